@@ -3,13 +3,15 @@
 // its four octets in columns 1 to 4. A save writes the rows that were
 // changed, each under its own entry number, and removes the entry of a row
 // cleared; gaps stay gaps, and entries past the grid and the other tables
-// stay as they are.
+// stay as they are. The print writes every table the selector offers as its
+// sheet shows it, and the records past the grid.
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 #include "platform/dao/database.h"
@@ -24,6 +26,7 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
+#include "sheets/common/layout_rows.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc830/mmc830_cases.h"
@@ -105,8 +108,27 @@ struct PrintedRecord
 };
 
 // "(" + the entry number right-aligned in 2 + ") " + the address as the
-// sheet shows it, a Null octet as 255; in a column of 24. Read from the
-// record straight, as the print reads every record of the table.
+// sheet shows it, a Null octet as 255, an entry without a record blank; in
+// a column of 24.
+QString entryText(int entry, const QString& address)
+{
+    // Built in place: the print makes one of these for every entry.
+    QString text;
+    text.reserve(kPrintWidth + 8);
+    text += u'(';
+    const QString number = QString::number(entry);
+    if (number.size() < 2)
+        text += u' ';
+    text += number;
+    text += QStringLiteral(") ");
+    text += address;
+    if (text.size() < kPrintWidth)
+        text.resize(kPrintWidth, u' ');
+    return text;
+}
+
+// Read from the record straight, as the print reads every record of the
+// table.
 PrintedRecord printedRecord(const dao::Recordset& table)
 {
     PrintedRecord record;
@@ -116,21 +138,10 @@ PrintedRecord printedRecord(const dao::Recordset& table)
     record.printed = !storedvalue::isEmptyByte(entry);
     if (!record.printed)
         return record;
-    // Built in place: the print makes one of these for every record.
-    QString& text = record.text;
-    text.reserve(kPrintWidth + 8);
-    text += u'(';
-    const QString number = QString::number(record.entry);
-    if (number.size() < 2)
-        text += u' ';
-    text += number;
-    text += QStringLiteral(") ");
     QVariantList octets;
     for (int i = 0; i < addresstexts::kOctets; ++i)
         octets << table.value(kFirstOctetField + i);
-    text += addresstexts::fourOctets(octets);
-    if (text.size() < kPrintWidth)
-        text.resize(kPrintWidth, u' ');
+    record.text = entryText(record.entry, addresstexts::fourOctets(octets));
     return record;
 }
 
@@ -189,18 +200,28 @@ Result<void> saveAddressTables(SheetContext& context, int mmc, int, int group)
     return keyedrecords::writeByKey(work, mmc, {0, 1}, records);
 }
 
-Result<void> printAddressTables(PrintFileContext& context, int)
+// Every table the selector offers prints the entries its sheet shows, an
+// entry without a record by its number alone, and the records past them.
+Result<void> printAddressTables(PrintFileContext& context, int mmc)
 {
     // The frame has read the whole table already: its records are put in
     // table and entry order here rather than read a second time.
     const int last = lastTableOf(context.state.gSystemKind);
+    const int shownEntries = layoutrows::dataRows(context.state, context.info, mmc);
     std::vector<PrintedRecord> records;
+    QSet<std::pair<int, int>> held;
     dao::Recordset& table = context.table;
     for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
         const QVariant number = table.value(0);
-        if (!number.isNull() && number.toInt() >= 0 && number.toInt() <= last)
+        if (!number.isNull() && number.toInt() >= 0 && number.toInt() <= last) {
             records.push_back(printedRecord(table));
+            held.insert({records.back().table, records.back().entry});
+        }
     }
+    for (int t = 0; t <= last; ++t)
+        for (int entry = 0; entry < shownEntries; ++entry)
+            if (!held.contains({t, entry}))
+                records.push_back({t, entry, true, entryText(entry, QString())});
     std::stable_sort(records.begin(), records.end(),
                      [](const PrintedRecord& a, const PrintedRecord& b) {
                          return a.table != b.table ? a.table < b.table : a.entry < b.entry;

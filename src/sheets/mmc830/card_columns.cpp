@@ -9,7 +9,6 @@
 #include <optional>
 
 #include <QList>
-#include <QSet>
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -108,34 +107,42 @@ QString choiceWord(const AppState& state, dao::Recordset& items, const QVariant&
                            (storedvalue::isEmptyByte(code) ? 0 : code.toInt()) + offset);
 }
 
-void showColumn(SheetContext& context, int c, const Values* record)
+// The text cell (row, c) of a card's column shows for its record (none for
+// a card without one); the print writes the same.
+QString shownCell(const AppState& state, dao::Recordset& items, int row, const Values* record)
 {
-    Grid& grid = context.form.grdForm;
-    const AppState& state = context.state;
     auto field = [record](int f) {
         return record ? record->value(f) : QVariant();
     };
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
-        grid.setTextMatrix(r, c, QString());
     for (const ColumnChoice& choice : kChoices)
-        grid.setTextMatrix(choice.row, c,
-                           choiceWord(state, *context.items, field(choice.field), choice.offset));
-    // Before 1.08 a card without a record still shows the first word.
-    if (!record || state.gDbVersion >= kLaterChoicesVersion)
-        for (const ColumnChoice& choice : kLaterChoices)
-            grid.setTextMatrix(choice.row, c,
-                               choiceWord(state, *context.items, field(choice.field), 0));
-    if (record) {
-        for (const Address& address : kAddresses)
-            grid.setTextMatrix(address.row, c, dottedAt(*record, address.field));
-        for (int k = 0; k < kTextRows; ++k)
-            grid.setTextMatrix(kFirstTextRow + k, c,
-                               storedvalue::trimmedText(field(kCardColumnsFirstTextField + k)));
+        if (choice.row == row)
+            return choiceWord(state, items, field(choice.field), choice.offset);
+    // Before 1.08 a card with a record shows nothing of these, one without
+    // the first word.
+    for (const ColumnChoice& choice : kLaterChoices)
+        if (choice.row == row)
+            return !record || state.gDbVersion >= kLaterChoicesVersion
+                       ? choiceWord(state, items, field(choice.field), 0)
+                       : QString();
+    if (!record)
+        return QString();
+    for (const Address& address : kAddresses)
+        if (address.row == row)
+            return dottedAt(*record, address.field);
+    if (row >= kFirstTextRow && row < kFirstTextRow + kTextRows)
+        return storedvalue::trimmedText(field(kCardColumnsFirstTextField + row - kFirstTextRow));
+    if (row == kNumberRow) {
         const QVariant number = field(kCardColumnsNumberField);
-        grid.setTextMatrix(kNumberRow, c,
-                           storedvalue::isEmptyWord(number) ? QString()
-                                                            : QString::number(number.toInt()));
+        return storedvalue::isEmptyWord(number) ? QString() : QString::number(number.toInt());
     }
+    return QString();
+}
+
+void showColumn(SheetContext& context, int c, const Values* record)
+{
+    Grid& grid = context.form.grdForm;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        grid.setTextMatrix(r, c, shownCell(context.state, *context.items, r, record));
     // Each cell remembers the fields it was shown from: one left as shown
     // keeps them, values its text cannot say included.
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
@@ -293,52 +300,28 @@ Result<void> saveCardColumns(SheetContext& context, int mmc, int, int)
 Result<void> printCardColumns(PrintFileContext& context, int mmc)
 {
     const AppState& state = context.state;
-    auto table = context.state.gWorkDb.openTable(
-        QString::number(mmc), {}, {{QStringLiteral("cabinet_no")}, {QStringLiteral("slot_no")}});
-    if (!table)
-        return table.error();
-    auto word = [&](const QVariant& code, int offset) {
-        return choiceWord(state, context.items, code, offset);
-    };
     // The records in cabinet and slot order, and in its place each card the
     // sheet lists without a record: it prints what the sheet shows for it.
-    QList<Values> records;
-    QSet<CardPlace> stored;
-    for (; !table->isEOF(); table->moveNext()) {
-        records << keyedrecords::valuesOf(*table);
-        if (const auto place = placeOf({records.last().value(0), records.last().value(1)}))
-            stored.insert(*place);
-    }
-    for (const CardSlot& card : cardList(context.state.gWorkDb, mmc, state.gSystemKind))
-        if (const auto place = placeOf(card); place && !stored.contains(*place)) {
-            records << Values{card.cabinet, card.slot};
-            stored.insert(*place);
-        }
-    std::stable_sort(records.begin(), records.end(), [](const Values& a, const Values& b) {
-        return std::pair(a.value(0).toInt(), a.value(1).toInt()) <
-               std::pair(b.value(0).toInt(), b.value(1).toInt());
-    });
-    for (const Values& record : std::as_const(records)) {
+    auto cards = printedCards(context.state.gWorkDb, mmc, state.gSystemKind);
+    if (!cards)
+        return cards.error();
+    // The rows the sheet shows but those it always hides; the number row is
+    // hidden from 1.21 on.
+    QList<int> printed(std::begin(kPrintedRows), std::end(kPrintedRows));
+    if (state.gDbVersion < kHiddenNumberVersion)
+        printed.insert(printed.indexOf(kNumberRow - 1) + 1, kNumberRow);
+    for (const PrintedCard& card : std::as_const(*cards)) {
+        const Values& record = card.values;
         const auto heading = cardHeading(state, record.value(0), record.value(1));
         if (!heading)
             continue;
         context.writeLine(*heading);
-        for (const int row : kPrintedRows) {
-            QString value;
-            if (row == 2 || row == 3)
-                value = word(record.value(row), 2 * (row - 2));
-            else if (row == kAddresses[0].row)
-                value = dottedAt(record, kAddresses[0].field);
-            else if (row >= kFirstTextRow && row < kFirstTextRow + kTextRows)
-                value = storedvalue::trimmedText(
-                    record.value(row + kCardColumnsFirstTextField - kFirstTextRow));
-            else
-                value = word(record.value(row + kLaterChoices[0].field - kLaterChoices[0].row), 0);
+        for (const int row : std::as_const(printed))
             context.writeLine(
                 printlines::fillLeft(u' ' + GetItemTextById(state, context.captions, row),
                                      kCardColumnsPrintLabel) +
-                QStringLiteral(": ") + value);
-        }
+                QStringLiteral(": ") +
+                shownCell(state, context.items, row, card.stored ? &record : nullptr));
     }
     return {};
 }

@@ -1,6 +1,9 @@
 #include "sheets/mmc830/card_records.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
+#include <QSet>
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -100,6 +103,31 @@ std::optional<int> nibbleVersionValue(const QString& cell)
 QString dottedAt(const keyedrecords::Values& record, int first)
 {
     return addresstexts::dotted(record.mid(first, addresstexts::kOctets));
+}
+
+Result<QList<PrintedCard>> printedCards(dao::Database& work, int mmc, int systemKind)
+{
+    auto table = work.openTable(QString::number(mmc));
+    if (!table)
+        return table.error();
+    QList<PrintedCard> cards;
+    QSet<CardPlace> stored;
+    for (; !table->isEOF(); table->moveNext()) {
+        cards.append({keyedrecords::valuesOf(*table), true});
+        if (const auto place =
+                placeOf({cards.last().values.value(0), cards.last().values.value(1)}))
+            stored.insert(*place);
+    }
+    for (const CardSlot& card : cardList(work, mmc, systemKind))
+        if (const auto place = placeOf(card); place && !stored.contains(*place)) {
+            cards.append({{card.cabinet, card.slot}, false});
+            stored.insert(*place);
+        }
+    std::stable_sort(cards.begin(), cards.end(), [](const PrintedCard& a, const PrintedCard& b) {
+        return std::pair(a.values.value(0).toInt(), a.values.value(1).toInt()) <
+               std::pair(b.values.value(0).toInt(), b.values.value(1).toInt());
+    });
+    return cards;
 }
 
 namespace {

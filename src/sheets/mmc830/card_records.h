@@ -19,7 +19,8 @@ class Recordset;
 } // namespace dao
 
 /// What the card sheets 831, 8311 and 836 share: one record per card,
-/// found by its cabinet and slot; the card block heading of their prints;
+/// found by its cabinet and slot; the cards their prints walk and the card
+/// block heading;
 /// the version byte shown as "V<high nibble>.<low nibble>"; and the
 /// write of the cards a sheet changed, which keeps what it does not show.
 namespace mmc830 {
@@ -56,6 +57,20 @@ std::optional<int> nibbleVersionValue(const QString& cell);
 /// The address of fields `first` to `first` + 3 of a record as one cell
 /// shows it (addresstexts::dotted), a missing field as a Null one.
 QString dottedAt(const keyedrecords::Values& record, int first);
+
+/// One card block of a card sheet's print: a stored record, or the cabinet
+/// and slot alone of a card the sheet lists without one.
+struct PrintedCard
+{
+    keyedrecords::Values values;
+    bool stored = false;
+};
+
+/// The card blocks of the print of table `mmc`: every stored record, and
+/// each card the kind's list shows without a record, as its sheet shows a
+/// row or column for it; in cabinet and slot order, records of one place
+/// in table order. A table that cannot be read is an error.
+Result<QList<PrintedCard>> printedCards(dao::Database& work, int mmc, int systemKind);
 
 /// Writes `records`, each a card's cabinet and slot (fields 0 and 1) and
 /// the fields a sheet changed, over the first record of their card, or adds

@@ -4,7 +4,9 @@
 // the rows that were changed over their cards' records, a card without one
 // getting one; cards left as shown, records of cards the list does not
 // show and the fields the sheet does not show stay as they are. With no
-// card the sheet shows no data row.
+// card the sheet shows no data row. The print writes a block per card as
+// its row shows it, a card without a record too, and one per record of a
+// card the list does not show.
 
 #include <QList>
 
@@ -140,13 +142,15 @@ const Values* recordOf(const QHash<CardPlace, Values>& records, const CardSlot& 
     return found == records.constEnd() ? nullptr : &*found;
 }
 
-QString shown831(SheetContext& context, int col, const Values* record)
+// The text cell `col` of 831 shows for a card's record (none for a card
+// without one); the print writes the same.
+QString shown831(const AppState& state, dao::Recordset& items, int col, const Values* record)
 {
     auto field = [record](int f) {
         return record->value(f);
     };
     if (col == kWordCol)
-        return GetItemTextById(context.state, *context.items,
+        return GetItemTextById(state, items,
                                !record || storedvalue::isEmptyByte(field(kCardRowsWordField))
                                    ? 0
                                    : field(kCardRowsWordField).toInt());
@@ -332,7 +336,7 @@ Result<void> displayCardRows(SheetContext& context, int mmc, int, int)
                            showsVersion(context, cardIds, placeOf(cards.at(i)), record));
         else
             for (int c = grid.FixedCols(); c < grid.Cols(); ++c)
-                grid.setTextMatrix(r, c, shown831(context, c, record));
+                grid.setTextMatrix(r, c, shown831(context.state, *context.items, c, record));
         // Each cell remembers the fields it was shown from: one left as
         // shown keeps them.
         for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
@@ -380,46 +384,46 @@ Result<void> saveCardRows(SheetContext& context, int mmc, int, int)
     return writeCards(work, mmc, records);
 }
 
-Result<void> printCardRows(PrintFileContext& context, int)
+// One block a card, each value as the sheet's row shows it: a card without
+// a record prints the row the sheet shows for it.
+Result<void> printCardRows(PrintFileContext& context, int mmc)
 {
     const AppState& state = context.state;
+    auto cards = printedCards(context.state.gWorkDb, mmc, state.gSystemKind);
+    if (!cards)
+        return cards.error();
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
     };
     auto captions = [&](int id) {
         return caption(id) + u' ' + caption(id + 1);
     };
-    auto word = [&](const QVariant& code) {
-        return GetItemTextById(state, context.items,
-                               storedvalue::isEmptyByte(code) ? 0 : code.toInt());
-    };
     auto e = [](const QString& label, const QString& value, int valueWidth = 0) {
         return entry(label, kLabel831, value, valueWidth);
     };
-    dao::Recordset& table = context.table;
-    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
-        const Values record = keyedrecords::valuesOf(table);
+    for (const PrintedCard& card : std::as_const(*cards)) {
+        const Values& record = card.values;
         const auto heading = cardHeading(state, record.value(0), record.value(1));
         if (!heading)
             continue;
-        const QVariant version = record.value(kLastNumberField);
-        context.writeLine(*heading);
-        // The addresses as the sheet's octet cells show them.
-        auto octets = [&record](int first) {
-            return addresstexts::fourOctets(record.mid(first, addresstexts::kOctets));
+        const Values* stored = card.stored ? &record : nullptr;
+        auto shown = [&](int col) {
+            return shown831(state, context.items, col, stored);
         };
+        // The addresses as the sheet's octet cells show them.
+        auto octets = [&](int first) {
+            return stored ? addresstexts::fourOctets(record.mid(first, addresstexts::kOctets))
+                          : QString();
+        };
+        context.writeLine(*heading);
         context.writeLine(u' ' + e(captions(4), octets(2), kValueColumn) +
                           e(captions(12), octets(6), kValueColumn));
         context.writeLine(u' ' + e(caption(20), octets(10), kValueColumn) +
-                          e(captions(28), numberOrEmpty(record.value(14), QString())));
-        context.writeLine(
-            u' ' + e(captions(30), numberOrEmpty(record.value(15), QString()), kValueColumn) +
-            e(captions(32), numberOrEmpty(record.value(kCardRowsNumberField), QString())));
-        context.writeLine(u' ' +
-                          e(captions(34), word(record.value(kCardRowsWordField)), kValueColumn) +
-                          e(captions(36), storedvalue::isEmptyByte(version)
-                                              ? QString()
-                                              : u'V' + QString::number(version.toInt())));
+                          e(captions(28), shown(kFirstZeroCol)));
+        context.writeLine(u' ' + e(captions(30), shown(kFirstZeroCol + 1), kValueColumn) +
+                          e(captions(32), shown(kCardRowsNumberCol)));
+        context.writeLine(u' ' + e(captions(34), shown(kWordCol), kValueColumn) +
+                          e(captions(36), shown(kVersionCol)));
     }
     return {};
 }
@@ -427,10 +431,9 @@ Result<void> printCardRows(PrintFileContext& context, int)
 Result<void> printGatewayRows(PrintFileContext& context, int mmc)
 {
     const AppState& state = context.state;
-    auto table = context.state.gWorkDb.openTable(
-        QString::number(mmc), {}, {{QStringLiteral("cabinet_no")}, {QStringLiteral("slot_no")}});
-    if (!table)
-        return table.error();
+    auto cards = printedCards(context.state.gWorkDb, mmc, state.gSystemKind);
+    if (!cards)
+        return cards.error();
     const QHash<CardPlace, int> cardIds = cardIdsByPlace(context.state.gWorkDb);
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
@@ -442,8 +445,8 @@ Result<void> printGatewayRows(PrintFileContext& context, int mmc)
     auto e = [&](int id, const QString& value, int valueWidth = 0) {
         return entry(caption(id), kLabel8311, value, valueWidth);
     };
-    for (; !table->isEOF(); table->moveNext()) {
-        const Values record = keyedrecords::valuesOf(*table);
+    for (const PrintedCard& card : std::as_const(*cards)) {
+        const Values& record = card.values;
         const auto heading = cardHeading(state, record.value(0), record.value(1));
         if (!heading)
             continue;

@@ -1,11 +1,13 @@
 // 830 and 8301, the LAN IP settings, each one record. 830 shows four
 // addresses as rows of four octet cells; 8301 shows three addresses, a
 // choice and the public address as dotted cells of one value column, and
-// keeps the four bytes it does not show. An on-line save asks whether the
-// link is to drop once the system has the new settings.
+// keeps the four bytes it does not show. A table without a record shows
+// what it stands for, no address. An on-line save that changes the settings
+// asks whether the link is to drop once the system has them.
 
 #include <QList>
 
+#include "platform/dao/database.h"
 #include "platform/grid/grid.h"
 #include "platform/preview/preview_doc.h"
 #include "print/print_lines.h"
@@ -17,6 +19,7 @@
 #include "sheets/common/grid_rows.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/shown_fields.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/single_record.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc830/card_list.h"
@@ -52,7 +55,8 @@ constexpr int kChoiceListEnd = 99;
 constexpr int kQuestionText = 2330;
 constexpr int kQuestionTitle = 2331;
 
-// The print: three addresses, each a caption from 5 (830) or 2 (8301) on.
+// The print: the addresses as their rows, each a caption from 5 (830) or 2
+// (8301) on; 8301 prints its choice and public address after its three.
 constexpr int kPrintedAddresses = 3;
 constexpr int kLanIpLabelWidth = 14;
 constexpr int kFirstCaption830 = 5;
@@ -74,17 +78,13 @@ QVariantList octetsOf(const singlerecord::Record& record, int first)
     return octets;
 }
 
-// A Null octet shows 255, the byte the link carries for it; a table without
-// a record shows its cells as zeros.
+// A Null octet shows 255, the byte the link carries for it.
 void showOctets(Grid& grid, const singlerecord::Record& record)
 {
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
         for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
             const QVariant stored = record.value(4 * r + c - 5);
-            if (record.exists())
-                grid.setShownValue(r, c, addresstexts::octetText(stored), stored);
-            else
-                grid.setTextMatrix(r, c, QStringLiteral("0"));
+            grid.setShownValue(r, c, addresstexts::octetText(stored), stored);
         }
 }
 
@@ -102,22 +102,24 @@ void showValues(SheetContext& context, const singlerecord::Record& record)
                       &record.values, kChoiceField);
 }
 
-// A table without a record shows its defaults when the system has a card
-// the sheet goes by, else no data rows.
-void showEmpty(SheetContext& context, int mmc)
+// A table without a record stands for its fields' defaults (no address:
+// every octet Null), and shows them as a record holding them would: a save
+// of the sheet left as shown writes nothing, and one typed address writes a
+// record of that address alone.
+singlerecord::Record shownRecord(singlerecord::Record record)
 {
-    Grid& grid = context.form.grdForm;
-    if (cardList(context.state.gWorkDb, mmc, context.state.gSystemKind).isEmpty()) {
-        grid.setRows(grid.FixedRows());
-        return;
-    }
-    if (octetSheet(mmc)) {
-        showOctets(grid, {});
-        return;
-    }
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
-        grid.setTextMatrix(r, kValueCol, QString());
-    grid.setTextMatrix(kChoiceRow, kValueCol, GetItemTextById(context.state, *context.items, 0));
+    if (!record.exists())
+        for (const dao::FieldDef& field : record.fields)
+            record.values << field.defaultValue;
+    return record;
+}
+
+// A table without a record shows no data row where the system has no card
+// the sheet goes by.
+bool showsRows(AppState& state, int mmc, const singlerecord::Record& stored)
+{
+    return stored.exists() || (hasCardList(mmc, state.gSystemKind) &&
+                               !cardList(state.gWorkDb, mmc, state.gSystemKind).isEmpty());
 }
 
 // The four octets of an 830 row: a row left blank stores four Nulls; a row
@@ -223,10 +225,13 @@ Result<void> displayLanIp(SheetContext& context, int mmc, int, int)
         return {};
     Grid& grid = context.form.grdForm;
     gridrows::alignLeft(grid);
-    const singlerecord::Record record = singlerecord::readOrEmpty(context.state.gWorkDb, mmc);
-    if (!record.exists())
-        showEmpty(context, mmc);
-    else if (octetSheet(mmc))
+    const singlerecord::Record stored = singlerecord::readOrEmpty(context.state.gWorkDb, mmc);
+    if (!showsRows(context.state, mmc, stored)) {
+        grid.setRows(grid.FixedRows());
+        return {};
+    }
+    const singlerecord::Record record = shownRecord(stored);
+    if (octetSheet(mmc))
         showOctets(grid, record);
     else
         showValues(context, record);
@@ -256,7 +261,12 @@ Result<void> saveLanIp(SheetContext& context, int mmc, int, int)
 Result<void> printLanIp(PrintFileContext& context, int mmc)
 {
     const AppState& state = context.state;
-    const singlerecord::Record record = singlerecord::first(context.table);
+    const singlerecord::Record stored = singlerecord::first(context.table);
+    if (!showsRows(context.state, mmc, stored)) {
+        portsheet::printNoRows(context);
+        return {};
+    }
+    const singlerecord::Record record = shownRecord(stored);
     const bool octets = octetSheet(mmc);
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
@@ -266,11 +276,13 @@ Result<void> printLanIp(PrintFileContext& context, int mmc)
         return octets ? addresstexts::fourOctets(octetsOf(record, field))
                       : addresstexts::dotted(octetsOf(record, field));
     };
-    const int firstCaption = octets ? kFirstCaption830 : kFirstCaption8301;
-    for (int i = 0; i < kPrintedAddresses; ++i)
-        context.writeLine(entry(caption(firstCaption + i), address(4 * i)));
-    if (octets)
+    if (octets) {
+        for (int i = 0; i < kAddressRows; ++i)
+            context.writeLine(entry(caption(kFirstCaption830 + i), address(4 * i)));
         return {};
+    }
+    for (int i = 0; i < kPrintedAddresses; ++i)
+        context.writeLine(entry(caption(kFirstCaption8301 + i), address(4 * i)));
     const QVariant choice = record.value(kChoiceField);
     context.writeLine(
         entry(caption(kChoiceCaption),

@@ -50,21 +50,21 @@ Result<void> writeItem(dao::Database& work, int item, const singlerecord::Record
                        const QMap<int, QVariant>& changed)
 {
     // Nothing changed: an item without a record keeps standing for its
-    // defaults.
-    if (changed.isEmpty())
+    // defaults, and one with records keeps them as they are.
+    if (changed.isEmpty() || (stored.exists() && !singlerecord::changes(stored, changed)))
         return {};
-    dao::FieldValues values;
-    for (int position = 0; position < stored.fields.size(); ++position) {
-        QVariant value = changed.value(position, stored.value(position));
-        if (!stored.exists()) {
-            if (position == 0)
-                value = item;
-            else if (!changed.contains(position))
-                continue;
-        }
-        values.append({stored.fields.at(position).name, value});
+    // The fields written over the item's first record, the one its sheet
+    // shows; a later record of the item is no part of the sheet and stays.
+    tablewrites::KeyedRecord record{item, {}, {}};
+    for (auto value = changed.cbegin(); value != changed.cend(); ++value) {
+        const int position = value.key();
+        if (position <= 0 || position >= stored.fields.size())
+            continue;
+        if (stored.exists() && tablewrites::sameStoredValue(stored.value(position), value.value()))
+            continue;
+        record.values.append({stored.fields.at(position).name, value.value()});
     }
-    return tablewrites::replaceRows(work, QString::number(kTable), itemIs(item), {values});
+    return tablewrites::updateOrAdd(work, QString::number(kTable), kItem, {record});
 }
 
 QString spanText(const AppState& state, const singlerecord::Record& record, int first, int count)

@@ -29,8 +29,10 @@ Result<singlerecord::Record> readItem(dao::Database& work, int item);
 /// one without the record.
 singlerecord::Record readItemOrEmpty(dao::Database& work, int item);
 
-/// Writes the record of `item` with `changed` over what it holds; a record
-/// the table lacks is added with `item` set. Nothing changed writes nothing.
+/// Writes the fields of `changed` that differ over the first record of
+/// `item`, the one its sheet shows; a record the table lacks is added with
+/// `item` set. Later records of the item stay. Nothing changed writes
+/// nothing.
 Result<void> writeItem(dao::Database& work, int item, const singlerecord::Record& stored,
                        const QMap<int, QVariant>& changed);
 

@@ -2,8 +2,10 @@
 // to 37; a table shows its entries by number; a save writes the rows
 // changed under their own entry numbers, so gaps, entries past the grid,
 // later records of an entry and the other tables stay; rows filled in part
-// and cells that are no octet are refused; the print of every table three
-// entries a line; the preview.
+// and cells that are no octet are refused; the print of every table's
+// shown entries three a line; the preview.
+
+#include <algorithm>
 
 #include <QtTest>
 
@@ -29,6 +31,35 @@ QStringList entries(int table, int count)
     for (int entry = 0; entry < count; ++entry)
         records << QStringLiteral("%1, %2, 10, %1, 0, %2").arg(table).arg(entry);
     return records;
+}
+
+constexpr int kShownEntries = 16;
+
+// The print's block of a table: its heading and every entry the sheet
+// shows, three a line, each "(<entry>) <address>" in 24; `addresses` by
+// entry, "" for an entry without a record.
+QStringList tableBlock(int table, QStringList addresses = {})
+{
+    addresses.resize(std::max<qsizetype>(addresses.size(), kShownEntries));
+    QStringList lines{QStringLiteral("(TABLE : %1)").arg(table)};
+    QString line = QStringLiteral(" ");
+    for (int entry = 0; entry < addresses.size(); ++entry) {
+        line += (QStringLiteral("(%1) ").arg(entry, 2) + addresses.at(entry)).leftJustified(24);
+        if (entry % 3 == 2) {
+            lines << line;
+            line = QStringLiteral(" ");
+        }
+    }
+    return lines << line;
+}
+
+// The blocks of tables `first` to `last` without a record.
+QStringList blankTables(int first, int last)
+{
+    QStringList lines;
+    for (int table = first; table <= last; ++table)
+        lines << tableBlock(table);
+    return lines;
 }
 
 } // namespace
@@ -202,39 +233,56 @@ void Mmc830AddressTablesTest::refused()
 void Mmc830AddressTablesTest::printed_data()
 {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("held");
     QTest::addColumn<QStringList>("lines");
-    const QStringList tables0And1 = {
-        "(TABLE : 0)",
-        " ( 0) 10.0.0.0           ( 1) 10.0.0.1           ( 2) 10.0.0.2           ",
-        " ( 3) 10.255.0.3         ( 4) 10.0.0.4           ( 5) 10.0.0.5           ",
-        " ( 6) 10.0.0.6           ",
-        "(TABLE : 1)",
-        " ( 0) 10.1.0.0           ( 1) 10.1.0.1           ( 2) 10.1.0.2           ",
-        " ( 3) 10.1.0.3           ( 4) 10.1.0.4           ( 5) 10.1.0.5           ",
-        " "};
+    QStringList table0 = {"10.0.0.0", "10.0.0.1", "10.0.0.2", "10.255.0.3",
+                          "10.0.0.4", "10.0.0.5", "10.0.0.6"};
+    const QStringList tables0And1 =
+        tableBlock(0, table0) +
+        tableBlock(1, {"10.1.0.0", "10.1.0.1", "10.1.0.2", "10.1.0.3", "10.1.0.4", "10.1.0.5"});
+    QStringList table40(14);
+    table40[12] = QStringLiteral("1.2.3.4");
+    table40[13] = QStringLiteral("255.255.255.255");
     QTest::newRow("kind 1: tables 0 to 30")
-        << 1 << QStringList{"[ TITLE ]"} + tables0And1 + QStringList{"", ""};
+        << 1 << true
+        << QStringList{"[ TITLE ]"} + tables0And1 + blankTables(2, 30) + QStringList{"", ""};
     QTest::newRow("kind 30: tables 0 to 62")
-        << 30
-        << QStringList{"[ TITLE ]"} + tables0And1 +
-               QStringList{"(TABLE : 40)", " (12) 1.2.3.4            (13) 255.255.255.255    ", "",
-                           ""};
+        << 30 << true
+        << QStringList{"[ TITLE ]"} + tables0And1 + blankTables(2, 39) + tableBlock(40, table40) +
+               blankTables(41, 62) + QStringList{"", ""};
+    // As the sheet shows every table's entries without records.
+    QTest::newRow("kind 1, no record")
+        << 1 << false << QStringList{"[ TITLE ]"} + blankTables(0, 30) + QStringList{"", ""};
 }
 
-// Seven entries as 3 + 3 + 1, six as 3 + 3 and a line of one blank; a
-// Null octet prints 255, as the sheet shows it; table 40 only on the large
-// kinds, table 70 on none.
+// Every table the selector offers with every entry its sheet shows, an
+// entry without a record by its number alone: 16 entries as 3 + 3 + 3 + 3
+// + 3 + 1; a Null octet prints 255, as the sheet shows it; table 40 only on
+// the large kinds, table 70 on none.
 void Mmc830AddressTablesTest::printed()
 {
     QFETCH(int, kind);
+    QFETCH(bool, held);
     QFETCH(QStringList, lines);
     QStringList records = entries(1, 6) + entries(0, 7);
     records[6 + 3] = QStringLiteral("0, 3, 10, NULL, 0, 3");
     records << "40, 12, 1, 2, 3, 4"
             << "40, 13, NULL, NULL, NULL, NULL"
             << "70, 0, 7, 7, 7, 7";
-    TableSheet sheet(kMmc, records, kind);
-    QCOMPARE(printedSection(sheet, kMmc), lines);
+    TableSheet sheet(kMmc, held ? records : QStringList(), kind);
+    const QStringList section = printedSection(sheet, kMmc);
+    QCOMPARE(section, lines);
+    // The first table written out, as a check on the blocks above.
+    if (held)
+        QCOMPARE(section.mid(1, 7),
+                 (QStringList{
+                     "(TABLE : 0)",
+                     " ( 0) 10.0.0.0           ( 1) 10.0.0.1           ( 2) 10.0.0.2           ",
+                     " ( 3) 10.255.0.3         ( 4) 10.0.0.4           ( 5) 10.0.0.5           ",
+                     " ( 6) 10.0.0.6           ( 7)                    ( 8)                    ",
+                     " ( 9)                    (10)                    (11)                    ",
+                     " (12)                    (13)                    (14)                    ",
+                     " (15)                    "}));
 }
 
 // Seven shown entries as 3 + 3 + 1 after the group heading, as the sheet

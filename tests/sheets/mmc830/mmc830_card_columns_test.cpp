@@ -69,6 +69,8 @@ private slots:
     void roundTrip();
     void savedCells_data();
     void savedCells();
+    void oneEditOneField_data();
+    void oneEditOneField();
     void ownRecordsAsCards();
     void clearedCells();
     void refusedLeavesTable_data();
@@ -170,6 +172,43 @@ void Mmc830CardColumnsTest::savedCells()
     }
 }
 
+void Mmc830CardColumnsTest::oneEditOneField_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("GK USE over a Null") << 2 << "ENABLE" << 2 << "1";
+    QTest::newRow("GK MODE") << 3 << "STATIC" << 3 << "0";
+    QTest::newRow("GK ID") << 5 << "GK9" << 8 << "GK9";
+    QTest::newRow("ALIAS over a Null") << 6 << "AL" << 9 << "AL";
+    QTest::newRow("PASSWORD over a Null") << 7 << "PW" << 10 << "PW";
+    QTest::newRow("GK ROUTE over a Null") << 12 << "ENABLE" << 20 << "1";
+    QTest::newRow("GK RAS") << 13 << "DISABLE" << 21 << "0";
+}
+
+// Each setting typed in the column of a record of Nulls changes its own
+// field of the place's first record and nothing else: not the Nulls beside
+// it, not the place's second record, not the record of a place the sheet
+// does not list.
+void Mmc830CardColumnsTest::oneEditOneField()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(int, field);
+    QFETCH(QString, stored);
+    Mmc830Sheet sheet(kSparse + kCards);
+    sheet.state.gDbVersion = 121;
+    sheet.show(836);
+    sheet.grid().enterText(row, 1, typed, {});
+    QVERIFY_RESULT(sheet.save(836));
+    QStringList expected = kSparseStored;
+    QStringList fields = expected[0].split(u'|');
+    fields[field] = stored;
+    expected[0] = fields.join(u'|');
+    QCOMPARE(sheet.stored(836), expected);
+}
+
 // Kinds without a card layout: the table's records are the cards.
 void Mmc830CardColumnsTest::ownRecordsAsCards()
 {
@@ -233,12 +272,14 @@ void Mmc830CardColumnsTest::noCard()
 
 void Mmc830CardColumnsTest::print_data()
 {
+    QTest::addColumn<int>("version");
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QStringList>("lines");
 
     // Sorted by cabinet and slot, a cabinet of 255 left out, no blank line; a
     // Null octet among others prints 255, as the link carries it.
     QTest::newRow("records")
+        << 121
         << recordRows(836, {"1, 2, 255, NULL, 1, 2, 3, NULL, NULL, 'X', '  ', 1, 0, "
                             "0, 0, 0, 0, 0, 0, 0, 255, NULL",
                             "255, 0, 1, 1, 1, 1, 1, 1, 'A', 'B', 'C', 1, 1, 1, 1, 1, 1, "
@@ -256,17 +297,31 @@ void Mmc830CardColumnsTest::print_data()
                                  " GK ID      : ",        " ALIAS      : ",       " PASSWORD   : ",
                                  " GK ROUTE   : DISABLE", " GK RAS     : DISABLE"};
     QTest::newRow("an empty table: the cards the sheet lists")
-        << kCards
+        << 121 << kCards
         << QStringList{"(CAB 1 - SLOT 5)"} + firstWords + QStringList{"(CAB 2 - SLOT 3)"} +
                firstWords;
+    // Before 1.21 the sheet shows the TTL row; before 1.08 rows 12 and 13
+    // show nothing of a record, the first word for a card without one.
+    QStringList bare = firstWords;
+    bare.insert(6, QStringLiteral(" TTL        : "));
+    QTest::newRow("1.07: the TTL row, rows 12 and 13 as shown")
+        << 107 << kRecord + kCards
+        << QStringList{"(CAB 1 - SLOT 5)",       " GK USE     : ENABLE", " GK MODE    : AUTO",
+                       " GK IP      : 10.0.0.1", " GK ID      : GK1",    " ALIAS      : ALIAS",
+                       " PASSWORD   : ",         " TTL        : 60",     " GK ROUTE   : ",
+                       " GK RAS     : ",         "(CAB 2 - SLOT 3)"} +
+               bare;
 }
 
+// Line by line what the sheet shows, its hidden rows left out.
 void Mmc830CardColumnsTest::print()
 {
+    QFETCH(int, version);
     QFETCH(QString, rows);
     QFETCH(QStringList, lines);
 
     Mmc830Sheet sheet(rows);
+    sheet.state.gDbVersion = version;
     sheet.state.gLangTexts.insert(227, 0, QStringLiteral("CAB "));
     sheet.state.gLangTexts.insert(228, 0, QStringLiteral("SLOT "));
     QCOMPARE(printedLines(sheet, 836), lines);

@@ -83,6 +83,8 @@ private slots:
     void noCard();
     void print_data();
     void print();
+    void printShowsTheRows_data();
+    void printShowsTheRows();
     void voipPreview();
     void gatewayPreview();
 };
@@ -311,7 +313,8 @@ void Mmc830CardRowsTest::print_data()
     QTest::addColumn<QString>("records");
     QTest::addColumn<QStringList>("lines");
     // A record with cabinet 255 prints nothing; a Null octet among others
-    // prints 255.
+    // prints 255; the voice volume of 255 and the version of field 17 as the
+    // sheet shows them.
     QTest::newRow("831")
         << 831
         << recordRows(831,
@@ -322,8 +325,8 @@ void Mmc830CardRowsTest::print_data()
         << QStringList{"(CAB 1 - SLOT 5)",
                        " CARD IP (1) : 10.0.0.1              GATEWAY (1) : 10.0.255.254          ",
                        " SUBNET MASK : 255.255.255.0         JITTER BUF  : 20",
-                       " VOICE VOL   :                       VOIP NO     : ",
-                       " CARD TYPE   : LAN                   CARD VER    : V18"};
+                       " VOICE VOL   : 0                     VOIP NO     : ",
+                       " CARD TYPE   : LAN                   CARD VER    : V1.2"};
     // As the sheet's octet cells show it, an address of four Nulls prints
     // 255.255.255.255.
     QTest::newRow("831 address of Nulls")
@@ -334,8 +337,8 @@ void Mmc830CardRowsTest::print_data()
         << QStringList{"(CAB 1 - SLOT 5)",
                        " CARD IP (1) : 255.255.255.255       GATEWAY (1) : 10.0.0.1              ",
                        " SUBNET MASK : 255.255.255.0         JITTER BUF  : 20",
-                       " VOICE VOL   :                       VOIP NO     : ",
-                       " CARD TYPE   : LAN                   CARD VER    : V18"};
+                       " VOICE VOL   : 0                     VOIP NO     : ",
+                       " CARD TYPE   : LAN                   CARD VER    : V1.2"};
     // Sorted by cabinet and slot; card 53 prints no version, card 56 as shown.
     QTest::newRow("8311") << 8311 << kGatewayRecords + kGatewayCards
                           << QStringList{
@@ -361,6 +364,63 @@ void Mmc830CardRowsTest::print()
     Mmc830Sheet& sheet = m_sheet(records, mmc == 831 ? 1 : 30);
     useCardTexts(sheet);
     QCOMPARE(printedLines(sheet, mmc), lines);
+}
+
+void Mmc830CardRowsTest::printShowsTheRows_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList bare831 = {
+        " CARD IP (1) :                       GATEWAY (1) :                       ",
+        " SUBNET MASK :                       JITTER BUF  : 0",
+        " VOICE VOL   : 0                     VOIP NO     : ",
+        " CARD TYPE   : VOIP                  CARD VER    : "};
+    const QStringList bare8311 = {
+        " CARD IP    :                       GATEWAY    :                       ",
+        " SUBNET     :                       RTP PORT   : ",
+        " VERSION    :                       MODE       : NORMAL",
+        " CODEC      : G.711                 PUBLIC IP  : "};
+    QTest::newRow("831 over an empty table")
+        << 831 << 1 << kVoipCards
+        << QStringList{"(CAB 1 - SLOT 5)"} + bare831 + QStringList{"(CAB 2 - SLOT 3)"} + bare831;
+    // The card without a record in its place among the records, the record
+    // of a card the list does not show after them.
+    QTest::newRow("831 a card with a record, one without")
+        << 831 << 1 << kVoipRecord + kUnlistedRecord + kVoipCards
+        << QStringList{"(CAB 1 - SLOT 5)",
+                       " CARD IP (1) : 10.0.0.1              GATEWAY (1) : 10.0.0.254            ",
+                       " SUBNET MASK : 255.255.255.0         JITTER BUF  : 20",
+                       " VOICE VOL   : 0                     VOIP NO     : 5",
+                       " CARD TYPE   : LAN                   CARD VER    : V1.2",
+                       "(CAB 2 - SLOT 3)"} +
+               bare831 +
+               QStringList{
+                   "(CAB 2 - SLOT 9)",
+                   " CARD IP (1) : 1.2.3.4               GATEWAY (1) : 255.255.255.255       ",
+                   " SUBNET MASK : 9.9.9.9               JITTER BUF  : 0",
+                   " VOICE VOL   : 3                     VOIP NO     : ",
+                   " CARD TYPE   : VOIP                  CARD VER    : "};
+    QTest::newRow("8311 over an empty table")
+        << 8311 << 30 << kGatewayCards
+        << QStringList{"(CAB 1 - SLOT 2)"} + bare8311 + QStringList{"(CAB 1 - SLOT 4)"} + bare8311;
+    QTest::newRow("8311 kind 1, card 53 without a record")
+        << 8311 << 1 << cardRow(2, 0, "53") + cardRow(0, 0, "31")
+        << QStringList{"(CAB 3 - SLOT 1)"} + bare8311;
+}
+
+// Each row the sheet shows prints as its block, a card without a record as
+// the sheet shows it: never the no-data text under rows.
+void Mmc830CardRowsTest::printShowsTheRows()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, kind);
+    QFETCH(QString, rows);
+    QFETCH(QStringList, lines);
+    Mmc830Sheet& sheet = m_sheet(rows, kind);
+    useCardTexts(sheet);
+    QCOMPARE(printedSection(sheet, mmc), (QStringList{"[ TITLE ]"} + lines + QStringList{"", ""}));
 }
 
 // Column 16 hidden: four settings, three on the first line (the middle

@@ -51,6 +51,8 @@ private slots:
     void blankCellsStored();
     void emptyTable_data();
     void emptyTable();
+    void savedOverEmptyTable_data();
+    void savedOverEmptyTable();
     void kindWithoutSheet_data();
     void kindWithoutSheet();
     void refusedLeavesTable_data();
@@ -210,16 +212,18 @@ void Mmc830LanIpTest::emptyTable_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("cards");
     QTest::addColumn<QStringList>("rows");
-    const QStringList zeros = {"SYSTEM IP|0|0|0|0", "GATEWAY|0|0|0|0", "SUBNET MASK|0|0|0|0",
-                               "SERVER IP|0|0|0|0"};
+    // No record is no address: every octet Null, shown as the link's 0xFF.
+    const QStringList nulls = {"SYSTEM IP|255|255|255|255", "GATEWAY|255|255|255|255",
+                               "SUBNET MASK|255|255|255|255", "SERVER IP|255|255|255|255"};
     const QStringList defaults = {"SYSTEM IP|", "GATEWAY|", "SUBNET MASK|", "IP MODE|STATIC",
                                   "PUBLIC IP|"};
-    QTest::newRow("830 kind 1 card 41") << 830 << 1 << cardRow(1, 3, "41") << zeros;
+    QTest::newRow("830 kind 1 card 41") << 830 << 1 << cardRow(1, 3, "41") << nulls;
     QTest::newRow("830 kind 1 other cards") << 830 << 1 << cardRow(1, 3, "31") << QStringList();
-    QTest::newRow("830 kind 13 any card") << 830 << 13 << cardRow(0, 0, "31") << zeros;
+    QTest::newRow("830 kind 13 any card") << 830 << 13 << cardRow(0, 0, "31") << nulls;
     QTest::newRow("830 kind 13 no card") << 830 << 13 << QString() << QStringList();
     QTest::newRow("830 kind 20 own table") << 830 << 20 << cardRow(0, 0, "41") << QStringList();
     QTest::newRow("8301 kind 30 any card") << 8301 << 30 << cardRow(0, 0, "12") << defaults;
+    QTest::newRow("8301 kind 34 any card") << 8301 << 34 << cardRow(2, 5, "53") << defaults;
     QTest::newRow("8301 kind 30 no card") << 8301 << 30 << QString() << QStringList();
 }
 
@@ -234,6 +238,65 @@ void Mmc830LanIpTest::emptyTable()
     QCOMPARE(sheet.rows(), rows);
     QCOMPARE(sheet.messages(), rows.isEmpty() ? QStringList{"#2247"} : QStringList());
     QCOMPARE(sheet.form.buttonEnabled(SheetForm::kSaveButton), !rows.isEmpty());
+}
+
+void Mmc830LanIpTest::savedOverEmptyTable_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("cards");
+    QTest::addColumn<QString>("typed");  // into row 1, or "" for none
+    QTest::addColumn<QString>("stored"); // "" for no record
+    const QString null = QStringLiteral("<null>");
+    auto nulls = [&null](int count) {
+        return QStringList(count, null).join(u'|');
+    };
+    const QString octets = "10|0|0|1|" + nulls(12) + "|1";
+    const QString values = "10|0|0|1|" + nulls(8) + "|" + nulls(4) + "|1|0|" + nulls(4);
+    const struct
+    {
+        int mmc;
+        int kind;
+        const char* card;
+    } sheets[] = {{830, 1, "41"}, {830, 13, "31"}, {8301, 30, "46"}, {8301, 34, "53"}};
+    for (const auto& sheet : sheets) {
+        const QString cards = cardRow(0, 3, sheet.card);
+        QTest::addRow("%d kind %d untouched", sheet.mmc, sheet.kind)
+            << sheet.mmc << sheet.kind << cards << QString() << QString();
+        QTest::addRow("%d kind %d one address typed", sheet.mmc, sheet.kind)
+            << sheet.mmc << sheet.kind << cards << "10.0.0.1"
+            << (sheet.mmc == 830 ? octets : values);
+    }
+}
+
+// Over a table without a record (a new file), the sheet left as shown
+// writes nothing, asks nothing on-line and leaves the link up; one address
+// typed writes a record of that address alone, the others no address, and
+// the question is asked.
+void Mmc830LanIpTest::savedOverEmptyTable()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, kind);
+    QFETCH(QString, cards);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    Mmc830Sheet& sheet = m_sheet(cards, kind);
+    sheet.show(mmc);
+    QCOMPARE(sheet.messages(), QStringList());
+    if (!typed.isEmpty()) {
+        if (mmc == 830)
+            for (int i = 0; i < 4; ++i)
+                sheet.grid().enterText(1, 1 + i, typed.section(u'.', i, i), {});
+        else
+            sheet.grid().enterText(1, 1, typed, {});
+    }
+    sheet.state.gOnLine = true;
+    sheet.state.gDropLinkAfterSave = false;
+    sheet.ui.scripted.answers << UserMessages::Answer::Yes;
+    QVERIFY_RESULT(sheet.save(mmc));
+    QCOMPARE(sheet.messages(), typed.isEmpty() ? QStringList() : QStringList{"#2330"});
+    QCOMPARE(sheet.state.gDropLinkAfterSave, !typed.isEmpty());
+    QCOMPARE(storedOf(sheet, mmc), stored);
 }
 
 void Mmc830LanIpTest::kindWithoutSheet_data()
@@ -362,39 +425,67 @@ void Mmc830LanIpTest::ipChange()
 void Mmc830LanIpTest::print_data()
 {
     QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("record");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("830") << 830 << kOctetRecord
+    // Every address the sheet shows, the fourth too.
+    QTest::newRow("830") << 830 << 1 << kOctetRecord
                          << QStringList{" SYSTEM IP    : 192.168.1.10",
                                         " GATEWAY      : 10.0.0.255",
-                                        " SUBNET MASK  : 255.255.255.0"};
+                                        " SUBNET MASK  : 255.255.255.0", " SERVER IP    : 1.2.3.4"};
     // As the sheet shows them: a Null octet prints 255.
     QTest::newRow("830 Null octets")
-        << 830
-        << recordRows(830, {"1, 2, 3, 4, 5, NULL, 7, 8, NULL, NULL, NULL, NULL, 0, 0, 0, 0, 0"})
+        << 830 << 1
+        << recordRows(830, {"1, 2, 3, 4, 5, NULL, 7, 8, NULL, NULL, NULL, NULL, 0, 0, NULL, 0, 0"})
         << QStringList{" SYSTEM IP    : 1.2.3.4", " GATEWAY      : 5.255.7.8",
-                       " SUBNET MASK  : 255.255.255.255"};
-    QTest::newRow("8301") << 8301 << kValueRecord
+                       " SUBNET MASK  : 255.255.255.255", " SERVER IP    : 0.0.255.0"};
+    QTest::newRow("8301") << 8301 << 30 << kValueRecord
                           << QStringList{" SYSTEM IP    : 10.0.0.1",
                                          " GATEWAY      : 255.255.255.0",
                                          " SUBNET MASK  : 10.0.0.254", " IP MODE      : DHCP",
                                          " PUBLIC IP    : 1.2.3.4"};
     QTest::newRow("8301 Null octets")
-        << 8301
+        << 8301 << 30
         << recordRows(8301, {"1, 2, 3, 4, 5, NULL, 7, 8, 9, 9, 9, 9, 0, 0, 0, 0, 0, 255, NULL, "
                              "NULL, NULL, NULL"})
         << QStringList{" SYSTEM IP    : 1.2.3.4", " GATEWAY      : 5.255.7.8",
                        " SUBNET MASK  : 9.9.9.9", " IP MODE      : STATIC", " PUBLIC IP    : "};
+    // A table without a record prints what the sheet shows over it.
+    const QString noAddress = QStringLiteral("255.255.255.255");
+    QTest::newRow("830 no record, card 41")
+        << 830 << 1 << cardRow(0, 3, "41")
+        << QStringList{" SYSTEM IP    : " + noAddress, " GATEWAY      : " + noAddress,
+                       " SUBNET MASK  : " + noAddress, " SERVER IP    : " + noAddress};
+    QTest::newRow("830 no record, kind 13 any card")
+        << 830 << 13 << cardRow(1, 0, "12")
+        << QStringList{" SYSTEM IP    : " + noAddress, " GATEWAY      : " + noAddress,
+                       " SUBNET MASK  : " + noAddress, " SERVER IP    : " + noAddress};
+    QTest::newRow("8301 no record, kind 34 any card")
+        << 8301 << 34 << cardRow(1, 0, "53")
+        << QStringList{" SYSTEM IP    : ", " GATEWAY      : ", " SUBNET MASK  : ",
+                       " IP MODE      : STATIC", " PUBLIC IP    : "};
+    // No row on the sheet: the no-data text, as the sheet's notice says.
+    QTest::newRow("830 no record, no card 41") << 830 << 1 << cardRow(0, 3, "31") << QStringList();
+    QTest::newRow("8301 no record, no card") << 8301 << 30 << QString() << QStringList();
 }
 
 void Mmc830LanIpTest::print()
 {
     QFETCH(int, mmc);
+    QFETCH(int, kind);
     QFETCH(QString, record);
     QFETCH(QStringList, lines);
-    Mmc830Sheet& sheet = m_sheet(record, mmc == 830 ? 1 : 30);
-    const QStringList section = QStringList{"[ TITLE ]"} + lines + QStringList{"", ""};
+    Mmc830Sheet& sheet = m_sheet(record, kind);
+    const QStringList section = lines.isEmpty()
+                                    ? QStringList{"[ TITLE ]", "#2247", ""}
+                                    : QStringList{"[ TITLE ]"} + lines + QStringList{"", ""};
     QCOMPARE(printedSection(sheet, mmc), section);
+    // Line by line the rows the sheet shows, its captions and values.
+    sheet.show(mmc);
+    QCOMPARE(sheet.rows().size(), lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(lines.at(i).section(u':', 1).trimmed(),
+                 sheet.rows().at(i).section(u'|', 1).replace(u'|', u'.'));
 }
 
 void Mmc830LanIpTest::preview_data()

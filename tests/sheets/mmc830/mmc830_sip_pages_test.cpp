@@ -97,6 +97,8 @@ private slots:
     void missingRecord_data();
     void missingRecord();
     void pageSwitchClears();
+    void laterRecordOfAnItemKept_data();
+    void laterRecordOfAnItemKept();
     void refusedLeavesTable_data();
     void refusedLeavesTable();
 };
@@ -194,6 +196,44 @@ void Mmc830SipPagesTest::pageSwitchClears()
     for (const QString& row : kOptionRows)
         cleared << row.section(u'|', 0, 0) + u'|';
     QCOMPARE(sheet.rows(), cleared);
+}
+
+void Mmc830SipPagesTest::laterRecordOfAnItemKept_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<SipFields>("first");
+    QTest::addColumn<int>("row"); // the row typed, 0 for none
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("field"); // the field it stores
+    QTest::addColumn<int>("value");
+    QTest::newRow("SIP Option untouched") << 0 << optionFields() << 0 << "" << 0 << 0;
+    QTest::newRow("SIP Option, one number typed") << 0 << optionFields() << 9 << "45" << 42 << 45;
+    QTest::newRow("SVR Option untouched") << 2 << kServer << 0 << "" << 0 << 0;
+    QTest::newRow("SVR Option, one word typed") << 2 << kServer << 1 << "DISABLE" << 2 << 0;
+    QTest::newRow("SIP URI untouched") << 1 << uriFields(1) << 0 << "" << 0 << 0;
+}
+
+// A second record of the page's item, which the page does not show: an
+// untouched save keeps both as stored, and a typed cell changes its field
+// in the first record alone.
+void Mmc830SipPagesTest::laterRecordOfAnItemKept()
+{
+    QFETCH(int, page);
+    QFETCH(SipFields, first);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(int, field);
+    QFETCH(int, value);
+    const SipFields later = sipCodes({{0, page}, {1, 11}, {42, 3}, {57, 0}}, 2, "LATER", 14);
+    Mmc830Sheet sheet(sipInsert(first) + sipInsert(later));
+    showPage(sheet, page);
+    SipFields saved = first;
+    if (row > 0) {
+        sheet.grid().enterText(row, 1, typed, {});
+        saved.insert(field, value);
+    }
+    QVERIFY_RESULT(savePage(sheet, page));
+    QCOMPARE(sheet.stored(837), (QStringList{sipStored(saved), sipStored(later)}));
 }
 
 void Mmc830SipPagesTest::refusedLeavesTable_data()

@@ -85,6 +85,8 @@ private slots:
     void blankNumbersOfANewFileStayBlank();
     void refusedLeavesTable_data();
     void refusedLeavesTable();
+    void laterRecordsKept_data();
+    void laterRecordsKept();
     void printWithoutServerRecord();
     void blankPairPrintsBlank();
     void preview();
@@ -227,6 +229,44 @@ void Mmc830SipSettingsTest::blankNumbersOfANewFileStayBlank()
     QStringList server = kDefaultServerRows;
     server.replace(2, "PROXY IP|10.1.1.1");
     QCOMPARE(sheet.rows(), kDefaultOptionRows + server + QStringList{kDefaultOptionLast});
+}
+
+void Mmc830SipSettingsTest::laterRecordsKept_data()
+{
+    QTest::addColumn<int>("row"); // the row typed, 0 for none
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("value");
+    QTest::newRow("untouched") << 0 << "" << 0 << 0 << 0;
+    QTest::newRow("one number of record 0") << 9 << "45" << 0 << 42 << 45;
+    QTest::newRow("one word of record 2") << 21 << "DISABLE" << 2 << 2 << 0;
+}
+
+// Second records of items 0 and 2, which the sheet does not show: an
+// untouched save keeps every record as stored, and a typed cell changes its
+// field in the first record of its item alone.
+void Mmc830SipSettingsTest::laterRecordsKept()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(int, item);
+    QFETCH(int, field);
+    QFETCH(int, value);
+    const Fields laterOption = sipCodes({{0, 0}, {1, 11}, {42, 3}, {59, 0}}, 2, "LATER", 14);
+    const Fields laterServer = {{0, 2}, {1, 12}, {2, 0}, {4, 1}, {5, 2}, {6, 3}, {7, 4}};
+    Mmc830Sheet& sheet = m_sheet(sipInsert(optionFields()) + sipInsert(laterOption) +
+                                 sipInsert(serverFields()) + sipInsert(laterServer));
+    sheet.show(837);
+    Fields option = optionFields();
+    Fields server = serverFields();
+    if (row > 0) {
+        sheet.grid().enterText(row, 1, typed, {});
+        (item == 0 ? option : server).insert(field, value);
+    }
+    QVERIFY_RESULT(sheet.save(837));
+    QCOMPARE(sheet.stored(837), (QStringList{sipStored(option), sipStored(laterOption),
+                                             sipStored(server), sipStored(laterServer)}));
 }
 
 void Mmc830SipSettingsTest::refusedLeavesTable_data()
