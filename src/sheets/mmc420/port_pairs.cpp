@@ -34,7 +34,8 @@ QList<int> portPairs(const PlanIndex& plan, const PairRule& rule)
 
 void forEachPrintedPair(const QList<QVariantList>& records, const PlanIndex& plan,
                         const std::function<void(const QString& first, const QString& second,
-                                                 const QVariantList& shown)>& pair)
+                                                 const QVariantList* firstRecord,
+                                                 const QVariantList* secondRecord)>& pair)
 {
     // The first record of each port: a pair is its two ports, wherever
     // their records stand in the table, so a port without a record moves
@@ -55,9 +56,8 @@ void forEachPrintedPair(const QList<QVariantList>& records, const PlanIndex& pla
         const QString number = portsheet::tenant1Number(plan, first);
         if (number.isEmpty())
             continue;
-        // The sheet shows the second port's record, the first's without one.
-        const QVariantList* shown = byPort.value(first + 1, byPort.value(first));
-        pair(number, portsheet::tenant1Number(plan, first + 1), *shown);
+        pair(number, portsheet::tenant1Number(plan, first + 1), byPort.value(first),
+             byPort.value(first + 1));
     }
 }
 

@@ -29,10 +29,11 @@ QList<int> portPairs(const PlanIndex& plan, const PairRule& rule);
 /// Walks the pairs of ports that have a record, in port order: each pair
 /// (an even port and the next) whose first port has a tenant-1 number goes
 /// to `pair` with both numbers (the second "" when it has none) and the
-/// record the sheet shows for it, the second port's first record, or the
-/// first port's when the second has none.
+/// first record of each port (null for a port without one), so that the
+/// print takes the record its sheet shows.
 void forEachPrintedPair(const QList<QVariantList>& records, const PlanIndex& plan,
                         const std::function<void(const QString& first, const QString& second,
-                                                 const QVariantList& shown)>& pair);
+                                                 const QVariantList* firstRecord,
+                                                 const QVariantList* secondRecord)>& pair);
 
 } // namespace mmc420
