@@ -169,26 +169,7 @@ Result<void> saveStationGroups6011(SheetContext& context, int mmc, int tenant, i
             return saverefusal::Site{mmc, grid, row, col};
         };
         ChangedFields fields(grid);
-        Result<void> added = fields.add(kStationGroups6011NameField, kGroupNameRow, col, [&] {
-            return storedvalue::textForField(state, grid.TextMatrix(kGroupNameRow, col),
-                                             kGroupNameBytes);
-        });
-        if (added)
-            added = fields.add(kStationGroups6011TypeField, kTypeRow, col, [&] {
-                return wordCode(context, site(kTypeRow), kFirstTypeItem, kLastTypeItem);
-            });
-        if (added)
-            added = fields.add(kStationGroups6011OptionField, kOptionRow, col, [&] {
-                return wordCode(context, site(kOptionRow), kFirstOptionItem, kLastOptionItem);
-            });
-        if (added)
-            added = fields.add(kFirstNumberRow - 1, kFirstNumberRow, col, [&] {
-                return numberCode(context, site(kFirstNumberRow), 0, 0, kLastByte);
-            });
-        if (added)
-            added = fields.add(kSecondNumberRow - 1, kSecondNumberRow, col, [&] {
-                return numberCode(context, site(kSecondNumberRow), 35, 0, kLastByte);
-            });
+        Result<void> added = addHeadFields(fields, context, mmc, col, kStationGroups6011NameField);
         for (int row = kStationGroups6011PortRow;
              added && row < grid.Rows() && fieldOfRow6011(row) <= kLastPortField; ++row)
             added = fields.add(fieldOfRow6011(row), row, col, [&] {
@@ -201,11 +182,7 @@ Result<void> saveStationGroups6011(SheetContext& context, int mmc, int tenant, i
             return added.error();
         if (!fields.anyEdited())
             continue;
-        dao::FieldValues values;
-        for (auto it = fields.changed().cbegin(); it != fields.changed().cend(); ++it)
-            if (const QString name = records.fieldName(it.key()); !name.isEmpty())
-                values.append({name, it.value()});
-        written.append({QVariantList{tenant, *group}, values, {}});
+        written.append({QVariantList{tenant, *group}, namedFields(fields, records), {}});
     }
     return tablewrites::updateOrAdd(
         state.gWorkDb, kStationGroups6011Table,
