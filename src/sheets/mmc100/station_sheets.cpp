@@ -247,15 +247,22 @@ Result<void> saveStationSheet(SheetContext& context, int mmc, int, int)
                                storedvalue::textForField(state, cell, kStationTextBytes)});
             }
         } else {
+            // A record the save adds holds what the row showed in every
+            // column, not Null where a column was left as shown.
+            dao::FieldValues shownValues;
             for (const OptionColumn& column : columns) {
                 const QString shown = grid.TextMatrix(row, column.col).trimmed();
-                if (shown == optionText(context, items, column, record).trimmed())
+                const bool kept = shown == optionText(context, items, column, record).trimmed();
+                if (kept && record)
                     continue;
                 auto code = optionCode(context, items, mmc, column, row);
                 if (!code)
                     return code.error();
-                values.append({fieldName(column.field), *code});
+                (kept ? shownValues : values).append({fieldName(column.field), *code});
             }
+            if (!values.isEmpty())
+                records.append({*port, values, shownValues});
+            continue;
         }
         if (!values.isEmpty())
             records.append({*port, values, {}});
@@ -329,12 +336,12 @@ Result<void> printStationSheet(PrintFileContext& context, int mmc)
                                   fillLeft(option(record, {3, 4, 4}), 10));
                 break;
             case 1031:
-                // A second option without a code prints as a station without a
-                // record shows it.
+                // A second option without a code prints as its sheet shows
+                // it (id 0); only a station without a record shows id 1.
                 context.writeLine(fillLeft(stationTag(number) + caption2 + QStringLiteral(" : ") +
                                                option(record, {1, 0, 0}),
                                            40) +
-                                  caption3 + QStringLiteral(" : ") + option(record, {2, 0, 1}));
+                                  caption3 + QStringLiteral(" : ") + option(record, {2, 0, 0}));
                 break;
             default:
                 break;

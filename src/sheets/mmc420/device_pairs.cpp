@@ -148,8 +148,8 @@ Result<void> saveDevicePairs(SheetContext& context, int mmc, int, int)
     return {};
 }
 
-// The records two at a time, as the print file walks them; then each pair
-// the sheet shows without a record, with the kind it shows.
+// The pairs with a record, by their ports, with the first port's record as
+// the sheet shows it; then each pair the sheet shows without a record.
 Result<void> printDevicePairs(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
@@ -165,10 +165,12 @@ Result<void> printDevicePairs(PrintFileContext& context, int mmc)
     QSet<int> recorded;
     for (const QVariantList& record : read->records)
         recorded.insert(record.value(0).toInt());
+    // The sheet shows the first port's record: the second's alone counts
+    // for nothing.
     forEachPrintedPair(read->records, read->plan,
-                       [&](const QString& first, const QString& second, const QVariantList& shown) {
-                           entry(first, second, &shown);
-                       });
+                       [&](const QString& first, const QString& second,
+                           const QVariantList* firstRecord,
+                           const QVariantList*) { entry(first, second, firstRecord); });
     const PlanIndex& plan = read->plan;
     QList<int> pairs =
         portPairs(plan, {{kDevicePairsPairDevice, kDevicePairsSingleDevice}, std::nullopt, true});

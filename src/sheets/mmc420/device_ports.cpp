@@ -95,8 +95,8 @@ Result<void> saveDevicePorts(SheetContext& context, int mmc, int, int)
     return saveDeviceRows(context, mmc, true);
 }
 
-// The records two at a time, as the print file walks them; then each pair
-// the sheet shows in tenant 1 without a record, with the defaults it shows.
+// The pairs with a record, by their ports; then each pair the sheet shows
+// in tenant 1 without a record, with the defaults it shows.
 Result<void> printDevicePorts(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
@@ -126,8 +126,11 @@ Result<void> printDevicePorts(PrintFileContext& context, int mmc)
     QSet<int> recorded;
     for (const QVariantList& record : read->records)
         recorded.insert(record.value(0).toInt());
+    // The sheet shows the second port's record, the first's without one.
     forEachPrintedPair(read->records, read->plan,
-                       [&](const QString& first, const QString& second, const QVariantList& shown) {
+                       [&](const QString& first, const QString& second,
+                           const QVariantList* firstRecord, const QVariantList* secondRecord) {
+                           const QVariantList& shown = secondRecord ? *secondRecord : *firstRecord;
                            pair(first, second, [&](const DeviceColumn& column) {
                                return printedSetting(column, words, shown);
                            });

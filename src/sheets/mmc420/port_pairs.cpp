@@ -1,5 +1,6 @@
 #include "sheets/mmc420/port_pairs.h"
 
+#include <QMap>
 #include <QSet>
 
 #include "sheet/plan_index.h"
@@ -33,16 +34,30 @@ QList<int> portPairs(const PlanIndex& plan, const PairRule& rule)
 
 void forEachPrintedPair(const QList<QVariantList>& records, const PlanIndex& plan,
                         const std::function<void(const QString& first, const QString& second,
-                                                 const QVariantList& shown)>& pair)
+                                                 const QVariantList* firstRecord,
+                                                 const QVariantList* secondRecord)>& pair)
 {
-    for (qsizetype i = 0; i < records.size(); i += 2) {
-        const QVariantList& first = records.at(i);
-        const QString number = portsheet::tenant1Number(plan, first.value(0));
+    // The first record of each port: a pair is its two ports, wherever
+    // their records stand in the table, so a port without a record moves
+    // no other pair.
+    QMap<int, const QVariantList*> byPort;
+    for (const QVariantList& record : records) {
+        const QVariant port = record.value(0);
+        if (!port.isNull() && !byPort.contains(port.toInt()))
+            byPort.insert(port.toInt(), &record);
+    }
+    QList<int> firsts;
+    for (auto it = byPort.cbegin(); it != byPort.cend(); ++it) {
+        const int first = it.key() - ((it.key() % 2) + 2) % 2;
+        if (firsts.isEmpty() || firsts.constLast() != first)
+            firsts.append(first);
+    }
+    for (const int first : firsts) {
+        const QString number = portsheet::tenant1Number(plan, first);
         if (number.isEmpty())
             continue;
-        const bool paired = i + 1 < records.size();
-        const QVariantList& shown = paired ? records.at(i + 1) : first;
-        pair(number, paired ? portsheet::tenant1Number(plan, shown.value(0)) : QString(), shown);
+        pair(number, portsheet::tenant1Number(plan, first + 1), byPort.value(first),
+             byPort.value(first + 1));
     }
 }
 

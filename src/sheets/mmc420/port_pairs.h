@@ -26,12 +26,14 @@ struct PairRule
 /// starts no pair.
 QList<int> portPairs(const PlanIndex& plan, const PairRule& rule);
 
-/// Walks a table's records in port order two at a time, as the print file
-/// does: each pair whose first port has a tenant-1 number goes to `pair`
-/// with both numbers (the second "" when it has none) and the record it
-/// prints, the second's, or the first's when it is the last alone.
+/// Walks the pairs of ports that have a record, in port order: each pair
+/// (an even port and the next) whose first port has a tenant-1 number goes
+/// to `pair` with both numbers (the second "" when it has none) and the
+/// first record of each port (null for a port without one), so that the
+/// print takes the record its sheet shows.
 void forEachPrintedPair(const QList<QVariantList>& records, const PlanIndex& plan,
                         const std::function<void(const QString& first, const QString& second,
-                                                 const QVariantList& shown)>& pair);
+                                                 const QVariantList* firstRecord,
+                                                 const QVariantList* secondRecord)>& pair);
 
 } // namespace mmc420

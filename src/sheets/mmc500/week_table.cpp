@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QList>
 
-#include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
@@ -100,9 +99,11 @@ Result<void> displayWeekTable(SheetContext& context, int, int tenant, int)
     return {};
 }
 
-// Seven records for the tenant, every band, band 6 also while hidden; a
-// time left as shown keeps its stored values, a day without a record left
-// as shown gets none, and an untouched week writes nothing.
+// Each day with a changed cell, every band of it (band 6 also while
+// hidden), over the first record of its tenant and day or as a new one; a
+// time left as shown keeps its stored values. Every other record stays as
+// it is: a day left as shown, a second record of a day and the days the
+// grid has no row for.
 Result<void> saveWeekTable(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
@@ -113,20 +114,16 @@ Result<void> saveWeekTable(SheetContext& context, int, int tenant, int)
     const Grid& grid = context.form.grdForm;
     const int lastCol = std::min(grid.Cols() - 1, int(fields->size()) - 2);
     const QString tenantField = tenantrecords::tenantColumn(*fields);
-    QList<dao::FieldValues> records;
-    bool anyEdited = false;
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        dao::FieldValues record{{tenantField, tenant},
-                                {fields->at(kWeekField).name, row - grid.FixedRows()}};
+        dao::FieldValues record;
         bool rowKept = true;
-        bool hasRecord = false;
         for (int col = grid.FixedCols(); col + 1 <= lastCol; col += 2) {
             const std::optional<QVariant> keptHour = grid.storedValue(row, col);
             const std::optional<QVariant> keptMinute = grid.storedValue(row, col + 1);
             rowKept = rowKept && keptHour && keptMinute;
             if (keptHour && keptMinute && !storedvalue::isNoRecord(*keptHour) &&
                 !storedvalue::isNoRecord(*keptMinute)) {
-                hasRecord = true;
                 record.append({fields->at(col + 1).name, *keptHour});
                 record.append({fields->at(col + 2).name, *keptMinute});
                 continue;
@@ -167,15 +164,11 @@ Result<void> saveWeekTable(SheetContext& context, int, int tenant, int)
                                keptHere || !blank ? values[c - col] : QVariant(EmptyByte)});
             }
         }
-        anyEdited = anyEdited || !rowKept;
-        if (rowKept && !hasRecord)
-            continue;
-        records.append(record);
+        if (!rowKept)
+            records.append({{tenant, row - grid.FixedRows()}, record, {}});
     }
-    if (!anyEdited)
-        return {};
-    return tablewrites::replaceRows(work, QString::number(kWeekTableSheet),
-                                    dao::Criteria().eq(tenantField, tenant), records);
+    return tablewrites::updateOrAdd(work, QString::number(kWeekTableSheet),
+                                    {tenantField, fields->at(kWeekField).name}, records);
 }
 
 // Per tenant its heading and a text a day: bands 1 to 3 on its line, 4 to 6

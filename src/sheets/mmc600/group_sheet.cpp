@@ -14,6 +14,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc600/mmc600_cases.h"
@@ -113,33 +114,43 @@ Result<GroupTables> GroupTables::read(dao::Database& work, const QString& table,
     return GroupTables{std::move(*records), std::move(*plan)};
 }
 
-Result<dao::FieldValues> headValues(SheetContext& context, int mmc, int col,
-                                    const GroupRecords& records, int nameField)
+Result<void> addHeadFields(ChangedFields& fields, SheetContext& context, int mmc, int col,
+                           int nameField)
 {
     const Grid& grid = context.form.grdForm;
     auto site = [&](int row) {
         return saverefusal::Site{mmc, grid, row, col};
     };
-    const auto type = wordCode(context, site(kTypeRow), kFirstTypeItem, kLastTypeItem);
-    if (!type)
-        return type.error();
-    const auto option = wordCode(context, site(kOptionRow), kFirstOptionItem, kLastOptionItem);
-    if (!option)
-        return option.error();
-    const auto first = numberCode(context, site(kFirstNumberRow), 0, 0, kLastByte);
-    if (!first)
-        return first.error();
-    const auto second = numberCode(context, site(kSecondNumberRow), 35, 0, kLastByte);
-    if (!second)
-        return second.error();
-    return dao::FieldValues{
-        {records.fieldName(nameField),
-         storedvalue::textForField(context.state, grid.TextMatrix(kGroupNameRow, col),
-                                   kGroupNameBytes)},
-        {records.fieldName(2), *type},
-        {records.fieldName(3), *option},
-        {records.fieldName(4), *first},
-        {records.fieldName(5), *second}};
+    Result<void> added = fields.add(nameField, kGroupNameRow, col, [&] {
+        return storedvalue::textForField(context.state, grid.TextMatrix(kGroupNameRow, col),
+                                         kGroupNameBytes);
+    });
+    if (added)
+        added = fields.add(2, kTypeRow, col, [&] {
+            return wordCode(context, site(kTypeRow), kFirstTypeItem, kLastTypeItem);
+        });
+    if (added)
+        added = fields.add(3, kOptionRow, col, [&] {
+            return wordCode(context, site(kOptionRow), kFirstOptionItem, kLastOptionItem);
+        });
+    if (added)
+        added = fields.add(4, kFirstNumberRow, col, [&] {
+            return numberCode(context, site(kFirstNumberRow), 0, 0, kLastByte);
+        });
+    if (added)
+        added = fields.add(5, kSecondNumberRow, col, [&] {
+            return numberCode(context, site(kSecondNumberRow), 35, 0, kLastByte);
+        });
+    return added;
+}
+
+dao::FieldValues namedFields(const ChangedFields& fields, const GroupRecords& records)
+{
+    dao::FieldValues values;
+    for (auto it = fields.changed().cbegin(); it != fields.changed().cend(); ++it)
+        if (const QString name = records.fieldName(it.key()); !name.isEmpty())
+            values.append({name, it.value()});
+    return values;
 }
 
 void setGroupColumns(Grid& grid, int count, int width)

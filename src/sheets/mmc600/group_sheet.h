@@ -19,6 +19,7 @@
 #include "sheet/plan_index.h"
 #include "sheets/common/save_refusal.h"
 
+class ChangedFields;
 class Grid;
 struct PrintFileContext;
 struct SheetContext;
@@ -92,11 +93,16 @@ struct GroupTables
 };
 
 /// The name and fields 2 to 5 of a group's column, rows 2 to 6 in both
-/// sheets: the name cut to 11 bytes (field `nameField`), the type word
-/// (items 0 to 9), the option word (items 10 to 19) and two numbers, blank
-/// 0 and 35. A cell that cannot be stored refuses the save.
-Result<dao::FieldValues> headValues(SheetContext& context, int mmc, int col,
-                                    const GroupRecords& records, int nameField);
+/// sheets, those of its cells changed (see ChangedFields): the name cut to
+/// 11 bytes (field `nameField`), the type word (items 0 to 9), the option
+/// word (items 10 to 19) and two numbers, blank 0 and 35. A cell that
+/// cannot be stored refuses the save.
+Result<void> addHeadFields(ChangedFields& fields, SheetContext& context, int mmc, int col,
+                           int nameField);
+
+/// The fields `fields` holds, by their names in the table; none past its
+/// last field.
+dao::FieldValues namedFields(const ChangedFields& fields, const GroupRecords& records);
 
 /// The columns of `count` groups after the fixed ones, centred, `width`
 /// twips wide and with empty group rows.

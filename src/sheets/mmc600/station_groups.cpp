@@ -1,8 +1,8 @@
 // The station groups 601 (every kind but 17 and 18): a group a column, one
 // per port of device 102 numbered in the tenant, from GroupPortBase; a field
-// a row, the members in rows 32 to 79. The save updates or adds the
-// tenant's record of each column, its members packed; the print to file
-// writes the table, the preview the grid.
+// a row, the members in rows 32 to 79. The save writes the cells changed
+// into the tenant's record of their column, or a new one, the members
+// packed; the print to file writes the table, the preview the grid.
 
 #include <algorithm>
 #include <array>
@@ -19,6 +19,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
@@ -39,10 +40,10 @@ const QString kStationGroupsTable = QStringLiteral("601");
 
 // Rows of the sheet and the fields they show.
 constexpr int kStationGroupsPortRow = 7; // field 6
-constexpr int kNumber56Row = 8; // field 56
-constexpr int kBusyRow = 9;     // field 57
-constexpr int kCampRow = 10;    // field 58
-constexpr int kAnswerRow = 11;  // field 59, or 58 on kinds 30 to 37
+constexpr int kNumber56Row = 8;          // field 56
+constexpr int kBusyRow = 9;              // field 57
+constexpr int kCampRow = 10;             // field 58
+constexpr int kAnswerRow = 11;           // field 59, or 58 on kinds 30 to 37
 constexpr int kStationGroupsFirstMemberRow = 32;
 
 constexpr int kStationGroupsTypeField = 2;
@@ -187,53 +188,63 @@ struct GroupDefaults
     }
 };
 
+// Each cell of a field remembers the value it shows, so the save writes
+// only what was changed; a group without a record remembers none.
 void showGroup(Grid& grid, int col, const GroupDefaults& defaults, const PlanIndex& plan,
                int tenant, int group, const QVariantList* record)
 {
     const AppState& state = defaults.state;
+    const int lastMemberRow = std::min(grid.Rows(), kStationGroupsFirstMemberRow + kMemberFields);
     if (!record) {
-        grid.setTextMatrix(kTypeRow, col, defaults.type(group));
-        grid.setTextMatrix(kOptionRow, col, defaults.option(group));
-        grid.setTextMatrix(kFirstNumberRow, col, defaults.ofRow(kFirstNumberRow));
-        grid.setTextMatrix(kSecondNumberRow, col, defaults.ofRow(kSecondNumberRow));
-        grid.setTextMatrix(kNumber56Row, col, QStringLiteral("0"));
+        auto show = [&](int row, const QString& text) {
+            grid.setShownValue(row, col, text, storedvalue::noRecord());
+        };
+        show(kGroupNameRow, QString());
+        show(kTypeRow, defaults.type(group));
+        show(kOptionRow, defaults.option(group));
+        show(kFirstNumberRow, defaults.ofRow(kFirstNumberRow));
+        show(kSecondNumberRow, defaults.ofRow(kSecondNumberRow));
+        show(kStationGroupsPortRow, QString());
+        show(kNumber56Row, QStringLiteral("0"));
         for (const int row : {kBusyRow, kCampRow, kAnswerRow})
-            grid.setTextMatrix(row, col, defaults.word(kFirstCode));
+            show(row, defaults.word(kFirstCode));
+        for (int row = kStationGroupsFirstMemberRow; row < lastMemberRow; ++row)
+            show(row, QString());
         return;
     }
     auto field = [record](int position) {
         return recordField(record, position);
     };
+    auto show = [&](int row, int position, const QString& text) {
+        grid.setShownValue(row, col, text, field(position));
+    };
     auto station = [&](int position) {
         const std::optional<int> port = storedvalue::storedPort(field(position));
         return port ? plan.number(*port, tenant) : QString();
     };
-    grid.setTextMatrix(kGroupNameRow, col,
-                       storedvalue::trimmedText(field(kStationGroupsNameField)));
+    show(kGroupNameRow, kStationGroupsNameField,
+         storedvalue::trimmedText(field(kStationGroupsNameField)));
     // A record's empty type or option shows its row's default, as the print
     // words it; only a group without a record shows the group's own.
     const QVariant type = field(kStationGroupsTypeField);
-    grid.setTextMatrix(kTypeRow, col,
-                       storedvalue::isEmptyByte(type) ? defaults.ofRow(kTypeRow)
-                                                      : defaults.word(type.toInt()));
+    show(kTypeRow, kStationGroupsTypeField,
+         storedvalue::isEmptyByte(type) ? defaults.ofRow(kTypeRow) : defaults.word(type.toInt()));
     const QVariant option = field(kStationGroupsOptionField);
-    grid.setTextMatrix(kOptionRow, col,
-                       storedvalue::isEmptyByte(option)
-                           ? defaults.ofRow(kOptionRow)
-                           : defaults.word(option.toInt() + kFirstOptionItem));
+    show(kOptionRow, kStationGroupsOptionField,
+         storedvalue::isEmptyByte(option) ? defaults.ofRow(kOptionRow)
+                                          : defaults.word(option.toInt() + kFirstOptionItem));
     for (const int row : {kFirstNumberRow, kSecondNumberRow})
-        grid.setTextMatrix(row, col, byteText(field(row - 1), defaults.ofRow(row)));
-    grid.setTextMatrix(kStationGroupsPortRow, col, station(kStationGroupsPortField));
+        show(row, row - 1, byteText(field(row - 1), defaults.ofRow(row)));
+    show(kStationGroupsPortRow, kStationGroupsPortField, station(kStationGroupsPortField));
     const QVariant number56 = field(kNumber56Field);
-    grid.setTextMatrix(kNumber56Row, col,
-                       number56.isNull() ? QStringLiteral("0") : QString::number(number56.toInt()));
-    const int lastMemberRow = std::min(grid.Rows(), kStationGroupsFirstMemberRow + kMemberFields);
+    show(kNumber56Row, kNumber56Field,
+         number56.isNull() ? QStringLiteral("0") : QString::number(number56.toInt()));
     for (int row = kStationGroupsFirstMemberRow; row < lastMemberRow; ++row)
-        grid.setTextMatrix(row, col, station(memberRowField(row)));
+        show(row, memberRowField(row), station(memberRowField(row)));
     for (const CodeRow& code : codeRows(state.gSystemKind, state.gDbVersion))
-        grid.setTextMatrix(code.row, col,
-                           storedvalue::optionWord(state, defaults.items, field(code.field),
-                                                   kFirstCode, defaults.word(kFirstCode)));
+        show(code.row, code.field,
+             storedvalue::optionWord(state, defaults.items, field(code.field), kFirstCode,
+                                     defaults.word(kFirstCode)));
 }
 
 // Group 0 is not offered on kinds 17 to 29: its column is hidden, and
@@ -293,6 +304,10 @@ Result<void> displayStationGroups(SheetContext& context, int, int tenant, int)
     return {};
 }
 
+// The fields of the cells changed, each over its group's first record; a
+// group without a record gets one, with what its column shows, only once
+// one of its cells was changed. Members are written together, packed, once
+// one of them was changed.
 Result<void> saveStationGroups(SheetContext& context, int mmc, int tenant, int)
 {
     AppState& state = context.state;
@@ -322,42 +337,48 @@ Result<void> saveStationGroups(SheetContext& context, int mmc, int tenant, int)
                 state, read->plan, site(row), tenant,
                 storedvalue::storedPort(recordField(record, field)), QString(), EmptyWord);
         };
-        auto values = headValues(context, mmc, col, records, kStationGroupsNameField);
-        if (!values)
-            return values.error();
-        const auto port = stationAt(kStationGroupsPortRow, kStationGroupsPortField);
-        if (!port)
-            return port.error();
-        const auto number56 = numberCode(context, site(kNumber56Row), 0, 0, EmptyByte);
-        if (!number56)
-            return number56.error();
-        values->append({name(kStationGroupsPortField), *port});
-        values->append({name(kNumber56Field), *number56});
+        ChangedFields fields(grid);
+        Result<void> added = addHeadFields(fields, context, mmc, col, kStationGroupsNameField);
+        if (added)
+            added = fields.add(kStationGroupsPortField, kStationGroupsPortRow, col, [&] {
+                return stationAt(kStationGroupsPortRow, kStationGroupsPortField);
+            });
+        if (added)
+            added = fields.add(kNumber56Field, kNumber56Row, col, [&] {
+                return numberCode(context, site(kNumber56Row), 0, 0, EmptyByte);
+            });
+        for (auto code = codes.cbegin(); added && code != codes.cend(); ++code)
+            if (!name(code->field).isEmpty())
+                added = fields.add(code->field, code->row, col, [&] {
+                    return wordCode(context, site(code->row), kFirstCode, kLastCode);
+                });
+        if (!added)
+            return added.error();
 
         // Members without gaps; a port without a number in this tenant keeps
         // its place among them.
-        QList<int> members;
         const int lastMemberRow =
             std::min(grid.Rows(), kStationGroupsFirstMemberRow + kMemberFields);
-        for (int row = kStationGroupsFirstMemberRow; row < lastMemberRow; ++row) {
-            const auto member = stationAt(row, memberRowField(row));
-            if (!member)
-                return member.error();
-            if (*member != EmptyWord)
-                members.append(*member);
+        bool membersEdited = false;
+        for (int row = kStationGroupsFirstMemberRow; row < lastMemberRow; ++row)
+            membersEdited = membersEdited || !grid.storedValue(row, col);
+        if (!fields.anyEdited() && !membersEdited)
+            continue;
+        dao::FieldValues values = namedFields(fields, records);
+        if (membersEdited || !record) {
+            QList<int> members;
+            for (int row = kStationGroupsFirstMemberRow; row < lastMemberRow; ++row) {
+                const auto member = stationAt(row, memberRowField(row));
+                if (!member)
+                    return member.error();
+                if (*member != EmptyWord)
+                    members.append(*member);
+            }
+            for (int i = 0; i < kMemberFields; ++i)
+                values.append(
+                    {name(kStationGroupsFirstMemberField + i), members.value(i, EmptyWord)});
         }
-        for (int i = 0; i < kMemberFields; ++i)
-            values->append({name(kStationGroupsFirstMemberField + i), members.value(i, EmptyWord)});
-
-        for (const CodeRow& code : codes) {
-            if (name(code.field).isEmpty())
-                continue;
-            const auto word = wordCode(context, site(code.row), kFirstCode, kLastCode);
-            if (!word)
-                return word.error();
-            values->append({name(code.field), *word});
-        }
-        written.append({QVariantList{tenant, *group}, *values, {}});
+        written.append({QVariantList{tenant, *group}, values, {}});
     }
     return tablewrites::updateOrAdd(state.gWorkDb, kStationGroupsTable,
                                     QStringList{name(kTenantField), name(kGroupField)}, written);

@@ -1,7 +1,8 @@
 // The station groups 6011 of kinds 17 and 18: the columns of 601 on 16
 // rows, group g at port g + 32 whatever the kind, members 1 to 8 in rows 8
 // to 15 kept where they are typed. A port without a number in the tenant
-// leaves an empty column at the right end, which the save passes over.
+// leaves an empty column at the right end, which the save passes over. The
+// save writes the cells changed, so a sheet left as shown writes nothing.
 
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
@@ -87,26 +89,28 @@ bool groupShown6011(const QVariantList* record)
     return !record || !storedvalue::isEmptyByte(recordField(record, kGroupField));
 }
 
+// Each cell of rows 2 to 15 remembers the field it shows, so the save
+// writes only what was changed; a group without a record remembers none.
 void showGroup(SheetContext& context, const PlanIndex& plan, int tenant, int col, int group,
                const QVariantList* record)
 {
     Grid& grid = context.form.grdForm;
     const HeadTexts6011 head =
         headTexts6011(context.state, storedvalue::itemsOf(context), group, record);
-    grid.setTextMatrix(kGroupNameRow, col, head.name);
-    grid.setTextMatrix(kTypeRow, col, head.type);
-    grid.setTextMatrix(kOptionRow, col, head.option);
-    grid.setTextMatrix(kFirstNumberRow, col, head.firstNumber);
-    grid.setTextMatrix(kSecondNumberRow, col, head.secondNumber);
-    if (!record)
-        return;
-    auto field = [record](int position) {
-        return recordField(record, position);
+    auto show = [&](int row, int field, const QString& text) {
+        grid.setShownValue(row, col, text,
+                           record ? recordField(record, field) : storedvalue::noRecord());
     };
+    show(kGroupNameRow, kStationGroups6011NameField, head.name);
+    show(kTypeRow, kStationGroups6011TypeField, head.type);
+    show(kOptionRow, kStationGroups6011OptionField, head.option);
+    show(kFirstNumberRow, kFirstNumberRow - 1, head.firstNumber);
+    show(kSecondNumberRow, kSecondNumberRow - 1, head.secondNumber);
     for (int row = kStationGroups6011PortRow;
          row < grid.Rows() && fieldOfRow6011(row) <= kLastPortField; ++row) {
-        const std::optional<int> port = storedvalue::storedPort(field(fieldOfRow6011(row)));
-        grid.setTextMatrix(row, col, port ? plan.number(*port, tenant) : QString());
+        const std::optional<int> port =
+            storedvalue::storedPort(recordField(record, fieldOfRow6011(row)));
+        show(row, fieldOfRow6011(row), port ? plan.number(*port, tenant) : QString());
     }
 }
 
@@ -143,6 +147,9 @@ Result<void> displayStationGroups6011(SheetContext& context, int, int tenant, in
     return {};
 }
 
+// The fields of the cells changed, each over its group's first record; a
+// group without a record gets one, with what its column shows, only once
+// one of its cells was changed.
 Result<void> saveStationGroups6011(SheetContext& context, int mmc, int tenant, int)
 {
     AppState& state = context.state;
@@ -158,20 +165,24 @@ Result<void> saveStationGroups6011(SheetContext& context, int mmc, int tenant, i
         if (!group)
             continue;
         const QVariantList* record = records.of(*group);
-        auto values = headValues(context, mmc, col, records, kStationGroups6011NameField);
-        if (!values)
-            return values.error();
+        auto site = [&](int row) {
+            return saverefusal::Site{mmc, grid, row, col};
+        };
+        ChangedFields fields(grid);
+        Result<void> added = addHeadFields(fields, context, mmc, col, kStationGroups6011NameField);
         for (int row = kStationGroups6011PortRow;
-             row < grid.Rows() && fieldOfRow6011(row) <= kLastPortField; ++row) {
-            const auto port = saverefusal::stationReference(
-                state, read->plan, saverefusal::Site{mmc, grid, row, col}, tenant,
-                storedvalue::storedPort(recordField(record, fieldOfRow6011(row))), QString(),
-                EmptyWord);
-            if (!port)
-                return port.error();
-            values->append({records.fieldName(fieldOfRow6011(row)), *port});
-        }
-        written.append({QVariantList{tenant, *group}, *values, {}});
+             added && row < grid.Rows() && fieldOfRow6011(row) <= kLastPortField; ++row)
+            added = fields.add(fieldOfRow6011(row), row, col, [&] {
+                return saverefusal::stationReference(
+                    state, read->plan, site(row), tenant,
+                    storedvalue::storedPort(recordField(record, fieldOfRow6011(row))), QString(),
+                    EmptyWord);
+            });
+        if (!added)
+            return added.error();
+        if (!fields.anyEdited())
+            continue;
+        written.append({QVariantList{tenant, *group}, namedFields(fields, records), {}});
     }
     return tablewrites::updateOrAdd(
         state.gWorkDb, kStationGroups6011Table,

@@ -1,8 +1,10 @@
 // The UCD group sheet 607: a row per station group of type 2 of the tenant
 // (from 601, or 6011 on kinds 17 and 18), its settings from 607 in columns
 // 2 to 22; columns 6 and 7 hold the destination, its kind's word and the
-// station, group station or P code. The save rewrites the tenant's records
-// in the order of the rows; untouched, it writes nothing.
+// station, group station or P code. The save writes the settings
+// of the rows with a changed cell over the group's first record, or as a
+// new one; the fields it does not show (20 and 22 by kind and version) and
+// the records of groups it does not show stay as they are.
 
 #include "sheets/mmc600/ucd_groups.h"
 
@@ -449,32 +451,29 @@ Result<void> saveUcdGroups(SheetContext& context, int, int tenant, int)
         return plan.error();
     storedvalue::ItemWords words(state, storedvalue::itemsOf(context));
 
+    if (stored->fields.size() <= kGroupField)
+        return Error{std::make_error_code(std::errc::invalid_argument),
+                     QStringLiteral("Table 607 has no fields.")};
     const Grid& grid = context.form.grdForm;
-    QList<dao::FieldValues> rows;
-    bool anyEdited = false;
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         bool edited = false;
         auto values = rowRecord(context, row, tenant, *stored, *plan, words, edited);
         if (!values)
             return values.error();
-        anyEdited = anyEdited || edited;
-        // A group without a record left as shown gets none.
-        if (!edited && !stored->of(values->value(kGroupField).toInt()))
+        // A row left as shown writes nothing, and a group without a record
+        // gets none.
+        if (!edited)
             continue;
         dao::FieldValues record;
         for (auto it = values->cbegin(); it != values->cend(); ++it)
-            if (it.key() < stored->fields.size())
+            if (it.key() > kGroupField && it.key() < stored->fields.size())
                 record.append({stored->fields.at(it.key()).name, it.value()});
-        rows.append(record);
+        records.append({{tenant, values->value(kGroupField)}, record, {}});
     }
-    if (!anyEdited)
-        return {};
-    if (stored->fields.isEmpty())
-        return Error{std::make_error_code(std::errc::invalid_argument),
-                     QStringLiteral("Table 607 has no fields.")};
-    return tablewrites::replaceRows(
+    return tablewrites::updateOrAdd(
         work, QString::number(kMmc),
-        dao::Criteria().eq(stored->fields.at(kTenantField).name, tenant), rows);
+        {stored->fields.at(kTenantField).name, stored->fields.at(kGroupField).name}, records);
 }
 
 } // namespace mmc600

@@ -37,7 +37,6 @@ const QList<ListedSheet> kRewritesItsRecords = {
     {420, "a tenant has one record: the tenant's records are replaced by the one shown"},
     {424, "the table is replaced by one record per card marked: marks of slots the sheet does "
           "not list go"},
-    {507, "the tenant's week is rewritten, one record per day"},
     {512, "the tenant's pairs are rewritten: complete pairs first, an empty record for each row "
           "left, and the group record"},
     {514, "the tenant's tone ports are rewritten, one record per row"},
@@ -85,10 +84,7 @@ const QList<ListedSheet> kCellOfSeveralValues = {
 };
 
 // Sheets whose row shows other cells otherwise once its record is written.
-const QList<ListedSheet> kShownOtherwiseOnceStored = {
-    {607, "a group without a record shows its second destination blank, and once its record is "
-          "written the word for none"},
-};
+const QList<ListedSheet> kShownOtherwiseOnceStored = {};
 
 // Sheets whose one changed cell the system cannot hold as such, passed over
 // once the change is saved.

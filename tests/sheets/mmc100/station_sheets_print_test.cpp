@@ -139,9 +139,11 @@ void StationSheetsPrintTest::printFile_data()
         << 109 << records(109, {"1, 255, NULL, 255", "2, 0, 1, 1", "6, 0, 0, 0"})
         << QStringList{"( 201) ON        ENABLE    NAME      ",
                        "( 202) OFF       DISABLE   NUMBER    "};
-    QTest::newRow("1031: the second option from column 40, id 1 for none")
+    // 255 prints the word the sheet shows for it, id 0; id 1 is the word of
+    // a station without a record only.
+    QTest::newRow("1031: the second option from column 40, id 0 for none")
         << 1031 << records(1031, {"1, 1, 255", "3, NULL, 0"})
-        << QStringList{"( 201) AUTO ANSWER : ON                 CALL WAITING : ON",
+        << QStringList{"( 201) AUTO ANSWER : ON                 CALL WAITING : OFF",
                        "(1203) AUTO ANSWER : OFF                CALL WAITING : OFF"};
     QTest::newRow("101: passcodes are not printed")
         << 101 << records(101, {"1, '1234'"}) << QStringList{};

@@ -302,6 +302,14 @@ void StationSheetsTest::savedRow_data()
         << "";
     QTest::newRow("1031: blanks") << 1031 << 303 << "1, 1" << QStringList{"", ""} << "3|0|0"
                                   << "";
+    // A record the save adds holds what the row showed in the columns left
+    // as they were: CALL WAITING ON, not Null (which shows OFF).
+    QTest::newRow("1031: no record, AUTO ANSWER changed alone")
+        << 1031 << 303 << "" << QStringList{"ON"} << "3|1|1"
+        << "";
+    QTest::newRow("109: no record, one column changed: the others' defaults")
+        << 109 << 303 << "" << QStringList{"ON"} << "3|1|1|1"
+        << "";
     QTest::newRow("103: a word in another case, trimmed")
         << 103 << 303 << "0" << QStringList{" on "} << "3|1"
         << "";

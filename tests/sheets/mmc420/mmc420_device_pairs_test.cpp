@@ -151,6 +151,10 @@ void Mmc420DevicePairsTest::print()
              (QStringList{"( 201:None) EXTEN          ( 203: 204) EXTERN         ",
                           "( 210: 211) EXTEN          ( 216: 217) EXTEN          ",
                           "( 220: 221) EXTEN          "}));
+    // A pair prints the first port's record, as the sheet shows it.
+    PairSheet differing(kind(6, 0) + kind(7, 1));
+    QCOMPARE(printedLines(differing, 427).first(),
+             QStringLiteral("( 203: 204) EXTERN         ( 201:None) EXTEN          "));
     // Over an empty table every pair the sheet shows prints.
     PairSheet empty;
     QCOMPARE(printedSection(empty, 427),

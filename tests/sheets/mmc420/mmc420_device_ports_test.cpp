@@ -327,17 +327,29 @@ void Mmc420DevicePortsTest::print_data()
         << 4251 << 18 << records(4251, {6, 7}, kFull4251)
         << QStringList{"( 203: 204) ", "            MODE DAY       : ON", "( 216: 217) ",
                        "            MODE DAY       : OFF"};
+    // A pair is its two ports: a record alone names the next port all the
+    // same, and moves no later pair.
     QTest::newRow("a second port without number and a last record alone")
         << 425 << 17 << records(425, {4, 5}, kFull425) + records(425, {20}, filled(22, 255))
-        << QStringList{"( 201:None) ",
-                       "            MODE SET       : ON",
+        << QStringList{"( 201:None) ", "            MODE SET       : ON",
                        "            SIGNAL TYPE    : GROUND",
-                       "            RATE LEVEL     : RATE 2",
-                       "( 220:None) ",
-                       "            MODE SET       : OFF",
-                       "            SIGNAL TYPE    : DTMF",
-                       "            RATE LEVEL     : RATE 1"} +
-               unset("( 210: 211) ");
+                       "            RATE LEVEL     : RATE 2"} +
+               unset("( 220: 221) ") + unset("( 210: 211) ");
+    QTest::newRow("a first port's record alone, later pairs by their ports")
+        << 425 << 17
+        << records(425, {4}, kFull425) + records(425, {10, 11}, filled(22, 255)) +
+               records(425, {21}, kFull425)
+        << QStringList{"( 201:None) ", "            MODE SET       : ON",
+                       "            SIGNAL TYPE    : GROUND",
+                       "            RATE LEVEL     : RATE 2"} +
+               unset("( 210: 211) ") +
+               QStringList{"( 220: 221) ", "            MODE SET       : ON",
+                           "            SIGNAL TYPE    : GROUND",
+                           "            RATE LEVEL     : RATE 2"};
+    QTest::newRow("4251: a second port's record alone")
+        << 4251 << 18 << records(4251, {7}, kFull4251) + records(4251, {16, 17}, filled(20, 255))
+        << QStringList{"( 203: 204) ", "            MODE DAY       : ON", "( 216: 217) ",
+                       "            MODE DAY       : OFF"};
     QTest::newRow("425 over an empty table: every pair shown")
         << 425 << 17 << QString()
         << unset("( 201:None) ") + unset("( 210: 211) ") + unset("( 220: 221) ");

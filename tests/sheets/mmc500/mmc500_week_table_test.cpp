@@ -50,6 +50,8 @@ class Mmc500WeekTableTest : public QObject
 
 private slots:
     void emptySheetSavesOnlyTypedDays();
+    void oneEditWritesItsDayAlone_data();
+    void oneEditWritesItsDayAlone();
     void timeSavedPrintedAndPreviewedInTwoDigits();
     void bandsByKind_data();
     void bandsByKind();
@@ -75,6 +77,53 @@ void Mmc500WeekTableTest::emptySheetSavesOnlyTypedDays()
     QStringList expected{dayRecord(0, 2, {"8", "0", "17", "30"}), dayRecord(1, 0)};
     for (QString& row : expected)
         row.replace(QStringLiteral(", "), QStringLiteral("|"));
+    QCOMPARE(sheet.stored(507), expected);
+}
+
+// Records the week grid has no row for, or shows once only, stay as they
+// are when one day is changed.
+void Mmc500WeekTableTest::oneEditWritesItsDayAlone_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("typed"); // into columns 1, 2 ...
+    QTest::addColumn<int>("changed");       // the stored row changed; -1 for one added
+    QTest::addColumn<QString>("after");     // that row after the save
+
+    QTest::newRow("a day with its record")
+        << 6 << QStringList{"9"} << 2 << dayRecord(0, 3, {"9", "0", "10", "0"});
+    QTest::newRow("the first of a day stored twice")
+        << 3 << QStringList{"7"} << 0 << dayRecord(0, 0, {"7", "0", "17", "30"});
+    QTest::newRow("a day without a record")
+        << 4 << QStringList{"6", "30"} << -1 << dayRecord(0, 1, {"6", "30"});
+}
+
+void Mmc500WeekTableTest::oneEditWritesItsDayAlone()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, typed);
+    QFETCH(int, changed);
+    QFETCH(QString, after);
+
+    const QString nullDay = QStringLiteral("0, NULL, ") + QStringList(24, "3").join(", ");
+    Mmc500Sheet sheet(recordRows(
+        507, {dayRecord(0, 0, {"8", "0", "17", "30"}), dayRecord(0, 0, {"1", "1", "2", "2"}),
+              dayRecord(0, 3, {"4", "0", "10", "0"}), dayRecord(0, 7, {"5", "5", "6", "6"}),
+              dayRecord(0, 254), nullDay, dayRecord(1, 1, {"9", "9", "9", "9"})}));
+    QStringList expected = sheet.stored(507);
+    QCOMPARE(expected.size(), 7);
+    sheet.show(507);
+    // What the week shows: the first record of day 0, day 3 and no other.
+    QCOMPARE(sheet.grid().TextMatrix(3, 3), QStringLiteral("17"));
+    QCOMPARE(sheet.grid().TextMatrix(6, 1), QStringLiteral("4"));
+    for (int i = 0; i < typed.size(); ++i)
+        sheet.grid().setTextMatrix(row, 1 + i, typed.at(i));
+    QVERIFY_RESULT(sheet.save(507));
+
+    after.replace(QStringLiteral(", "), QStringLiteral("|"));
+    if (changed < 0)
+        expected.append(after);
+    else
+        expected[changed] = after;
     QCOMPARE(sheet.stored(507), expected);
 }
 

@@ -38,6 +38,8 @@ private slots:
     void recordShown_data();
     void recordShown();
     void savedAndShownAgain();
+    void editWritesItsGroupAlone_data();
+    void editWritesItsGroupAlone();
     void emptyColumnLeavesGroupZero();
     void refusedWordWritesNothing();
 };
@@ -118,15 +120,69 @@ void Groups6011Test::savedAndShownAgain()
     sheet.type("501", 11, QStringLiteral("203"));
     QVERIFY_RESULT(sheet.save(6011));
 
-    QCOMPARE(sheet.stored(6011, 0, 1),
-             QStringLiteral("0|1|1|1|0|35|5|32767|4|32767|3|32767|32767|32767|32767|Front desk "));
-    // A group without a record got one with the defaults it showed.
-    QCOMPARE(sheet.stored(6011, 0, 2),
-             QStringLiteral("0|2|0|0|0|35|32767|32767|32767|32767|32767|32767|32767|32767|"
-                            "32767|"));
+    // The cells left as shown keep their fields: field 4 stays Null.
+    QCOMPARE(
+        sheet.stored(6011, 0, 1),
+        QStringLiteral("0|1|1|1|<null>|35|5|32767|4|32767|3|32767|32767|32767|32767|Front desk "));
+    // A group without a record left as shown gets none.
+    QCOMPARE(sheet.stored(6011, 0, 2), QString());
     sheet.show(6011);
     QCOMPARE(sheet.column("501", 2, 15),
              QStringLiteral("Front desk|DISTRIBUTE|NEXT|0|35|2005||||203||||"));
+}
+
+void Groups6011Test::editWritesItsGroupAlone_data()
+{
+    QTest::addColumn<QString>("station"); // the group's column
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");   // "" with no row: nothing typed
+    QTest::addColumn<QString>("written"); // the group's record after; "" for none
+
+    // Group 1's record holds Null and 255 where the sheet shows 0, 35 and
+    // the first words.
+    const QString group1 =
+        "0|1|255|<null>|<null>|255|32767|1|32767|32767|32767|32767|32767|32767|32767|<null>";
+    QTest::newRow("untouched") << "501" << -1 << "" << group1;
+    QTest::newRow("one number of a group with a record")
+        << "501" << 6 << "40"
+        << "0|1|255|<null>|<null>|40|32767|1|32767|32767|32767|32767|32767|32767|32767|<null>";
+    QTest::newRow("one member of a group with a record")
+        << "501" << 9 << "203"
+        << "0|1|255|<null>|<null>|255|32767|1|3|32767|32767|32767|32767|32767|32767|<null>";
+    QTest::newRow("a group without a record: what its column shows")
+        << "502" << 5 << "7"
+        << "0|2|0|0|7|35|32767|32767|32767|32767|32767|32767|32767|32767|32767|";
+}
+
+// A save writes the changed cell's field of its own group alone: no other
+// field, no other group's record, no record for a group left as shown.
+void Groups6011Test::editWritesItsGroupAlone()
+{
+    QFETCH(QString, station);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+
+    Sheet6011 sheet(groupRecord(6011, 0, 1, {{2, "255"}, {5, "255"}, {7, "1"}}) +
+                    groupRecord(6011, 0, 9, {{2, "1"}, {4, "3"}}));
+    const QStringList before = tableRows(sheet.state.gWorkDb, QStringLiteral("6011"));
+    // Eight groups shown, two of them with a record.
+    QCOMPARE(sheet.groups(), QStringLiteral("0,1,2,9,19,29,49,"));
+    if (row >= 0)
+        sheet.type(station, row, typed);
+    QVERIFY_RESULT(sheet.save(6011));
+
+    // The table as it was, the group's record aside.
+    const QString key =
+        QStringLiteral("0|%1|").arg(sheet.grid().TextMatrix(0, sheet.colOf(station)));
+    QStringList expected = before;
+    const auto at = std::find_if(expected.begin(), expected.end(),
+                                 [&key](const QString& row) { return row.startsWith(key); });
+    if (at != expected.end())
+        *at = written;
+    else if (!written.isEmpty())
+        expected.append(written);
+    QCOMPARE(tableRows(sheet.state.gWorkDb, QStringLiteral("6011")), expected);
 }
 
 void Groups6011Test::emptyColumnLeavesGroupZero()
@@ -142,8 +198,9 @@ void Groups6011Test::emptyColumnLeavesGroupZero()
     const QString before = sheet.stored(6011, 0, 0);
     QVERIFY_RESULT(sheet.save(6011));
     QCOMPARE(sheet.stored(6011, 0, 0), before);
-    QVERIFY(!sheet.stored(6011, 0, 1).isEmpty());
-    QCOMPARE(tableRows(sheet.state.gWorkDb, QStringLiteral("6011")).size(), 2);
+    // Group 1, shown without a record and left so, gets none.
+    QCOMPARE(sheet.stored(6011, 0, 1), QString());
+    QCOMPARE(tableRows(sheet.state.gWorkDb, QStringLiteral("6011")).size(), 1);
 }
 
 void Groups6011Test::refusedWordWritesNothing()

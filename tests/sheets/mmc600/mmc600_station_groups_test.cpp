@@ -68,6 +68,8 @@ private slots:
     void typedCellsStored_data();
     void typedCellsStored();
     void groupWithoutRecordAdded();
+    void editWritesItsFieldAlone_data();
+    void editWritesItsFieldAlone();
     void membersPackedUnnumberedKept();
     void nameCutToBytes_data();
     void nameCutToBytes();
@@ -267,11 +269,12 @@ void StationGroupsTest::typedCellsStored_data()
                       {8, ""},  {9, ""}, {10, ""}, {11, ""}}
         << GroupCells{{2, "0"},  {3, "0"},  {4, "0"},  {5, "35"}, {6, "32767"},
                       {56, "0"}, {57, "0"}, {58, "0"}, {59, "0"}};
+    // Row 10 is left as shown: field 58 keeps its Null.
     QTest::newRow("words of any case, numbers, a station")
         << GroupCells{{3, "ucd"},  {4, "Next"}, {5, "12"}, {6, "250"},
                       {7, "2005"}, {8, "255"},  {9, "ON"}, {11, "on"}}
-        << GroupCells{{2, "2"},    {3, "1"},  {4, "12"}, {5, "250"}, {6, "5"},
-                      {56, "255"}, {57, "1"}, {58, "0"}, {59, "1"}};
+        << GroupCells{{2, "2"},    {3, "1"},  {4, "12"},      {5, "250"}, {6, "5"},
+                      {56, "255"}, {57, "1"}, {58, "<null>"}, {59, "1"}};
 }
 
 void StationGroupsTest::typedCellsStored()
@@ -298,12 +301,49 @@ void StationGroupsTest::groupWithoutRecordAdded()
     QCOMPARE(fields.mid(0, 7), (QStringList{"0", "2", "0", "0", "0", "35", "32767"}));
     QCOMPARE(fields.mid(7, 48), QStringList(48, QStringLiteral("32767")));
     QCOMPARE(fields.mid(55, 5), (QStringList{"Sales", "0", "0", "0", "0"}));
-    // Every shown group was added; the group without a number in tenant 1 not.
-    QVERIFY(!sheet.stored(601, 0, 49).isEmpty());
-    QVERIFY(sheet.stored(601, 0, 3).isEmpty());
+    // The other groups shown without a record, left as shown, get none.
+    QCOMPARE(tableRows(sheet.state.gWorkDb, QStringLiteral("601")).size(), 1);
 
     sheet.show(601);
     QCOMPARE(sheet.column("502", 2, 11), QStringLiteral("Sales") + before);
+}
+
+void StationGroupsTest::editWritesItsFieldAlone_data()
+{
+    QTest::addColumn<GroupCells>("typed");   // by row, into group 1
+    QTest::addColumn<GroupCells>("changed"); // group 1's fields after, by field
+
+    QTest::newRow("untouched") << GroupCells{} << GroupCells{};
+    QTest::newRow("one number") << GroupCells{{6, "40"}} << GroupCells{{5, "40"}};
+    QTest::newRow("one code") << GroupCells{{9, "ON"}} << GroupCells{{57, "1"}};
+    // The members are written together, closed up.
+    QTest::newRow("one member") << GroupCells{{33, "202"}}
+                                << GroupCells{{7, "1"}, {8, "2"}, {9, "3"}};
+}
+
+// A save writes the changed cell's field of its own group alone: the
+// blanks the sheet shows as 0, 35 and the first words stay Null or 255, a
+// gap among the members stays while no member is changed, and the groups
+// shown without a record get none.
+void StationGroupsTest::editWritesItsFieldAlone()
+{
+    QFETCH(GroupCells, typed);
+    QFETCH(GroupCells, changed);
+
+    GroupSheet& sheet =
+        sheet601(groupRecord(601, 0, 1, {{2, "255"}, {5, "255"}, {7, "1"}, {9, "3"}}) +
+                 groupRecord(601, 0, 9, {{2, "1"}, {4, "3"}}));
+    QStringList expected = tableRows(sheet.state.gWorkDb, QStringLiteral("601"));
+    QCOMPARE(sheet.column("501", 32, 34), QStringLiteral("201||203"));
+    for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+        sheet.type("501", it.key(), it.value());
+    QVERIFY_RESULT(sheet.save(601));
+
+    QStringList group1 = expected.first().split(u'|');
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+        group1[it.key()] = it.value();
+    expected.first() = group1.join(u'|');
+    QCOMPARE(tableRows(sheet.state.gWorkDb, QStringLiteral("601")), expected);
 }
 
 void StationGroupsTest::membersPackedUnnumberedKept()
@@ -361,8 +401,8 @@ void StationGroupsTest::tenant2LeavesTenant1()
     QCOMPARE(sheet.stored(601, 0, 1), tenant1);
     QCOMPARE(sheet.storedField(601, 1, 1, 4), QStringLiteral("9"));
     QCOMPARE(sheet.storedField(601, 1, 1, 8), QStringLiteral("1"));
-    // Tenant 2's group 3 was added; tenant 1 got no record of it.
-    QVERIFY(!sheet.stored(601, 1, 3).isEmpty());
+    // Group 3, shown without a record and left so, gets none in either tenant.
+    QVERIFY(sheet.stored(601, 1, 3).isEmpty());
     QVERIFY(sheet.stored(601, 0, 3).isEmpty());
 }
 
@@ -370,9 +410,11 @@ void StationGroupsTest::groupZeroNeverWrittenOnKinds17To29()
 {
     GroupSheet& sheet = m_sheet(19, groupPlan(39));
     sheet.show(601);
+    sheet.type("500", 2, QStringLiteral("Zero"));
+    sheet.type("501", 2, QStringLiteral("One"));
     QVERIFY_RESULT(sheet.save(601));
     QVERIFY(sheet.stored(601, 0, 0).isEmpty());
-    QVERIFY(!sheet.stored(601, 0, 1).isEmpty());
+    QCOMPARE(sheet.storedField(601, 0, 1, 55), QStringLiteral("One"));
 }
 
 void StationGroupsTest::refusedCellLeavesTableAndSheetChanged_data()

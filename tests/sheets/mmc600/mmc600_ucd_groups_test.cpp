@@ -54,6 +54,8 @@ private slots:
     void saveRefused();
     void blanksRoundTrip();
     void otherTenantUntouched();
+    void oneEditChangesItsFieldAlone_data();
+    void oneEditChangesItsFieldAlone();
     void unnumberedReferencesKept();
 };
 
@@ -324,12 +326,67 @@ void UcdGroupsTest::otherTenantUntouched()
     sheet.show(607);
     QVERIFY(sheet.save(607));
     QCOMPARE(sheet.stored(607), before);
-    // Group 3 is no UCD group any more: a changed sheet drops its record.
+    // Group 3 is no UCD group any more: the sheet does not show it, and a
+    // changed sheet keeps its record.
+    const QString group3 = sheet.stored(607, 0, 3);
     sheet.typeIn(1, 2, sheet.cell(1, 2));
     QVERIFY(sheet.save(607));
-    QCOMPARE(sheet.stored(607, 0, 3), QString());
+    QCOMPARE(sheet.stored(607, 0, 3), group3);
     QCOMPARE(sheet.storedField(607, 0, 1, 2), QStringLiteral("3"));
     QCOMPARE(sheet.stored(607, 1, 1), tenant2);
+}
+
+void UcdGroupsTest::oneEditChangesItsFieldAlone_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("country");
+    QTest::addColumn<int>("col"); // of group 1, which is field `col`
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("kind 5: 22 not shown") << 5 << kCurrentDbVersion << 0 << 4 << "6"
+                                          << "6";
+    QTest::newRow("kind 12 at 211: 20 and 22 not shown") << 12 << 211 << 0 << 2 << "8"
+                                                         << "7";
+    QTest::newRow("kind 12 at 212, country 1: 22 not shown") << 12 << 212 << 1 << 21 << "OFF"
+                                                             << "0";
+    QTest::newRow("kind 17: 20 and 22 not shown") << 17 << kCurrentDbVersion << 0 << 13 << "203"
+                                                  << "3";
+    QTest::newRow("kind 12 at 212: 22 shown") << 12 << 212 << 0 << 22 << "4"
+                                              << "4";
+}
+
+// One changed cell changes its field of its group's first record alone:
+// the fields the sheet does not show, the other groups' records, a second
+// record of the group and the records of groups it does not show stay.
+void UcdGroupsTest::oneEditChangesItsFieldAlone()
+{
+    QFETCH(int, kind);
+    QFETCH(int, version);
+    QFETCH(int, country);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+
+    const QString settings = "2=3,4=5,7=1,6=2,11=1,13=2,14=1,15=3,20=1,21=1,22=7";
+    UcdSheet& sheet = m_sheet(
+        kind,
+        ucdPlan(GroupPortBase(kind)) + ucdGroup(kind, 0, 1) + ucdGroup(kind, 0, 3) +
+            ucdGroup(kind, 0, 9, 1) + ucdRecord(0, 1, ucdFields(settings)) +
+            ucdRecord(0, 3, ucdFields("2=4,20=0,22=9")) + ucdRecord(0, 9, ucdFields("20=1,22=7")) +
+            ucdRecord(0, 1, ucdFields("2=9,20=0,22=0")) + ucdRecord(1, 1, ucdFields("20=1,22=5")),
+        version, country);
+    QStringList expected = sheet.stored(607);
+    sheet.show(607);
+    QCOMPARE(sheet.grid().Rows() - sheet.grid().FixedRows(), 2);
+    sheet.typeIn(1, col, typed);
+    QVERIFY_RESULT(sheet.save(607));
+
+    QStringList first = expected.first().split(u'|');
+    first[col] = stored;
+    expected.first() = first.join(u'|');
+    QCOMPARE(sheet.stored(607), expected);
 }
 
 void UcdGroupsTest::unnumberedReferencesKept()
