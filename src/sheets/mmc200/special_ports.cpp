@@ -1,9 +1,12 @@
 // The special port sheet (218): the few fixed ports whose place the system
 // kind decides, each with its station number in tenant 1 and the word of
-// the device it serves. The save keeps table 218 and hands each port its
-// device and number in the numbering plan (table 724, and once committed
-// gPortArray, so that an open numbering plan does not write the old ones
-// back) and its device in the card layout's port list (table 9991).
+// the device it serves. The save writes what was changed: a changed word
+// goes into the port's record of table 218 (added when it has none) and
+// hands the port its device in the numbering plan (table 724) and in the
+// card layout's port list (table 9991); a changed number goes into the
+// plan. Once committed gPortArray follows, so that an open numbering plan
+// does not write the old ones back. Cells left as shown, a default number
+// or word included, write nothing, and records of ports not listed stay.
 
 #include <optional>
 
@@ -91,17 +94,19 @@ int deviceOf(int code)
     return code >= 0 && code <= kLastDeviceCode ? code + kFirstDevice : kNoDevice;
 }
 
-// One grid row as the save stores it.
+// One grid row as the save reads it: its word's code and its number, each
+// only when its cell was changed.
 struct PortRow
 {
     int row = 0;
     int port = 0;
-    int code = 0;
-    QString number;
+    std::optional<int> code;
+    std::optional<QString> number;
+    QString shownNumber;
 };
 
-// Reads every row before anything is written: a word the sheet does not
-// have or a number the plan cannot take refuses the whole save.
+// Reads every row before anything is written: a changed word the sheet does
+// not have or a changed number the plan cannot take refuses the whole save.
 Result<QList<PortRow>> readRows(SheetContext& context, int mmc)
 {
     AppState& state = context.state;
@@ -113,23 +118,29 @@ Result<QList<PortRow>> readRows(SheetContext& context, int mmc)
         const std::optional<int> port = portOfRow(grid, row);
         if (!port || ports.contains(*port))
             continue;
-        const std::optional<int> id =
-            storedvalue::itemIdOf(state, *context.items, grid.TextMatrix(row, kWordCol));
-        if (!id || *id < 0 || *id >= EmptyByte)
-            return saverefusal::refused(state, {mmc, grid, row, kWordCol},
-                                        saverefusal::Reason::NotAWord);
-        const QString number = grid.TextMatrix(row, kSpecialPortsStationCol).trimmed();
-        if (CutTextToBytes(number, kNumberBytes, state.gUseLang) != number)
-            return saverefusal::refused(state, {mmc, grid, row, kSpecialPortsStationCol},
-                                        saverefusal::Reason::TooLong);
         ports.insert(*port);
-        rows.append({row, *port, *id, number});
+        PortRow read{row, *port, {}, {}, grid.TextMatrix(row, kSpecialPortsStationCol).trimmed()};
+        if (!grid.storedValue(row, kWordCol)) {
+            const std::optional<int> id =
+                storedvalue::itemIdOf(state, *context.items, grid.TextMatrix(row, kWordCol));
+            if (!id || *id < 0 || *id >= EmptyByte)
+                return saverefusal::refused(state, {mmc, grid, row, kWordCol},
+                                            saverefusal::Reason::NotAWord);
+            read.code = *id;
+        }
+        if (!grid.storedValue(row, kSpecialPortsStationCol)) {
+            if (CutTextToBytes(read.shownNumber, kNumberBytes, state.gUseLang) != read.shownNumber)
+                return saverefusal::refused(state, {mmc, grid, row, kSpecialPortsStationCol},
+                                            saverefusal::Reason::TooLong);
+            read.number = read.shownNumber;
+        }
+        rows.append(read);
     }
     return rows;
 }
 
-// A number may stand for one port only: refuses a number that a port the
-// sheet does not list holds in tenant 1, or that an earlier row takes.
+// A number may stand for one port only: refuses a changed number that a
+// port the sheet does not list holds in tenant 1, or that another row shows.
 Result<void> checkNumbersFree(SheetContext& context, int mmc, const PlanIndex& plan,
                               const QList<PortRow>& rows)
 {
@@ -141,16 +152,15 @@ Result<void> checkNumbersFree(SheetContext& context, int mmc, const PlanIndex& p
         return saverefusal::refused(context.state, {mmc, grid, row.row, kSpecialPortsStationCol},
                                     GetLangText(context.state, kTakenNumberText).arg(holder));
     };
-    for (int i = 0; i < rows.size(); ++i) {
-        const PortRow& row = rows.at(i);
-        if (row.number.isEmpty())
+    for (const PortRow& row : rows) {
+        if (!row.number || row.number->isEmpty())
             continue;
         for (const PlanIndex::Record& record : plan.records())
-            if (!listed.contains(record.port) && record.tenant1_no == row.number)
+            if (!listed.contains(record.port) && record.tenant1_no == *row.number)
                 return taken(row, record.port);
-        for (int j = 0; j < i; ++j)
-            if (rows.at(j).number == row.number)
-                return taken(row, rows.at(j).port);
+        for (const PortRow& other : rows)
+            if (other.port != row.port && other.shownNumber == *row.number)
+                return taken(row, other.port);
     }
     return {};
 }
@@ -179,16 +189,19 @@ Result<void> displaySpecialPorts(SheetContext& context, int mmc, int, int)
         const int row = grid.Rows();
         grid.setRows(row + 1);
         grid.setTextMatrix(row, 0, QString::number(special.port));
+        // The cells keep what they were shown from, so that a cell left as
+        // shown (a default included) is not written.
         const QString number = plan->number(special.port, 0);
-        grid.setTextMatrix(row, kSpecialPortsStationCol,
-                           number.isEmpty() ? special.defaultNumber : number);
+        grid.setShownValue(row, kSpecialPortsStationCol,
+                           number.isEmpty() ? special.defaultNumber : number, number);
         const QVariantList* record = stored->of(special.port);
         int code = special.codeWithoutRecord;
         if (record) {
             const QVariant field = recordField(record, 1);
             code = storedvalue::isEmptyByte(field) ? kNoDeviceCode : field.toInt();
         }
-        grid.setTextMatrix(row, kWordCol, GetItemTextById(state, *context.items, code));
+        grid.setShownValue(row, kWordCol, GetItemTextById(state, *context.items, code),
+                           storedvalue::shownFrom(record, 1));
     }
     return {};
 }
@@ -204,31 +217,38 @@ Result<void> saveSpecialPorts(SheetContext& context, int mmc, int, int)
     auto rows = readRows(context, mmc);
     if (!rows)
         return rows.error();
-    // A sheet that shows no port has nothing to keep: its save must not
-    // empty the table.
-    if (rows->isEmpty())
-        return {};
     if (auto free = checkNumbersFree(context, mmc, read->plan, *rows); !free)
         return free;
 
-    QList<dao::FieldValues> records;
-    for (const PortRow& row : *rows)
-        records.append({{read->fieldName(0), row.port}, {read->fieldName(1), row.code}});
-    if (auto written = tablewrites::replaceRows(work, kSpecialPortsTable, dao::Criteria(), records);
+    QList<tablewrites::KeyedRecord> records;
+    QList<PortRow> changed;
+    for (const PortRow& row : *rows) {
+        if (row.code)
+            records.append({row.port, {{read->fieldName(1), *row.code}}, {}});
+        if (row.code || row.number)
+            changed.append(row);
+    }
+    if (auto written =
+            tablewrites::updateOrAdd(work, kSpecialPortsTable, read->fieldName(0), records);
         !written)
         return written;
 
     QList<PortRow> planned;
-    for (const PortRow& row : *rows) {
-        const int device = deviceOf(row.code);
-        auto inPlan = editFirstOfPort(work, kPlanTable, row.port,
-                                      {{kDeviceField, device}, {kTenant1Field, row.number}});
+    for (const PortRow& row : std::as_const(changed)) {
+        portedits::FieldEdits device;
+        if (row.code)
+            device.append({kDeviceField, deviceOf(*row.code)});
+        portedits::FieldEdits inPlanEdits = device;
+        if (row.number)
+            inPlanEdits.append({kTenant1Field, *row.number});
+        auto inPlan = editFirstOfPort(work, kPlanTable, row.port, inPlanEdits);
         if (!inPlan)
             return inPlan.error();
         if (*inPlan)
             planned.append(row);
-        if (auto carded = editFirstOfPort(work, kCardPortTable, row.port, {{kDeviceField, device}});
-            !carded)
+        if (device.isEmpty())
+            continue;
+        if (auto carded = editFirstOfPort(work, kCardPortTable, row.port, device); !carded)
             return carded.error();
     }
     // The plan in memory follows once the file has the numbers.
@@ -237,8 +257,10 @@ Result<void> saveSpecialPorts(SheetContext& context, int mmc, int, int)
         for (const PortRow& row : planned) {
             if (row.port >= inMemory.size())
                 continue;
-            inMemory[row.port].device = quint8(deviceOf(row.code));
-            inMemory[row.port].tenant1_no = row.number;
+            if (row.code)
+                inMemory[row.port].device = quint8(deviceOf(*row.code));
+            if (row.number)
+                inMemory[row.port].tenant1_no = *row.number;
         }
     });
     return {};
