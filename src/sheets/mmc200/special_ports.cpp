@@ -7,6 +7,8 @@
 // plan. Once committed gPortArray follows, so that an open numbering plan
 // does not write the old ones back. Cells left as shown, a default number
 // or word included, write nothing, and records of ports not listed stay.
+// The print lists the records and then the ports listed without one, each
+// with the number the sheet shows.
 
 #include <optional>
 
@@ -25,6 +27,7 @@
 #include "sheets/common/port_edits.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -272,18 +275,49 @@ Result<void> printSpecialPorts(PrintFileContext& context, int)
     auto plan = PlanIndex::read(state.gWorkDb);
     if (!plan)
         return plan.error();
+    auto listed = specialPorts(state);
+    if (!listed)
+        return listed.error();
+    // A port the sheet lists prints the number it shows, its default while
+    // the plan gives it none.
+    auto numberOf = [&](int port) {
+        const QString number = plan->number(port, 0);
+        if (!number.isEmpty())
+            return number;
+        for (const SpecialPort& special : std::as_const(*listed))
+            if (special.port == port)
+                return special.defaultNumber;
+        return QString();
+    };
     const QString caption = GetItemTextById(state, context.captions, kDeviceCaption);
+    auto writeLine = [&](const QString& number, int code) {
+        context.writeLine(stationTag(number) + caption + QStringLiteral(" : ") +
+                          GetItemTextById(state, context.items, code));
+    };
+    bool anyLine = false;
+    QSet<int> stored;
     dao::Recordset& table = context.table;
     for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
         const QVariant port = table.value(0);
-        const QString number = port.isNull() ? QString() : plan->number(port.toInt(), 0);
+        if (port.isNull())
+            continue;
+        stored.insert(port.toInt());
+        const QString number = numberOf(port.toInt());
         if (number.isEmpty())
             continue; // a port without a number in tenant 1 prints nothing
         const QVariant code = table.value(1);
-        const int shown = storedvalue::isEmptyByte(code) ? kNoDeviceCode : code.toInt();
-        context.writeLine(stationTag(number) + caption + QStringLiteral(" : ") +
-                          GetItemTextById(state, context.items, shown));
+        writeLine(number, storedvalue::isEmptyByte(code) ? kNoDeviceCode : code.toInt());
+        anyLine = true;
     }
+    // Then each port the sheet lists without a record, as its row shows it.
+    for (const SpecialPort& special : std::as_const(*listed)) {
+        if (stored.contains(special.port))
+            continue;
+        writeLine(numberOf(special.port), special.codeWithoutRecord);
+        anyLine = true;
+    }
+    if (!anyLine && table.recordCount() == 0)
+        portsheet::printNoRows(context);
     return {};
 }
 

@@ -129,7 +129,9 @@ private slots:
     void failedCommitLeavesThePlan();
     void printFile_data();
     void printFile();
-    void savedDefaultNumberPrints();
+    void printShowsTheSheet_data();
+    void printShowsTheSheet();
+    void changedWordLeavesTheDefaultNumber();
     void preview_data();
     void preview();
 };
@@ -406,21 +408,55 @@ void Mmc200SpecialPortsTest::printFile()
     QCOMPARE(printedLines(sheet, kMmc), lines);
 }
 
-void Mmc200SpecialPortsTest::savedDefaultNumberPrints()
+void Mmc200SpecialPortsTest::printShowsTheSheet_data()
 {
-    // The default number shown for a port without one is the system's own:
-    // a changed word leaves the plan without it, and the port prints
-    // nothing; the number typed is stored and makes the port a station of
-    // the print.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("section");
+
+    QTest::newRow("17 over an empty table: port 13 as the sheet shows it")
+        << 17 << specialPorts() << QStringList{"13|361|MUSIC SOURCE"}
+        << QStringList{"[ TITLE ]", "( 361) DEVICE : MUSIC SOURCE", "", ""};
+    // A Null code shows word 3; a record of a port neither listed nor in
+    // the plan prints nothing.
+    QTest::newRow("30 with the card: the records, then the ports without one")
+        << 30 << specialPorts({{28, "2800"}}) + kServiceCard + records(kMmc, {"29, NULL", "99, 1"})
+        << QStringList{"29|364|NONE", "30|365|NONE", "28|2800|NONE"}
+        << QStringList{"[ TITLE ]",
+                       "( 364) DEVICE : NONE",
+                       "(2800) DEVICE : NONE",
+                       "( 365) DEVICE : NONE",
+                       "",
+                       ""};
+    QTest::newRow("3 without the card over an empty table: no data")
+        << 3 << specialPorts() << QStringList{}
+        << QStringList{"[ TITLE ]", "There is no data for this selection.", ""};
+}
+
+void Mmc200SpecialPortsTest::printShowsTheSheet()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, work);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, section);
+
+    SpecialSheet sheet(kind, work);
+    sheet.show(kMmc);
+    QCOMPARE(dataRows(sheet.grid()), shown);
+    QCOMPARE(printedSection(sheet, kMmc), section);
+}
+
+void Mmc200SpecialPortsTest::changedWordLeavesTheDefaultNumber()
+{
+    // The default number shown for a port without one is not stored when
+    // the word alone changes; the print shows the port as the sheet does.
     SpecialSheet sheet(17, specialPorts());
     sheet.show(kMmc);
-    QCOMPARE(printedLines(sheet, kMmc), QStringList());
     sheet.type({"1|2|MOH"});
     QVERIFY_RESULT(sheet.save(kMmc));
-    QCOMPARE(printedLines(sheet, kMmc), QStringList());
-    sheet.show(kMmc);
-    sheet.type({"1|1|361"});
-    QVERIFY_RESULT(sheet.save(kMmc));
+    QCOMPARE(sheet.files().filter(QRegularExpression(QStringLiteral("^13\\|"))),
+             (QStringList{"13|2", "13|14|<null>", "13|14"}));
     QCOMPARE(printedLines(sheet, kMmc), QStringList{"( 361) DEVICE : MOH"});
 }
 
