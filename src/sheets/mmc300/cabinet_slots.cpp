@@ -171,8 +171,8 @@ Result<void> saveCabinetSlots(SheetContext& context, int mmc, int cabinet, int s
     dao::Recordset& items = itemsOf(context);
 
     // The record a slot without one gets: the slot as the sheet shows it.
-    // What the sheet does not show is kept, so that a save does not undo
-    // what a download brought in.
+    // Field 3, which the sheet does not show, is never written, so that a
+    // save does not undo what a download brought in.
     dao::FieldValues added;
     fields->put(added, kCabinetField, cabinet);
     fields->put(added, kSlotField, slot);
