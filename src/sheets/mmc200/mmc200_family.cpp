@@ -25,8 +25,8 @@ void registerMmc200Family(SheetFamilyRegistry& registry)
     // record, but 222's, whose rows are those of its records (or of 221's).
     systemSheets.add({211, 212}, {displayReferenceSheet, saveReferenceSheet, printReferenceSheet,
                                   previewReferenceSheet, EmptyTablePrint::ByProcedure});
-    systemSheets.add({218},
-                     {displaySpecialPorts, saveSpecialPorts, printSpecialPorts, previewPortValues});
+    systemSheets.add({218}, {displaySpecialPorts, saveSpecialPorts, printSpecialPorts,
+                             previewPortValues, EmptyTablePrint::ByProcedure});
     systemSheets.add({217, 221, 223},
                      {displayPortValueSheet, savePortValueSheet, printPortValueSheet,
                       previewPortValues, EmptyTablePrint::ByProcedure});

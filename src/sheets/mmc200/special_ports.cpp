@@ -1,9 +1,14 @@
 // The special port sheet (218): the few fixed ports whose place the system
 // kind decides, each with its station number in tenant 1 and the word of
-// the device it serves. The save keeps table 218 and hands each port its
-// device and number in the numbering plan (table 724, and once committed
-// gPortArray, so that an open numbering plan does not write the old ones
-// back) and its device in the card layout's port list (table 9991).
+// the device it serves. The save writes what was changed: a changed word
+// goes into the port's record of table 218 (added when it has none) and
+// hands the port its device in the numbering plan (table 724) and in the
+// card layout's port list (table 9991); a changed number goes into the
+// plan. Once committed gPortArray follows, so that an open numbering plan
+// does not write the old ones back. Cells left as shown, a default number
+// or word included, write nothing, and records of ports not listed stay.
+// The print lists the records and then the ports listed without one, each
+// with the number the sheet shows.
 
 #include <optional>
 
@@ -22,6 +27,7 @@
 #include "sheets/common/port_edits.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -91,17 +97,19 @@ int deviceOf(int code)
     return code >= 0 && code <= kLastDeviceCode ? code + kFirstDevice : kNoDevice;
 }
 
-// One grid row as the save stores it.
+// One grid row as the save reads it: its word's code and its number, each
+// only when its cell was changed.
 struct PortRow
 {
     int row = 0;
     int port = 0;
-    int code = 0;
-    QString number;
+    std::optional<int> code;
+    std::optional<QString> number;
+    QString shownNumber;
 };
 
-// Reads every row before anything is written: a word the sheet does not
-// have or a number the plan cannot take refuses the whole save.
+// Reads every row before anything is written: a changed word the sheet does
+// not have or a changed number the plan cannot take refuses the whole save.
 Result<QList<PortRow>> readRows(SheetContext& context, int mmc)
 {
     AppState& state = context.state;
@@ -113,23 +121,29 @@ Result<QList<PortRow>> readRows(SheetContext& context, int mmc)
         const std::optional<int> port = portOfRow(grid, row);
         if (!port || ports.contains(*port))
             continue;
-        const std::optional<int> id =
-            storedvalue::itemIdOf(state, *context.items, grid.TextMatrix(row, kWordCol));
-        if (!id || *id < 0 || *id >= EmptyByte)
-            return saverefusal::refused(state, {mmc, grid, row, kWordCol},
-                                        saverefusal::Reason::NotAWord);
-        const QString number = grid.TextMatrix(row, kSpecialPortsStationCol).trimmed();
-        if (CutTextToBytes(number, kNumberBytes, state.gUseLang) != number)
-            return saverefusal::refused(state, {mmc, grid, row, kSpecialPortsStationCol},
-                                        saverefusal::Reason::TooLong);
         ports.insert(*port);
-        rows.append({row, *port, *id, number});
+        PortRow read{row, *port, {}, {}, grid.TextMatrix(row, kSpecialPortsStationCol).trimmed()};
+        if (!grid.storedValue(row, kWordCol)) {
+            const std::optional<int> id =
+                storedvalue::itemIdOf(state, *context.items, grid.TextMatrix(row, kWordCol));
+            if (!id || *id < 0 || *id >= EmptyByte)
+                return saverefusal::refused(state, {mmc, grid, row, kWordCol},
+                                            saverefusal::Reason::NotAWord);
+            read.code = *id;
+        }
+        if (!grid.storedValue(row, kSpecialPortsStationCol)) {
+            if (CutTextToBytes(read.shownNumber, kNumberBytes, state.gUseLang) != read.shownNumber)
+                return saverefusal::refused(state, {mmc, grid, row, kSpecialPortsStationCol},
+                                            saverefusal::Reason::TooLong);
+            read.number = read.shownNumber;
+        }
+        rows.append(read);
     }
     return rows;
 }
 
-// A number may stand for one port only: refuses a number that a port the
-// sheet does not list holds in tenant 1, or that an earlier row takes.
+// A number may stand for one port only: refuses a changed number that a
+// port the sheet does not list holds in tenant 1, or that another row shows.
 Result<void> checkNumbersFree(SheetContext& context, int mmc, const PlanIndex& plan,
                               const QList<PortRow>& rows)
 {
@@ -141,16 +155,15 @@ Result<void> checkNumbersFree(SheetContext& context, int mmc, const PlanIndex& p
         return saverefusal::refused(context.state, {mmc, grid, row.row, kSpecialPortsStationCol},
                                     GetLangText(context.state, kTakenNumberText).arg(holder));
     };
-    for (int i = 0; i < rows.size(); ++i) {
-        const PortRow& row = rows.at(i);
-        if (row.number.isEmpty())
+    for (const PortRow& row : rows) {
+        if (!row.number || row.number->isEmpty())
             continue;
         for (const PlanIndex::Record& record : plan.records())
-            if (!listed.contains(record.port) && record.tenant1_no == row.number)
+            if (!listed.contains(record.port) && record.tenant1_no == *row.number)
                 return taken(row, record.port);
-        for (int j = 0; j < i; ++j)
-            if (rows.at(j).number == row.number)
-                return taken(row, rows.at(j).port);
+        for (const PortRow& other : rows)
+            if (other.port != row.port && other.shownNumber == *row.number)
+                return taken(row, other.port);
     }
     return {};
 }
@@ -179,16 +192,19 @@ Result<void> displaySpecialPorts(SheetContext& context, int mmc, int, int)
         const int row = grid.Rows();
         grid.setRows(row + 1);
         grid.setTextMatrix(row, 0, QString::number(special.port));
+        // The cells keep what they were shown from, so that a cell left as
+        // shown (a default included) is not written.
         const QString number = plan->number(special.port, 0);
-        grid.setTextMatrix(row, kSpecialPortsStationCol,
-                           number.isEmpty() ? special.defaultNumber : number);
+        grid.setShownValue(row, kSpecialPortsStationCol,
+                           number.isEmpty() ? special.defaultNumber : number, number);
         const QVariantList* record = stored->of(special.port);
         int code = special.codeWithoutRecord;
         if (record) {
             const QVariant field = recordField(record, 1);
             code = storedvalue::isEmptyByte(field) ? kNoDeviceCode : field.toInt();
         }
-        grid.setTextMatrix(row, kWordCol, GetItemTextById(state, *context.items, code));
+        grid.setShownValue(row, kWordCol, GetItemTextById(state, *context.items, code),
+                           storedvalue::shownFrom(record, 1));
     }
     return {};
 }
@@ -204,31 +220,38 @@ Result<void> saveSpecialPorts(SheetContext& context, int mmc, int, int)
     auto rows = readRows(context, mmc);
     if (!rows)
         return rows.error();
-    // A sheet that shows no port has nothing to keep: its save must not
-    // empty the table.
-    if (rows->isEmpty())
-        return {};
     if (auto free = checkNumbersFree(context, mmc, read->plan, *rows); !free)
         return free;
 
-    QList<dao::FieldValues> records;
-    for (const PortRow& row : *rows)
-        records.append({{read->fieldName(0), row.port}, {read->fieldName(1), row.code}});
-    if (auto written = tablewrites::replaceRows(work, kSpecialPortsTable, dao::Criteria(), records);
+    QList<tablewrites::KeyedRecord> records;
+    QList<PortRow> changed;
+    for (const PortRow& row : *rows) {
+        if (row.code)
+            records.append({row.port, {{read->fieldName(1), *row.code}}, {}});
+        if (row.code || row.number)
+            changed.append(row);
+    }
+    if (auto written =
+            tablewrites::updateOrAdd(work, kSpecialPortsTable, read->fieldName(0), records);
         !written)
         return written;
 
     QList<PortRow> planned;
-    for (const PortRow& row : *rows) {
-        const int device = deviceOf(row.code);
-        auto inPlan = editFirstOfPort(work, kPlanTable, row.port,
-                                      {{kDeviceField, device}, {kTenant1Field, row.number}});
+    for (const PortRow& row : std::as_const(changed)) {
+        portedits::FieldEdits device;
+        if (row.code)
+            device.append({kDeviceField, deviceOf(*row.code)});
+        portedits::FieldEdits inPlanEdits = device;
+        if (row.number)
+            inPlanEdits.append({kTenant1Field, *row.number});
+        auto inPlan = editFirstOfPort(work, kPlanTable, row.port, inPlanEdits);
         if (!inPlan)
             return inPlan.error();
         if (*inPlan)
             planned.append(row);
-        if (auto carded = editFirstOfPort(work, kCardPortTable, row.port, {{kDeviceField, device}});
-            !carded)
+        if (device.isEmpty())
+            continue;
+        if (auto carded = editFirstOfPort(work, kCardPortTable, row.port, device); !carded)
             return carded.error();
     }
     // The plan in memory follows once the file has the numbers.
@@ -237,8 +260,10 @@ Result<void> saveSpecialPorts(SheetContext& context, int mmc, int, int)
         for (const PortRow& row : planned) {
             if (row.port >= inMemory.size())
                 continue;
-            inMemory[row.port].device = quint8(deviceOf(row.code));
-            inMemory[row.port].tenant1_no = row.number;
+            if (row.code)
+                inMemory[row.port].device = quint8(deviceOf(*row.code));
+            if (row.number)
+                inMemory[row.port].tenant1_no = *row.number;
         }
     });
     return {};
@@ -250,18 +275,49 @@ Result<void> printSpecialPorts(PrintFileContext& context, int)
     auto plan = PlanIndex::read(state.gWorkDb);
     if (!plan)
         return plan.error();
+    auto listed = specialPorts(state);
+    if (!listed)
+        return listed.error();
+    // A port the sheet lists prints the number it shows, its default while
+    // the plan gives it none.
+    auto numberOf = [&](int port) {
+        const QString number = plan->number(port, 0);
+        if (!number.isEmpty())
+            return number;
+        for (const SpecialPort& special : std::as_const(*listed))
+            if (special.port == port)
+                return special.defaultNumber;
+        return QString();
+    };
     const QString caption = GetItemTextById(state, context.captions, kDeviceCaption);
+    auto writeLine = [&](const QString& number, int code) {
+        context.writeLine(stationTag(number) + caption + QStringLiteral(" : ") +
+                          GetItemTextById(state, context.items, code));
+    };
+    bool anyLine = false;
+    QSet<int> stored;
     dao::Recordset& table = context.table;
     for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
         const QVariant port = table.value(0);
-        const QString number = port.isNull() ? QString() : plan->number(port.toInt(), 0);
+        if (port.isNull())
+            continue;
+        stored.insert(port.toInt());
+        const QString number = numberOf(port.toInt());
         if (number.isEmpty())
             continue; // a port without a number in tenant 1 prints nothing
         const QVariant code = table.value(1);
-        const int shown = storedvalue::isEmptyByte(code) ? kNoDeviceCode : code.toInt();
-        context.writeLine(stationTag(number) + caption + QStringLiteral(" : ") +
-                          GetItemTextById(state, context.items, shown));
+        writeLine(number, storedvalue::isEmptyByte(code) ? kNoDeviceCode : code.toInt());
+        anyLine = true;
     }
+    // Then each port the sheet lists without a record, as its row shows it.
+    for (const SpecialPort& special : std::as_const(*listed)) {
+        if (stored.contains(special.port))
+            continue;
+        writeLine(numberOf(special.port), special.codeWithoutRecord);
+        anyLine = true;
+    }
+    if (!anyLine && table.recordCount() == 0)
+        portsheet::printNoRows(context);
     return {};
 }
 

@@ -1,7 +1,9 @@
 // The cabinet and slot sheet 324: the 16 ports of a slot that holds a
 // gateway card, the cabinet chosen in the tenant selector and the slot in
 // the group selector, each port's setting an item word whose id is the
-// code + 10. One record per cabinet and slot, rewritten whole by the save.
+// code + 10. One record per cabinet and slot: a save writes the settings
+// changed over it, or adds it, as the sheet shows it, for a slot without
+// one; an untouched save writes nothing.
 
 #include <optional>
 
@@ -120,6 +122,12 @@ Result<void> displayCabinetSlots(SheetContext& context, int, int cabinet, int sl
     grid.setRows(heading + 1 + kSlotPorts);
     grid.setTextMatrix(heading, kStationCol324, GetLangText(state, kHeadingText));
     grid.setTextMatrix(heading, kSettingCol, GetItemTextById(state, items, kHeadingId));
+    // The rows follow port_info, not the ports and places the record keeps.
+    QVariantList record;
+    if (auto fields = tableFields(state.gWorkDb, 324)) {
+        if (auto stored = slotRecord(state.gWorkDb, *fields, cabinet, slot))
+            record = *stored;
+    }
     const QString defaultWord = GetItemTextById(state, items, kDefaultCode + kSettingOffset);
     for (int k = 0; k < kSlotPorts; ++k) {
         const int row = heading + 1 + k;
@@ -127,20 +135,15 @@ Result<void> displayCabinetSlots(SheetContext& context, int, int cabinet, int sl
         grid.setTextMatrix(row, kPortCol, QString::number(port));
         grid.setTextMatrix(row, kPlaceCol, QString::number(k + 1));
         grid.setTextMatrix(row, kStationCol324, plan->number(port, 0));
-        grid.setTextMatrix(row, kSettingCol, defaultWord);
-    }
-
-    // The rows follow port_info, not the ports and places the record keeps.
-    if (auto fields = tableFields(state.gWorkDb, 324)) {
-        if (auto record = slotRecord(state.gWorkDb, *fields, cabinet, slot)) {
-            for (int k = 0; k < kSlotPorts && settingField(k) < record->size(); ++k) {
-                const QVariant code = record->at(settingField(k));
-                if (!isEmptyByte(code))
-                    grid.setTextMatrix(
-                        heading + 1 + k, kSettingCol,
-                        GetItemTextById(state, items, code.toInt() + kSettingOffset));
-            }
-        }
+        // The cell keeps the code it was shown from (Null included), or that
+        // the slot has no record: a cell left so is not written.
+        const QVariant code =
+            storedvalue::shownFrom(record.isEmpty() ? nullptr : &record, settingField(k));
+        grid.setShownValue(row, kSettingCol,
+                           storedvalue::isNoRecord(code) || isEmptyByte(code)
+                               ? defaultWord
+                               : GetItemTextById(state, items, code.toInt() + kSettingOffset),
+                           code);
     }
 
     grid.setRowHeightMin(0);
@@ -167,14 +170,15 @@ Result<void> saveCabinetSlots(SheetContext& context, int mmc, int cabinet, int s
         return stored.error();
     dao::Recordset& items = itemsOf(context);
 
-    dao::FieldValues values;
-    fields->put(values, kCabinetField, cabinet);
-    fields->put(values, kSlotField, slot);
-    fields->put(values, kSavedField, 1);
-    // What the sheet does not show is kept, so that a save does not undo
-    // what a download brought in.
-    if (!stored->isEmpty())
-        fields->put(values, kKeptField, stored->value(kKeptField));
+    // The record a slot without one gets: the slot as the sheet shows it.
+    // Field 3, which the sheet does not show, is never written, so that a
+    // save does not undo what a download brought in.
+    dao::FieldValues added;
+    fields->put(added, kCabinetField, cabinet);
+    fields->put(added, kSlotField, slot);
+    fields->put(added, kSavedField, 1);
+    // The settings changed, over the slot's record.
+    dao::FieldValues changed;
     for (int row = heading + 1, k = 0; row < grid.Rows() && k < kSlotPorts; ++row, ++k) {
         const std::optional<int> port =
             storedvalue::numberIn(grid.TextMatrix(row, kPortCol), 0, EmptyWord - 1);
@@ -187,6 +191,9 @@ Result<void> saveCabinetSlots(SheetContext& context, int mmc, int cabinet, int s
         if (!station.isEmpty() && plan->number(*port, 0) != station)
             return saverefusal::refused(state, siteOf(context, mmc, row, kStationCol324),
                                         saverefusal::Reason::NotAStation);
+        const std::optional<QVariant> kept = grid.storedValue(row, kSettingCol);
+        if (kept && !storedvalue::isNoRecord(*kept))
+            continue;
         QVariant code; // a blank setting has none
         const QString word = grid.TextMatrix(row, kSettingCol).trimmed();
         if (!word.isEmpty()) {
@@ -196,14 +203,19 @@ Result<void> saveCabinetSlots(SheetContext& context, int mmc, int cabinet, int s
                                             saverefusal::Reason::NotAWord);
             code = *id - kSettingOffset;
         }
-        fields->put(values, placeField(k), k);
-        fields->put(values, settingField(k), code);
-        fields->put(values, portField(k), *port);
+        fields->put(added, placeField(k), k);
+        fields->put(added, settingField(k), code);
+        fields->put(added, portField(k), *port);
+        if (!kept)
+            fields->put(changed, settingField(k), code);
     }
-    return tablewrites::replaceRows(
+    if (changed.isEmpty())
+        return {}; // left as shown
+    return tablewrites::updateOrAdd(
         work, QString::number(mmc),
-        dao::Criteria().eq(fields->name(kCabinetField), cabinet).eq(fields->name(kSlotField), slot),
-        {values});
+        QStringList{fields->name(kCabinetField), fields->name(kSlotField)},
+        QList<tablewrites::MultiKeyedRecord>{
+            {{cabinet, slot}, stored->isEmpty() ? added : changed, {}}});
 }
 
 Result<void> previewCabinetSlots(PreviewContext& context, int)

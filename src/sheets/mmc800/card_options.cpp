@@ -5,7 +5,8 @@
 // whose cells were changed, each over its card's record: a cell left as
 // shown keeps the code it was shown from (Null, or one no word says), a card
 // left as shown gets no record, and the records of cards the sheet does not
-// list stay.
+// list stay. The print lists every stored record and each card the sheet
+// shows without one, with the default words it shows, by cabinet and slot.
 // 821's card list previews as this sheet.
 
 #include "platform/dao/criteria.h"
@@ -17,8 +18,12 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
+#include "sheets/common/card_prints.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc800/mmc800_cases.h"
@@ -68,6 +73,22 @@ QString twoDigits(int number)
     return QStringLiteral("%1").arg(number, 2, 10, QChar(u'0'));
 }
 
+// The cards the sheet has a row for, in its order: those of the served
+// type, or the stored records themselves.
+Result<dao::Recordset> listedCards(AppState& state, const QString& table)
+{
+    const std::optional<int> card = servedCard(state.gSystemKind);
+    return card ? state.gWorkDb.openTable(kCardOptionsCards,
+                                          dao::Criteria().eq(QStringLiteral("card_id"), *card))
+                : state.gWorkDb.openTable(table);
+}
+
+// The word a card without a record shows in an option column.
+QString defaultWord(const AppState& state, dao::Recordset& defaults, const OptionColumn& option)
+{
+    return GetDefaultValue(state, defaults, option.col, kCardOptionsDefaultOther, 0, false);
+}
+
 } // namespace
 
 Result<void> displayCardOptions(SheetContext& context, int mmc, int, int)
@@ -82,10 +103,7 @@ Result<void> displayCardOptions(SheetContext& context, int mmc, int, int)
     auto options = state.gWorkDb.openTable(table);
     if (!options)
         return options.error();
-    const std::optional<int> card = servedCard(state.gSystemKind);
-    auto cards = card ? state.gWorkDb.openTable(
-                            kCardOptionsCards, dao::Criteria().eq(QStringLiteral("card_id"), *card))
-                      : state.gWorkDb.openTable(table);
+    auto cards = listedCards(state, table);
     if (!cards)
         return cards.error();
     storedvalue::ItemWords words(state, *context.items);
@@ -100,9 +118,7 @@ Result<void> displayCardOptions(SheetContext& context, int mmc, int, int)
             dao::Criteria().eq(kCardOptionsCabinetNo, cabinet).eq(kCardOptionsSlotNo, slot));
         for (const OptionColumn& option : kOptions) {
             if (!stored) {
-                grid.setShownValue(row, option.col,
-                                   GetDefaultValue(state, *context.defaults, option.col,
-                                                   kCardOptionsDefaultOther, 0, false),
+                grid.setShownValue(row, option.col, defaultWord(state, *context.defaults, option),
                                    storedvalue::noRecord());
                 continue;
             }
@@ -163,31 +179,49 @@ Result<void> saveCardOptions(SheetContext& context, int mmc, int, int)
 Result<void> printCardOptions(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
-    auto records = state.gWorkDb.openTable(QString::number(mmc), dao::Criteria(),
-                                           {{kCardOptionsCabinetNo}, {kCardOptionsSlotNo}});
-    if (!records)
-        return records.error();
+    const QString table = QString::number(mmc);
+    auto stored = state.gWorkDb.openTable(table);
+    if (!stored)
+        return stored.error();
+    QList<QVariantList> records;
+    for (stored->moveFirst(); !stored->isEOF(); stored->moveNext())
+        records.append(keyedrecords::valuesOf(*stored));
+    auto cards = listedCards(state, table);
+    if (!cards)
+        return cards.error();
+    QList<cardprints::CardPlace> shown;
+    for (cards->moveFirst(); !cards->isEOF(); cards->moveNext())
+        if (const auto place = cardprints::printedPlaceOf(keyedrecords::valuesOf(*cards)))
+            shown.append(*place);
+    const QList<cardprints::PrintedCard> printed = cardprints::printedCards(records, shown);
+    if (printed.isEmpty()) {
+        portsheet::printNoRows(context);
+        return {};
+    }
+
     QStringList captions;
     for (const OptionColumn& option : kOptions)
         captions << GetItemTextById(state, context.captions, option.col);
-    for (records->moveFirst(); !records->isEOF(); records->moveNext()) {
-        const QVariant cabinet = records->value(kCardOptionsCabinetNo);
-        const QVariant slot = records->value(kCardOptionsSlotNo);
-        if (storedvalue::isEmptyByte(cabinet) || storedvalue::isEmptyByte(slot))
-            continue;
+    dao::Recordset defaults = context.info.defaultRows(state, mmc);
+    for (const cardprints::PrintedCard& card : printed) {
         QString line = GetLangText(state, kCardOptionsCabinetText) +
-                       QString::number(cabinet.toInt() + 1) + QStringLiteral(" - ") +
-                       GetLangText(state, kCardOptionsSlotText) + twoDigits(slot.toInt() + 1) +
+                       QString::number(card.place.cabinet + 1) + QStringLiteral(" - ") +
+                       GetLangText(state, kCardOptionsSlotText) + twoDigits(card.place.slot + 1) +
                        QStringLiteral(" : ");
         for (int k = 0; k < int(std::size(kOptions)); ++k) {
             const OptionColumn& option = kOptions[k];
-            const QVariant code = records->value(option.col);
-            // No value prints the first word of the column.
-            const int id = (storedvalue::isEmptyByte(code) ? 0 : code.toInt()) + option.offset;
             if (k > 0)
                 line += QStringLiteral("   ");
-            line +=
-                captions.at(k) + QStringLiteral(": ") + GetItemTextById(state, context.items, id);
+            line += captions.at(k) + QStringLiteral(": ");
+            // A card without a record prints the default its row shows; no
+            // value prints the first word of the column.
+            if (card.record.isEmpty()) {
+                line += defaultWord(state, defaults, option);
+                continue;
+            }
+            const QVariant code = card.record.value(option.col);
+            const int id = (storedvalue::isEmptyByte(code) ? 0 : code.toInt()) + option.offset;
+            line += GetItemTextById(state, context.items, id);
         }
         context.writeLine(line);
     }

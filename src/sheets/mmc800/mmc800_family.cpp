@@ -20,7 +20,8 @@ void registerMmc800Family(SheetFamilyRegistry& registry)
                        EmptyTablePrint::ByProcedure});
     sheets.add({807, 8071},
                {displayTypes, saveTypes, printTypes, previewTypes, EmptyTablePrint::ByProcedure});
-    sheets.add({808}, {displayCardOptions, saveCardOptions, printCardOptions, previewCardList});
+    sheets.add({808}, {displayCardOptions, saveCardOptions, printCardOptions, previewCardList,
+                       EmptyTablePrint::ByProcedure});
     sheets.add({809}, {displayOption, saveOption, printOption, previewOption,
                        EmptyTablePrint::ByProcedure});
     // Another family shows and saves these; their print and preview are

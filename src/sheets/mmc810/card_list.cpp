@@ -1,9 +1,11 @@
 // The card list sheet (821): a setting for each installed card of the two
 // card families of the system kind, a row per card in the card layout's
 // order showing its cabinet and slot from 1. Showing the sheet never
-// writes: records of cards that left the layout go with the next save.
+// writes; a save writes the settings changed, each over its card's record
+// (adding it for a card without one), and keeps every other record, those
+// of cards no longer installed included. The print lists the stored
+// records and the cards shown without one by cabinet and slot.
 
-#include <algorithm>
 #include <optional>
 
 #include <QHash>
@@ -15,8 +17,10 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/card_prints.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc810/mmc810_cases.h"
 #include "sheets/mmc810/table_values.h"
@@ -35,18 +39,14 @@ constexpr int kCardListCabinetField = 0;
 constexpr int kCardListSlotField = 1;
 constexpr int kSettingField = 2;
 
-constexpr int kCardListNoKey = 255;
 constexpr int kLastKey = 254;
 
 constexpr int kCabinetText = 227;
 constexpr int kSlotText = 228;
 constexpr int kSettingCaption = 2;
 
-struct CardPlace
-{
-    int cabinet = 0;
-    int slot = 0;
-};
+using cardprints::CardPlace;
+using Places = QList<CardPlace>;
 
 // The cards of the kind's two families: one card id and a range of them.
 struct CardFamilies
@@ -99,6 +99,35 @@ int settingOf(const keyedrecords::Values& record)
     return storedvalue::isEmptyByte(setting) ? 0 : setting.toInt();
 }
 
+// The cards the sheet has a row for, in its order: none on-line over an
+// empty table, which is one the system has not sent.
+Result<Places> shownPlaces(AppState& state, const QList<keyedrecords::Values>& own)
+{
+    if (state.gOnLine && own.isEmpty())
+        return Places{};
+    auto cards = cardsOf(state.gWorkDb, state.gSystemKind, own);
+    if (!cards)
+        return cards.error();
+    Places places;
+    for (const keyedrecords::Values& card : *cards)
+        if (const auto place =
+                placeOf(fieldOf(card, kCardListCabinetField), fieldOf(card, kCardListSlotField)))
+            places.append(*place);
+    return places;
+}
+
+// The record of each place: its first.
+QHash<std::pair<int, int>, const keyedrecords::Values*>
+firstRecords(const QList<keyedrecords::Values>& own)
+{
+    QHash<std::pair<int, int>, const keyedrecords::Values*> first;
+    for (const keyedrecords::Values& record : own)
+        if (const auto at = placeOf(fieldOf(record, kCardListCabinetField),
+                                    fieldOf(record, kCardListSlotField)))
+            first.insert({at->cabinet, at->slot}, first.value({at->cabinet, at->slot}, &record));
+    return first;
+}
+
 } // namespace
 
 Result<void> displayCardList(SheetContext& context, int mmc, int, int)
@@ -110,38 +139,25 @@ Result<void> displayCardList(SheetContext& context, int mmc, int, int)
     auto own = recordsOf(state.gWorkDb, QString::number(mmc));
     if (!own)
         return own.error();
-    // On-line an empty table is one the system has not sent: nothing to show.
-    if (state.gOnLine && own->isEmpty()) {
-        grid.setRows(grid.FixedRows());
-        return {};
-    }
-    auto cards = cardsOf(state.gWorkDb, state.gSystemKind, *own);
-    if (!cards)
-        return cards.error();
+    auto places = shownPlaces(state, *own);
+    if (!places)
+        return places.error();
     storedvalue::ItemWords words(state, *context.items);
-    // The setting of each place: its first record's.
-    QHash<std::pair<int, int>, int> settings;
-    for (const keyedrecords::Values& record : *own)
-        if (const auto at = placeOf(fieldOf(record, kCardListCabinetField),
-                                    fieldOf(record, kCardListSlotField));
-            at && !settings.contains({at->cabinet, at->slot}))
-            settings.insert({at->cabinet, at->slot}, settingOf(record));
+    const auto records = firstRecords(*own);
 
+    grid.setRows(grid.FixedRows() + int(places->size()));
     int row = grid.FixedRows();
-    grid.setRows(row + int(cards->size()));
-    for (const keyedrecords::Values& card : *cards) {
-        const auto place =
-            placeOf(fieldOf(card, kCardListCabinetField), fieldOf(card, kCardListSlotField));
-        if (!place)
-            continue;
-        const int setting = settings.value({place->cabinet, place->slot}, 0);
-        grid.setTextMatrix(row, kCabinetCol, QString::number(place->cabinet + 1));
-        grid.setTextMatrix(row, kCardListSlotCol, QString::number(place->slot + 1));
+    for (const CardPlace& place : *places) {
+        grid.setTextMatrix(row, kCabinetCol, QString::number(place.cabinet + 1));
+        grid.setTextMatrix(row, kCardListSlotCol, QString::number(place.slot + 1));
+        // The cell keeps what it was shown from: Null, 255, a code without a
+        // word, or no record at all, which an untouched save leaves so.
+        const keyedrecords::Values* record = records.value({place.cabinet, place.slot});
         if (kSettingCol < grid.Cols())
-            grid.setTextMatrix(row, kSettingCol, words.text(setting));
+            grid.setShownValue(row, kSettingCol, words.text(record ? settingOf(*record) : 0),
+                               storedvalue::shownFrom(record, kSettingField));
         ++row;
     }
-    grid.setRows(row);
     return {};
 }
 
@@ -151,13 +167,13 @@ Result<void> saveCardList(SheetContext& context, int mmc, int, int)
         return storedvalue::noLookups(mmc);
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
-    // A sheet that shows no card has nothing to keep: its save must not
-    // empty the table.
-    if (grid.Rows() <= grid.FixedRows())
+    if (kSettingCol >= grid.Cols())
         return {};
 
-    QList<keyedrecords::Positioned> records;
+    QList<keyedrecords::Positioned> changed;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (grid.storedValue(row, kSettingCol))
+            continue; // left as shown
         // The cabinet and slot are shown from 1 and stored from 0.
         std::optional<int> keys[2];
         for (const int col : {kCabinetCol, kCardListSlotCol}) {
@@ -166,18 +182,18 @@ Result<void> saveCardList(SheetContext& context, int mmc, int, int)
                 return saverefusal::refused(state, {mmc, grid, row, col},
                                             saverefusal::Reason::OutOfRange, 1, kLastKey + 1);
         }
-        const QString word =
-            kSettingCol < grid.Cols() ? grid.TextMatrix(row, kSettingCol) : QString();
+        const QString word = grid.TextMatrix(row, kSettingCol);
         const std::optional<int> setting =
             storedvalue::isBlank(word) ? 0 : storedvalue::itemIdOf(state, *context.items, word);
         if (!setting)
             return saverefusal::refused(state, {mmc, grid, row, kSettingCol},
                                         saverefusal::Reason::NotAWord);
-        records.append({{kCardListCabinetField, *keys[kCabinetCol] - 1},
+        changed.append({{kCardListCabinetField, *keys[kCabinetCol] - 1},
                         {kCardListSlotField, *keys[kCardListSlotCol] - 1},
                         {kSettingField, *setting}});
     }
-    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria(), records);
+    return keyedrecords::writeByKey(state.gWorkDb, mmc, {kCardListCabinetField, kCardListSlotField},
+                                    changed);
 }
 
 Result<void> printCardList(PrintFileContext& context, int)
@@ -185,30 +201,28 @@ Result<void> printCardList(PrintFileContext& context, int)
     AppState& state = context.state;
     dao::Recordset& table = context.table;
     QList<keyedrecords::Values> records;
-    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
-        const keyedrecords::Values record = keyedrecords::valuesOf(table);
-        const auto place =
-            placeOf(fieldOf(record, kCardListCabinetField), fieldOf(record, kCardListSlotField));
-        if (place && place->cabinet != kCardListNoKey && place->slot != kCardListNoKey)
-            records.append(record);
+    for (table.moveFirst(); !table.isEOF(); table.moveNext())
+        records.append(keyedrecords::valuesOf(table));
+    auto places = shownPlaces(state, records);
+    if (!places)
+        return places.error();
+    const QList<cardprints::PrintedCard> cards = cardprints::printedCards(records, *places);
+    if (cards.isEmpty()) {
+        portsheet::printNoRows(context);
+        return {};
     }
-    // By cabinet and slot, whatever order the table holds them in.
-    auto keyOf = [](const keyedrecords::Values& record) {
-        return std::pair(fieldOf(record, kCardListCabinetField).toInt(),
-                         fieldOf(record, kCardListSlotField).toInt());
-    };
-    std::stable_sort(records.begin(), records.end(),
-                     [&](const auto& a, const auto& b) { return keyOf(a) < keyOf(b); });
 
     const QString caption = GetItemTextById(state, context.captions, kSettingCaption);
     storedvalue::ItemWords words(state, context.items);
-    for (const keyedrecords::Values& record : records) {
-        const auto [cabinet, slot] = keyOf(record);
-        context.writeLine(GetLangText(state, kCabinetText) + QString::number(cabinet + 1) +
-                          QStringLiteral(" - ") + GetLangText(state, kSlotText) +
-                          (slot < 9 ? QStringLiteral("0") : QString()) + QString::number(slot + 1) +
-                          QStringLiteral(" : ") + caption + QStringLiteral(": ") +
-                          words.text(settingOf(record)));
+    for (const cardprints::PrintedCard& card : cards) {
+        const int slot = card.place.slot;
+        // A card without a record prints the word its row shows.
+        const int setting = card.record.isEmpty() ? 0 : settingOf(card.record);
+        context.writeLine(
+            GetLangText(state, kCabinetText) + QString::number(card.place.cabinet + 1) +
+            QStringLiteral(" - ") + GetLangText(state, kSlotText) +
+            (slot < 9 ? QStringLiteral("0") : QString()) + QString::number(slot + 1) +
+            QStringLiteral(" : ") + caption + QStringLiteral(": ") + words.text(setting));
     }
     return {};
 }

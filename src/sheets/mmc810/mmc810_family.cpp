@@ -16,7 +16,8 @@ void registerMmc810Family(SheetFamilyRegistry& registry)
     sheets.add({811}, {displayOneShot, saveOneShot, {}, {}});
     sheets.add({812}, {displayCountry, saveCountry, {}, {}});
     sheets.add({816}, {displayOptionList, saveOptionList, {}, {}});
-    sheets.add({821}, {displayCardList, saveCardList, printCardList, {}});
+    sheets.add({821},
+               {displayCardList, saveCardList, printCardList, {}, EmptyTablePrint::ByProcedure});
     sheets.add({822}, {displayStationType, saveStationType, {}, {}});
     sheets.add(
         {823},

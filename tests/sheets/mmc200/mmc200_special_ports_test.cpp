@@ -1,7 +1,9 @@
 // The special port sheet: the fixed ports of the system kind with their
-// station numbers in tenant 1 and their devices. Its save keeps its own
-// table and gives the ports their device and number in the numbering plan,
-// on file and in memory, and their device in the card layout's port list.
+// station numbers in tenant 1 and their devices. Its save writes what was
+// changed: a word into its own table and, as the port's device, into the
+// numbering plan and the card layout's port list; a number into the plan,
+// on file and in memory. Cells left as shown, defaults included, write
+// nothing, and records of ports not listed stay.
 
 #include <QtTest>
 
@@ -42,6 +44,23 @@ QString specialPorts(const QMap<int, QString>& numbers = {})
 }
 
 const QString kServiceCard = cardRow(0, 4, "3");
+
+// What SpecialSheet::files reads of a file made from specialPorts(): the
+// records of table 218, then each port's device and tenant-1 number in the
+// plan and its device in the card ports, as `plan` ("device|number") and
+// `devices` give them for the ports they name, as made for the others.
+QStringList filesWith(const QStringList& own, const QMap<int, QString>& plan = {},
+                      const QMap<int, QString>& devices = {})
+{
+    QStringList files = own;
+    const QList<int> ports{5, 13, 20, 28, 29, 30};
+    for (const int port : ports)
+        files << QStringLiteral("%1|%2").arg(port).arg(
+            plan.value(port, port == 5 ? QStringLiteral("0|205") : QStringLiteral("0|<null>")));
+    for (const int port : ports)
+        files << QStringLiteral("%1|%2").arg(port).arg(devices.value(port, QStringLiteral("0")));
+    return files;
+}
 
 struct SpecialSheet : FamilySheet
 {
@@ -110,7 +129,9 @@ private slots:
     void failedCommitLeavesThePlan();
     void printFile_data();
     void printFile();
-    void savedDefaultNumberPrints();
+    void printShowsTheSheet_data();
+    void printShowsTheSheet();
+    void changedWordLeavesTheDefaultNumber();
     void preview_data();
     void preview();
 };
@@ -197,21 +218,20 @@ void Mmc200SpecialPortsTest::roundTrip_data()
     QTest::addColumn<QStringList>("files"); // 218, then 724, then 9991
     QTest::addColumn<QStringList>("after");
 
-    QTest::newRow("17: the shown default number and word are stored")
-        << 17 << specialPorts() << QStringList()
-        << (QStringList{"13|0"} << "5|0|205"
-                                << "13|12|361"
-                                << "20|0|<null>"
-                                << "28|0|<null>"
-                                << "29|0|<null>"
-                                << "30|0|<null>"
-                                << "5|0"
-                                << "13|12"
-                                << "20|0"
-                                << "28|0"
-                                << "29|0"
-                                << "30|0")
+    // Port 13 has neither a number nor a record: nothing is written for
+    // the default number and word it shows.
+    QTest::newRow("17: untouched, the default number and word shown: nothing written")
+        << 17 << specialPorts() << QStringList() << filesWith({})
         << QStringList{"13|361|MUSIC SOURCE"};
+    QTest::newRow("30 with the card, untouched: a Null and another port's record kept")
+        << 30 << specialPorts() + kServiceCard + records(kMmc, {"29, NULL", "99, 1"})
+        << QStringList() << filesWith({"29|<null>", "99|1"})
+        << QStringList{"28|363|NONE", "29|364|NONE", "30|365|NONE"};
+    QTest::newRow("30: one word changed: its port's record added, its device, nothing else")
+        << 30 << specialPorts() + kServiceCard + records(kMmc, {"29, NULL", "99, 1"})
+        << QStringList{"3|2|AA"}
+        << filesWith({"29|<null>", "99|1", "30|1"}, {{30, "13|<null>"}}, {{30, "13"}})
+        << QStringList{"28|363|NONE", "29|364|NONE", "30|365|AA"};
     QTest::newRow("20: AA is device 13")
         << 20 << specialPorts({{20, "520"}}) + records(kMmc, {"20, 0"}) << QStringList{"1|2|AA"}
         << (QStringList{"20|1"} << "5|0|205"
@@ -242,52 +262,19 @@ void Mmc200SpecialPortsTest::roundTrip_data()
                                 << "29|0"
                                 << "30|0")
         << QStringList{"20|2500|MOH"};
-    QTest::newRow("3: word 3 is no device; the record of another kind's port goes")
+    QTest::newRow("3: word 3 is no device; untouched rows and another kind's port keep theirs")
         << 3 << specialPorts({{28, "280"}}) + kServiceCard + records(kMmc, {"13, 1", "29, 2"})
         << QStringList{"2|2|NONE", "3|2|MUSIC SOURCE"}
-        << (QStringList{"28|3", "29|3", "30|0"} << "5|0|205"
-                                                << "13|0|<null>"
-                                                << "20|0|<null>"
-                                                << "28|255|280"
-                                                << "29|255|364"
-                                                << "30|12|365"
-                                                << "5|0"
-                                                << "13|0"
-                                                << "20|0"
-                                                << "28|255"
-                                                << "29|255"
-                                                << "30|12")
+        << filesWith({"13|1", "29|3", "30|0"},
+                     {{28, "0|280"}, {29, "255|<null>"}, {30, "12|<null>"}},
+                     {{29, "255"}, {30, "12"}})
         << QStringList{"28|280|NONE", "29|364|NONE", "30|365|MUSIC SOURCE"};
-    QTest::newRow("3: two ports swap their numbers")
+    QTest::newRow("3: two ports swap their numbers, their devices kept")
         << 3 << specialPorts({{28, "280"}, {29, "290"}}) + kServiceCard
-        << QStringList{"1|1|290", "2|1|280"}
-        << (QStringList{"28|3", "29|3", "30|3"} << "5|0|205"
-                                                << "13|0|<null>"
-                                                << "20|0|<null>"
-                                                << "28|255|290"
-                                                << "29|255|280"
-                                                << "30|255|365"
-                                                << "5|0"
-                                                << "13|0"
-                                                << "20|0"
-                                                << "28|255"
-                                                << "29|255"
-                                                << "30|255")
+        << QStringList{"1|1|290", "2|1|280"} << filesWith({}, {{28, "0|290"}, {29, "0|280"}})
         << QStringList{"29|280|NONE", "28|290|NONE", "30|365|NONE"};
     QTest::newRow("17: a blank number stores none; the default shows again")
-        << 17 << specialPorts({{13, "1300"}}) << QStringList{"1|1| "}
-        << (QStringList{"13|0"} << "5|0|205"
-                                << "13|12|"
-                                << "20|0|<null>"
-                                << "28|0|<null>"
-                                << "29|0|<null>"
-                                << "30|0|<null>"
-                                << "5|0"
-                                << "13|12"
-                                << "20|0"
-                                << "28|0"
-                                << "29|0"
-                                << "30|0")
+        << 17 << specialPorts({{13, "1300"}}) << QStringList{"1|1| "} << filesWith({}, {{13, "0|"}})
         << QStringList{"13|361|MUSIC SOURCE"};
     QTest::newRow("18: a port the plan and card ports lack still gets its record")
         << 18 << planRow(5, 0, "205") + cardPort(5, 0) << QStringList{"1|2|MOH"}
@@ -421,15 +408,55 @@ void Mmc200SpecialPortsTest::printFile()
     QCOMPARE(printedLines(sheet, kMmc), lines);
 }
 
-void Mmc200SpecialPortsTest::savedDefaultNumberPrints()
+void Mmc200SpecialPortsTest::printShowsTheSheet_data()
 {
-    // The default number shown for a port without one is stored by the save
-    // and makes the port a station of the print.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("section");
+
+    QTest::newRow("17 over an empty table: port 13 as the sheet shows it")
+        << 17 << specialPorts() << QStringList{"13|361|MUSIC SOURCE"}
+        << QStringList{"[ TITLE ]", "( 361) DEVICE : MUSIC SOURCE", "", ""};
+    // A Null code shows word 3; a record of a port neither listed nor in
+    // the plan prints nothing.
+    QTest::newRow("30 with the card: the records, then the ports without one")
+        << 30 << specialPorts({{28, "2800"}}) + kServiceCard + records(kMmc, {"29, NULL", "99, 1"})
+        << QStringList{"29|364|NONE", "30|365|NONE", "28|2800|NONE"}
+        << QStringList{"[ TITLE ]",
+                       "( 364) DEVICE : NONE",
+                       "(2800) DEVICE : NONE",
+                       "( 365) DEVICE : NONE",
+                       "",
+                       ""};
+    QTest::newRow("3 without the card over an empty table: no data")
+        << 3 << specialPorts() << QStringList{}
+        << QStringList{"[ TITLE ]", "There is no data for this selection.", ""};
+}
+
+void Mmc200SpecialPortsTest::printShowsTheSheet()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, work);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, section);
+
+    SpecialSheet sheet(kind, work);
+    sheet.show(kMmc);
+    QCOMPARE(dataRows(sheet.grid()), shown);
+    QCOMPARE(printedSection(sheet, kMmc), section);
+}
+
+void Mmc200SpecialPortsTest::changedWordLeavesTheDefaultNumber()
+{
+    // The default number shown for a port without one is not stored when
+    // the word alone changes; the print shows the port as the sheet does.
     SpecialSheet sheet(17, specialPorts());
     sheet.show(kMmc);
-    QCOMPARE(printedLines(sheet, kMmc), QStringList());
     sheet.type({"1|2|MOH"});
     QVERIFY_RESULT(sheet.save(kMmc));
+    QCOMPARE(sheet.files().filter(QRegularExpression(QStringLiteral("^13\\|"))),
+             (QStringList{"13|2", "13|14|<null>", "13|14"}));
     QCOMPARE(printedLines(sheet, kMmc), QStringList{"( 361) DEVICE : MOH"});
 }
 

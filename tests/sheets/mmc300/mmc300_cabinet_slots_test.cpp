@@ -1,7 +1,9 @@
 // The cabinet and slot sheet 324: the 16 ports of a slot with a gateway
 // card (card 53), taken from port_info (syskind 7 on kinds 30-33, else 8),
 // each port's mode a word of id code + 10 (AUTO, code 3, when not set);
-// the save rewrites the slot's record and refuses what it cannot store;
+// the save writes the modes changed over the slot's record, adds the record
+// of a slot without one as the sheet shows it, writes nothing when nothing
+// changed, and refuses what it cannot store;
 // the preview lists the ports shown by place and station.
 
 #include <QtTest>
@@ -144,35 +146,54 @@ void CabinetSlotsTest::noGatewayCardNoRows()
 void CabinetSlotsTest::save_data()
 {
     QTest::addColumn<QString>("record");
-    QTest::addColumn<RowTexts>("typed"); // place -> mode word
-    QTest::addColumn<QString>("saved");
+    QTest::addColumn<RowTexts>("typed");   // place -> mode word
+    QTest::addColumn<RowTexts>("written"); // field -> value over the slot's record
+    QTest::addColumn<QString>("added");    // the record a slot without one gets
 
-    const QStringList defaults(16, QStringLiteral("3"));
-    QTest::newRow("a slot saved unchanged: code 3 everywhere, places 0-15, its ports")
-        << QString() << RowTexts{} << savedRecord(0, 4, "<null>", 112, defaults);
-    QStringList typed = defaults;
-    typed[0] = QStringLiteral("0");
-    typed[1] = QStringLiteral("<null>");
+    // Stored: field 3, AUTO (1), Null, 255, a code without a word; the
+    // places and ports Null; and the record of another slot.
+    const QString gapped =
+        slotRecord(0, 4, {{3, "7"}, {5, "1"}, {8, "NULL"}, {11, "255"}, {14, "9"}}) +
+        slotRecord(1, 4, {{3, "9"}, {5, "1"}});
+    QTest::newRow("a slot without a record saved untouched: nothing written")
+        << QString() << RowTexts{} << RowTexts{} << QString();
+    QTest::newRow("a slot with a record saved untouched: nothing written")
+        << gapped << RowTexts{} << RowTexts{} << QString();
+    QTest::newRow("one mode changed: its field alone")
+        << gapped << RowTexts{{2, "FAX"}} << RowTexts{{8, "2"}} << QString();
+    QTest::newRow("a blank mode stores Null; a Null left Null")
+        << gapped << RowTexts{{1, " none "}, {2, " "}, {16, "FAX"}} << RowTexts{{5, "0"}, {50, "2"}}
+        << QString();
+    QTest::newRow("a mode over a code without a word")
+        << gapped << RowTexts{{4, "VOICE"}} << RowTexts{{14, "1"}} << QString();
+    QStringList typed(16, QStringLiteral("3"));
     typed[15] = QStringLiteral("2");
-    // Field 3, which the sheet does not show, stays as it was.
-    QTest::newRow("a blank mode stores Null; the byte the sheet does not show is kept")
-        << slotRecord(0, 4, {{3, "7"}, {5, "1"}}) + slotRecord(1, 4, {{3, "9"}, {5, "1"}})
-        << RowTexts{{1, " none "}, {2, " "}, {16, "FAX"}} << savedRecord(0, 4, "7", 112, typed);
+    QTest::newRow("one mode of a slot without a record: the slot as shown, places 0-15, its ports")
+        << slotRecord(1, 4, {{5, "1"}}) << RowTexts{{16, "FAX"}} << RowTexts{}
+        << savedRecord(0, 4, "<null>", 112, typed);
 }
 
 void CabinetSlotsTest::save()
 {
     QFETCH(QString, record);
     QFETCH(RowTexts, typed);
-    QFETCH(QString, saved);
+    QFETCH(RowTexts, written);
+    QFETCH(QString, added);
 
     SlotSheet sheet(cardRow(0, 4, QStringLiteral("53")) + planRow(112, 1, "212") + record);
-    // Records of other slots stay as they were; the slot's own comes last.
-    QStringList expected;
-    for (const QString& row : sheet.stored(324))
+    // Records of other slots, and the fields of the slot's own that no
+    // typed mode stands for, stay as they were.
+    QStringList expected = sheet.stored(324);
+    for (QString& row : expected) {
         if (!row.startsWith(QStringLiteral("0|4|")))
-            expected << row;
-    expected << saved;
+            continue;
+        QStringList fields = row.split(u'|');
+        for (auto it = written.cbegin(); it != written.cend(); ++it)
+            fields[it.key()] = it.value();
+        row = fields.join(u'|');
+    }
+    if (!added.isEmpty())
+        expected << added;
     for (auto it = typed.cbegin(); it != typed.cend(); ++it)
         sheet.grid().setTextMatrix(sheet.placeRow(it.key()), 3, it.value());
     QVERIFY_RESULT(sheet.saveSlot(0, 4));

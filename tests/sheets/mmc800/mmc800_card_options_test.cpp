@@ -1,8 +1,9 @@
 // The card options 808: the cards of the type the system kind serves (33
 // on kinds 9 to 16, 48 on 1 to 8) or, on the other kinds, the stored
 // records, each with its two option words; a save writes the rows whose
-// cells were changed and leaves every other record as it is. The print orders the records by
-// cabinet and slot; the preview, which 821 shares, writes a line per shown row.
+// cells were changed and leaves every other record as it is. The print orders the records and
+// the cards shown without one by cabinet and slot; the preview, which 821 shares, writes a
+// line per shown row.
 
 #include <QtTest>
 
@@ -50,6 +51,8 @@ private slots:
     void refused_data();
     void refused();
     void print();
+    void printShowsTheCards_data();
+    void printShowsTheCards();
     void preview();
     void cardListPreview();
 };
@@ -168,6 +171,58 @@ void Mmc800CardOptionsTest::print()
     QCOMPARE(printedSection(sheet, 808),
              (QStringList{"[ TITLE ]", "C1 - S01 : CLOCK: SLAVE   LINE CODE: HDB3",
                           "C2 - S10 : CLOCK: SLAVE   LINE CODE: AMI", "", ""}));
+}
+
+void Mmc800CardOptionsTest::printShowsTheCards_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("section");
+
+    // The line code of a card without a record shows, and prints, its
+    // default AMI; a stored 255 prints HDB3, the column's first word.
+    QTest::newRow("kind 5: cards 48 over an empty table")
+        << 5 << cardRow(2, 0, "48") + cardRow(0, 3, "48") + cardRow(0, 4, "33")
+        << QStringList{"3|1|SLAVE|AMI", "1|4|SLAVE|AMI"}
+        << QStringList{"[ TITLE ]", "C1 - S04 : CLOCK: SLAVE   LINE CODE: AMI",
+                       "C3 - S01 : CLOCK: SLAVE   LINE CODE: AMI", "", ""};
+    QTest::newRow("kind 5: records, a card without one, a record of a card gone")
+        << 5 << layout() + cardRow(0, 9, "48") << QStringList{"3|1||", "1|10|SLAVE|AMI"}
+        << QStringList{"[ TITLE ]",
+                       "C1 - S06 : CLOCK: MASTER   LINE CODE: AMI",
+                       "C1 - S10 : CLOCK: SLAVE   LINE CODE: AMI",
+                       "C3 - S01 : CLOCK: SLAVE   LINE CODE: HDB3",
+                       "C3 - S08 : CLOCK: SLAVE   LINE CODE: HDB3",
+                       "",
+                       ""};
+    QTest::newRow("kind 5: no card 48 and no record")
+        << 5 << cardRow(0, 4, "33") << QStringList{} << QStringList{"[ TITLE ]", "NO DATA", ""};
+    QTest::newRow("kind 20: the records alone")
+        << 20 << layout() << QStringList{"1|6|MASTER|AMI", "3|8|SLAVE|HDB3", "3|1||"}
+        << QStringList{"[ TITLE ]",
+                       "C1 - S06 : CLOCK: MASTER   LINE CODE: AMI",
+                       "C3 - S01 : CLOCK: SLAVE   LINE CODE: HDB3",
+                       "C3 - S08 : CLOCK: SLAVE   LINE CODE: HDB3",
+                       "",
+                       ""};
+}
+
+void Mmc800CardOptionsTest::printShowsTheCards()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, rows);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, section);
+
+    Mmc800Sheet sheet(rows, kind);
+    QVERIFY_RESULT(sheet.state.gSheetInfoDb.execute(
+        QStringLiteral("UPDATE default_english SET default_text = 'AMI' "
+                       "WHERE mmc_no = 808 AND mmc_field_index = 3")));
+    sheet.reread();
+    sheet.show(808);
+    QCOMPARE(sheet.shown(), shown);
+    QCOMPARE(printedSection(sheet, 808), section);
 }
 
 void Mmc800CardOptionsTest::preview()

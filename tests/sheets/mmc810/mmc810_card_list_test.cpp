@@ -1,7 +1,8 @@
 // The card list sheet 821: a row per installed card of the kind's two
 // families in the card layout's order, its cabinet and slot from 1 and its
-// setting; showing it never writes; the save rewrites the table from the
-// rows; the print lists the stored cards by cabinet and slot.
+// setting; showing it never writes; the save writes the settings changed
+// over their cards' records and keeps every other record; the print lists
+// the stored records and the cards shown without one by cabinet and slot.
 
 #include <QFile>
 #include <QtTest>
@@ -38,6 +39,14 @@ QString settings()
     return recordRows(821, {"0, 3, 2", "1, 10, 255", "2, 5, 1"});
 }
 
+// Besides: card 51 without a record, card 48 whose setting is Null and card
+// 50 whose code no word says; the rows read 1|4, 2|11, 2|3, 1|8 and 1|9.
+QString gappedCards()
+{
+    return cards() + cardRow(1, 2, "51") + cardRow(0, 7, "48") + cardRow(0, 8, "50") + settings() +
+           recordRows(821, {"0, 7, NULL", "0, 8, 9"});
+}
+
 struct CardSheet : m810::Sheet
 {
     explicit CardSheet(const QString& workRows, int kind = 1) : m810::Sheet(workRows, kind)
@@ -65,6 +74,8 @@ private slots:
     void saved_data();
     void saved();
     void print();
+    void printShowsTheCards_data();
+    void printShowsTheCards();
 };
 
 void Mmc810CardListTest::shown_data()
@@ -109,30 +120,50 @@ void Mmc810CardListTest::shown()
 
 void Mmc810CardListTest::saved_data()
 {
-    QTest::addColumn<QString>("typed"); // the word typed into the first row
+    QTest::addColumn<int>("row");       // the row typed into, 0 for none
+    QTest::addColumn<QString>("typed"); // the word typed
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QString>("refusal");
 
-    const QStringList unchanged{"0|3|2", "1|10|255", "2|5|1"};
-    // The card without a setting stores 0; the record of the gone card goes.
-    QTest::newRow("a word") << "LOOP START" << QStringList{"0|3|1", "1|10|0"} << "";
-    QTest::newRow("a blank cell") << "  " << QStringList{"0|3|0", "1|10|0"} << "";
+    // Null, 255, a code without a word and the record of a card no longer
+    // installed stay; the card without a record gets none.
+    const QStringList unchanged{"0|3|2", "1|10|255", "2|5|1", "0|7|<null>", "0|8|9"};
+    auto with = [&](int at, const QString& record) {
+        QStringList stored = unchanged;
+        stored[at] = record;
+        return stored;
+    };
+    QTest::newRow("untouched: nothing written") << 0 << QString() << unchanged << "";
+    QTest::newRow("a word: its field alone") << 1 << "LOOP START" << with(0, "0|3|1") << "";
+    QTest::newRow("a blank cell stores 0") << 1 << "  " << with(0, "0|3|0") << "";
+    QTest::newRow("a word over 255") << 2 << "ground start" << with(1, "1|10|2") << "";
+    QTest::newRow("a word over a Null setting") << 4 << "LOOP START" << with(3, "0|7|1") << "";
+    QTest::newRow("a word over a code without a word") << 5 << "NORMAL" << with(4, "0|8|0") << "";
+    QTest::newRow("a card without a record: its own record added")
+        << 3 << "LOOP START" << QStringList(unchanged) + QStringList{"1|2|1"} << "";
     QTest::newRow("a word of no list")
-        << "MAYBE" << unchanged
+        << 1 << "MAYBE" << unchanged
         << "MMC 821, row 1, column MODE: \"MAYBE\" is not one of the words this column takes.";
 }
 
 void Mmc810CardListTest::saved()
 {
+    QFETCH(int, row);
     QFETCH(QString, typed);
     QFETCH(QStringList, stored);
     QFETCH(QString, refusal);
 
-    CardSheet sheet(cards() + settings());
+    CardSheet sheet(gappedCards());
     sheet.show(821);
-    sheet.grid().setTextMatrix(1, 2, typed);
+    QCOMPARE(dataRows(sheet.grid()),
+             (QStringList{"1|4|GROUND START", "2|11|NORMAL", "2|3|NORMAL", "1|8|NORMAL", "1|9|"}));
+    const QByteArray before = sheet.fileBytes();
+    if (row > 0)
+        sheet.grid().setTextMatrix(row, 2, typed);
     QCOMPARE(sheet.refusalOf(821), refusal);
     QCOMPARE(sheet.stored(821), stored);
+    if (row == 0)
+        QCOMPARE(sheet.fileBytes(), before);
 }
 
 // Stored out of order; slot 255, cabinet 255 and a Null slot print
@@ -144,6 +175,50 @@ void Mmc810CardListTest::print()
     QCOMPARE(printedLines(sheet, 821),
              (QStringList{"CAB1 - SLOT04 : MODE: LOOP START", "CAB1 - SLOT11 : MODE: GROUND START",
                           "CAB2 - SLOT01 : MODE: NORMAL"}));
+}
+
+void Mmc810CardListTest::printShowsTheCards_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<bool>("onLine");
+    QTest::addColumn<QStringList>("section");
+
+    // Each card the sheet shows prints, one without a record with the word
+    // its row shows; a stored record prints whether its card is shown or not.
+    QTest::newRow("cards over an empty table") << cards() + cardRow(1, 2, "51") << false
+                                               << QStringList{"[ TITLE ]",
+                                                              "CAB1 - SLOT04 : MODE: NORMAL",
+                                                              "CAB2 - SLOT03 : MODE: NORMAL",
+                                                              "CAB2 - SLOT11 : MODE: NORMAL",
+                                                              "",
+                                                              ""};
+    QTest::newRow("records and a card without one")
+        << gappedCards() << false
+        << QStringList{"[ TITLE ]",
+                       "CAB1 - SLOT04 : MODE: GROUND START",
+                       "CAB1 - SLOT08 : MODE: NORMAL",
+                       "CAB1 - SLOT09 : MODE: ",
+                       "CAB2 - SLOT03 : MODE: NORMAL",
+                       "CAB2 - SLOT11 : MODE: NORMAL",
+                       "CAB3 - SLOT06 : MODE: LOOP START",
+                       "",
+                       ""};
+    QTest::newRow("no card and no record")
+        << cardRow(0, 4, "23") << false
+        << QStringList{"[ TITLE ]", "There is no data for this selection.", ""};
+    QTest::newRow("on-line over an empty table the sheet shows no row")
+        << cards() << true << QStringList{"[ TITLE ]", "There is no data for this selection.", ""};
+}
+
+void Mmc810CardListTest::printShowsTheCards()
+{
+    QFETCH(QString, records);
+    QFETCH(bool, onLine);
+    QFETCH(QStringList, section);
+
+    CardSheet sheet(records);
+    sheet.state.gOnLine = onLine;
+    QCOMPARE(printedSection(sheet, 821), section);
 }
 
 VARNIK_TEST_MAIN(Mmc810CardListTest)
