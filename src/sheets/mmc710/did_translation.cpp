@@ -549,8 +549,11 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
     }
     if (records.isEmpty())
         records.append(placeholder(tenant));
-    auto written =
-        keyedrecords::rewriteRecords(state.gWorkDb, read->records, kDidTranslationMmc, records);
+    // Hidden rows are read back as they stand: every row is an entry of the
+    // list, and entries past them stay as stored.
+    auto written = keyedrecords::closeUpRecords(
+        state.gWorkDb, read->records, kDidTranslationMmc,
+        {kDidTranslationEntryField, grid.Rows() - grid.FixedRows()}, records);
     if (!written)
         return written;
     // The list is closed up: shown anew, a cleared entry leaves nothing of
