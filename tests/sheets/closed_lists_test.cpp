@@ -3,7 +3,8 @@
 // keeps every record it did not show (entries past the grid's last row or
 // in rows a kind hides, an entry's later records, records without an entry
 // number) as stored; an entry of 710 without a text keeps the numbers it
-// showed.
+// showed. The CLIP list (728) shows as many rows as the kind's list holds,
+// so that what an import filled survives an edit.
 
 #include <QtTest>
 
@@ -119,6 +120,8 @@ class ClosedListsTest : public QObject
 private slots:
     void editKeepsWhatTheSheetDidNotShow_data();
     void editKeepsWhatTheSheetDidNotShow();
+    void clipListShowsWhatTheKindHolds_data();
+    void clipListShowsWhatTheKindHolds();
 };
 
 // Each list holds entry 0 ("A"), entry 2 (below a gap) and, unshown, a
@@ -281,6 +284,48 @@ void ClosedListsTest::editKeepsWhatTheSheetDidNotShow()
     sheet.open(mmc, tenant, group);
     QCOMPARE(sheet.grid().TextMatrix(firstRow, editCol).trimmed(), typed);
     QCOMPARE(sheet.grid().TextMatrix(firstRow + 1, textCol).trimmed(), second);
+}
+
+// The CLIP list shows a row for every entry its list holds on the kind
+// (what an import numbers); an edit of the first row keeps every entry.
+void ClosedListsTest::clipListShowsWhatTheKindHolds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("entries");
+
+    QTest::newRow("kind 1") << 1 << 400;
+    QTest::newRow("kind 5") << 5 << 1500;
+    QTest::newRow("kind 9") << 9 << 350;
+    QTest::newRow("kind 17") << 17 << 200;
+    QTest::newRow("kind 34") << 34 << 1500;
+    // A kind of no known size keeps the layout's rows.
+    QTest::newRow("kind 22") << 22 << 50;
+}
+
+void ClosedListsTest::clipListShowsWhatTheKindHolds()
+{
+    QFETCH(int, kind);
+    QFETCH(int, entries);
+
+    // The list full, as an import leaves it: entry n holds number 5000 + n.
+    QList<QStringList> full;
+    for (int entry = 0; entry < entries; ++entry)
+        full.append({QString::number(entry), sqlText(QString::number(5000 + entry)), "NULL"});
+    ListSheet sheet(records(728, full), kind);
+    sheet.open(728, 0, 0);
+    QCOMPARE(sheet.grid().Rows() - sheet.grid().FixedRows(), entries);
+    const int last = sheet.grid().Rows() - 1;
+    QCOMPARE(sheet.grid().TextMatrix(last, 1), QString::number(5000 + entries - 1));
+
+    sheet.type(sheet.firstRow(), 2, QStringLiteral("NAMED"));
+    QVERIFY_RESULT(sheet.saveAs(728, 0, 0));
+
+    QCOMPARE(sheet.stored(728).size(), entries);
+    QCOMPARE(sheet.stored(728).first(), QStringLiteral("0|5000|NAMED"));
+    QCOMPARE(sheet.stored(728).last(),
+             QStringLiteral("%1|%2|<null>").arg(entries - 1).arg(5000 + entries - 1));
+    sheet.open(728, 0, 0);
+    QCOMPARE(sheet.grid().TextMatrix(last, 1), QString::number(5000 + entries - 1));
 }
 
 VARNIK_TEST_MAIN(ClosedListsTest)

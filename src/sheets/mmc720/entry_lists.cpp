@@ -26,6 +26,7 @@
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc720/mmc720_cases.h"
 #include "shell/app_state.h"
+#include "shell/kind_ports.h"
 #include "shell/lookups.h"
 
 namespace mmc720 {
@@ -109,6 +110,10 @@ Result<void> displayEntries(SheetContext& context)
     if (!entries)
         return entries.error();
     Grid& grid = context.form.grdForm;
+    // A row for every entry the kind's list holds, as many as an import
+    // fills; a kind of no known size keeps the layout's rows.
+    if (const std::optional<int> held = clipListEntries(context.state.gSystemKind))
+        grid.setRows(grid.FixedRows() + *held);
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int entryNo = row - grid.FixedRows();
         const auto found = entries->constFind(entryNo);
