@@ -1,5 +1,5 @@
 // The lists whose save closes them up (702, 703, 707, 709, 7091, 7092, 710,
-// 714, 728, 730, 732, 765): one edit closes up the rows the sheet shows and
+// 714, 7141, 728, 730, 732, 765): one edit closes up the rows the sheet shows and
 // keeps every record it did not show (entries past the grid's last row or
 // in rows a kind hides, an entry's later records, records without an entry
 // number) as stored; an entry of 710 without a text keeps the numbers it
@@ -209,6 +209,21 @@ void ClosedListsTest::editKeepsWhatTheSheetDidNotShow_data()
                                         "0|0|0|0|0|0|1|N|10|1",
                                         "1200|0|3|777|32767|32767|32767|32767|32767|32767|32767|0|"
                                         "0|0|0|0|0|1|P|10|1"};
+
+    // 7141 kept its entries past the rows already, but not an entry's later
+    // records nor those without an entry number.
+    QTest::newRow("7141") << 7141 << 1 << 0 << 0
+                          << records(7141,
+                                     {{"0", "0", "3", "'A'", "32767", "32767", "0", "NULL"},
+                                      {"2", "0", "3", "'B'", "32767", "32767", "0", "NULL"},
+                                      {"0", "0", "3", "'DUP'", "32767", "32767", "0", "NULL"},
+                                      {"NULL", "0", "3", "'N'", "32767", "32767", "0", "NULL"},
+                                      {"150", "0", "3", "'P'", "32767", "32767", "0", "NULL"}})
+                          << 4 << "Z" << 1 << "A"
+                          << "B"
+                          << QStringList{"0|0|3|DUP|32767|32767|0|<null>",
+                                         "<null>|0|3|N|32767|32767|0|<null>",
+                                         "150|0|3|P|32767|32767|0|<null>"};
 
     QTest::newRow("728") << 728 << 1 << 0 << 0
                          << records(728, {{"0", "'100'", "'A'"},
