@@ -33,3 +33,21 @@ KindPorts kindPorts(int systemKind)
             return band.ports;
     return {};
 }
+
+std::optional<int> kindListLimit(int kind, int first, int second, int third, int fourth)
+{
+    if (inKinds(kind, 1, 4) || inKinds(kind, 30, 33))
+        return first;
+    if (inKinds(kind, 5, 8) || inKinds(kind, 34, 37))
+        return second;
+    if (inKinds(kind, 9, 16))
+        return third;
+    if (inKinds(kind, 17, 21))
+        return fourth;
+    return std::nullopt;
+}
+
+std::optional<int> clipListEntries(int kind)
+{
+    return kindListLimit(kind, 400, 1500, 350, 200);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 /// The port numbers a system kind's sheets and numbering plan count from. A
 /// kind without hardware has family 0 and no special ports (-1).
 struct KindPorts
@@ -25,3 +27,11 @@ constexpr bool inKinds(int kind, int low, int high)
 {
     return kind >= low && kind <= high;
 }
+
+/// The entries a list holds on the system kind, by its families: kinds 1-4
+/// and 30-33, 5-8 and 34-37, 9-16, 17-21; nothing (no limit) on others.
+std::optional<int> kindListLimit(int kind, int first, int second, int third, int fourth);
+
+/// The entries of the CLIP translation list (728) on the system kind: what
+/// its sheet shows and an import numbers.
+std::optional<int> clipListEntries(int kind);

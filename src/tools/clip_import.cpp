@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "shell/app_state.h"
+#include "shell/kind_ports.h"
 #include "tools/import_frame.h"
 #include "tools/list_import.h"
 
@@ -48,6 +49,5 @@ Result<void> importClipTranslation(ImportRun& run)
             return updated;
         run.stored();
     }
-    return renumberList(run, std::nullopt, kNumber,
-                        kindListLimit(run.state().gSystemKind, 400, 1500, 350, 200));
+    return renumberList(run, std::nullopt, kNumber, clipListEntries(run.state().gSystemKind));
 }

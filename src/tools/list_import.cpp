@@ -77,19 +77,6 @@ QList<int> withHeldTexts(ImportRun& run, const QList<int>& rows, int field)
     return held;
 }
 
-std::optional<int> kindListLimit(int kind, int first, int second, int third, int fourth)
-{
-    if (inKinds(kind, 1, 4) || inKinds(kind, 30, 33))
-        return first;
-    if (inKinds(kind, 5, 8) || inKinds(kind, 34, 37))
-        return second;
-    if (inKinds(kind, 9, 16))
-        return third;
-    if (inKinds(kind, 17, 21))
-        return fourth;
-    return std::nullopt;
-}
-
 Result<std::optional<dao::Recordset>> openListForImport(ImportRun& run, std::optional<int> tenant,
                                                         qsizetype usableRows)
 {

@@ -30,10 +30,6 @@ QList<int> withoutLongKeys(ImportRun& run, const QList<int>& rows, int field, in
 /// whose entry holds nothing but its key beside that text.
 QList<int> withHeldTexts(ImportRun& run, const QList<int>& rows, int field);
 
-/// The entries a list numbers on the system kind, by its families: kinds
-/// 1-4 and 30-33, 5-8 and 34-37, 9-16, 17-21; nothing (no limit) on others.
-std::optional<int> kindListLimit(int kind, int first, int second, int third, int fourth);
-
 /// The list of `tenant` in the MMC's table (the whole table without one),
 /// open for writing. When it holds rows the user is asked once, Yes or No,
 /// whether the import replaces the whole list or merges into it; Yes

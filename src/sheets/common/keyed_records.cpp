@@ -153,37 +153,79 @@ Result<QList<int>> pairRows(dao::Recordset& rows, int mmc, const QList<Positione
     return recordOfRow;
 }
 
-} // namespace
+// A row that a save leaves as it stands, whatever the records hold.
+constexpr int kLeftAlone = -2;
 
-Result<void> rewriteRecords(dao::Database& work, int mmc, const dao::Criteria& key,
-                            const QList<Positioned>& records, const KeyPositions& keyPositions)
+// The entry a record of a list names at `entryPosition`; -1 for none.
+int entryOf(const Positioned& record, int entryPosition)
 {
-    auto rows = work.openTable(QString::number(mmc), key);
-    if (!rows)
-        return rows.error();
-    return rewriteRecords(work, *rows, mmc, records, keyPositions);
+    for (const auto& [position, value] : record)
+        if (position == entryPosition)
+            return value.isNull() ? -1 : value.toInt();
+    return -1;
 }
 
-// The rows stay where they are and only those that differ are written, so
-// that a save of what the file holds writes nothing and a save of one
-// changed entry writes one row.
-Result<void> rewriteRecords(dao::Database& work, dao::Recordset& rows, int mmc,
-                            const QList<Positioned>& records, const KeyPositions& keyPositions)
+// Which record takes each row of a list that closes up, by the row's place
+// among them. The rows the sheet showed are the first of each entry below
+// `shownEntries`: each is taken by the record of its own entry number, or
+// else by a record whose number had no row, in table order; one left over
+// goes (-1). Every other row is left alone: the sheet never showed it.
+Result<QList<int>> pairShownRows(dao::Recordset& rows, int mmc, const QList<Positioned>& records,
+                                 int entryPosition, int shownEntries)
 {
-    auto pairing = pairRows(rows, mmc, records, keyPositions);
-    if (!pairing)
-        return pairing.error();
+    if (entryPosition < 0 || entryPosition >= rows.fields().size())
+        return noField(mmc, entryPosition);
+    QList<int> recordOfRow;
+    QList<int> shownRows;
+    QHash<int, int> rowOfEntry;
+    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
+        const int row = int(recordOfRow.size());
+        recordOfRow.append(kLeftAlone);
+        const QVariant entry = rows.value(entryPosition);
+        if (entry.isNull())
+            continue;
+        const int number = entry.toInt();
+        if (number < 0 || number >= shownEntries || rowOfEntry.contains(number))
+            continue;
+        rowOfEntry.insert(number, row);
+        recordOfRow[row] = -1;
+        shownRows.append(row);
+    }
+    QList<int> withoutRow;
+    for (int record = 0; record < records.size(); ++record) {
+        const auto own = rowOfEntry.constFind(entryOf(records.at(record), entryPosition));
+        if (own == rowOfEntry.cend())
+            withoutRow.append(record);
+        else
+            recordOfRow[*own] = record;
+    }
+    auto next = withoutRow.cbegin();
+    for (const int row : shownRows)
+        if (next != withoutRow.cend() && recordOfRow.at(row) == -1)
+            recordOfRow[row] = *next++;
+    return recordOfRow;
+}
+
+// Writes `records` over the rows `pairing` gives them (see pairRows and
+// pairShownRows); the rows stay where they are and only those that differ
+// are written, so that a save of what the file holds writes nothing and a
+// save of one changed entry writes one row.
+Result<void> writePaired(dao::Database& work, dao::Recordset& rows, int mmc,
+                         const QList<Positioned>& records, const QList<int>& pairing, bool ownRows)
+{
     QList<bool> taken(records.size(), false);
     int row = 0;
     for (rows.moveFirst(); !rows.isEOF(); rows.moveNext(), ++row) {
-        const int record = pairing->at(row);
+        const int record = pairing.at(row);
+        if (record == kLeftAlone)
+            continue;
         if (record < 0) {
             if (auto removed = rows.remove(); !removed)
                 return removed;
             continue;
         }
         taken[record] = true;
-        auto changes = changesFor(rows, mmc, records.at(record), !keyPositions.isEmpty());
+        auto changes = changesFor(rows, mmc, records.at(record), ownRows);
         if (!changes)
             return changes.error();
         if (changes->isEmpty())
@@ -210,6 +252,44 @@ Result<void> rewriteRecords(dao::Database& work, dao::Recordset& rows, int mmc,
         added.append(values);
     }
     return work.insertRows(QString::number(mmc), added);
+}
+
+} // namespace
+
+Result<void> rewriteRecords(dao::Database& work, int mmc, const dao::Criteria& key,
+                            const QList<Positioned>& records, const KeyPositions& keyPositions)
+{
+    auto rows = work.openTable(QString::number(mmc), key);
+    if (!rows)
+        return rows.error();
+    return rewriteRecords(work, *rows, mmc, records, keyPositions);
+}
+
+Result<void> rewriteRecords(dao::Database& work, dao::Recordset& rows, int mmc,
+                            const QList<Positioned>& records, const KeyPositions& keyPositions)
+{
+    auto pairing = pairRows(rows, mmc, records, keyPositions);
+    if (!pairing)
+        return pairing.error();
+    return writePaired(work, rows, mmc, records, *pairing, !keyPositions.isEmpty());
+}
+
+Result<void> closeUpRecords(dao::Database& work, int mmc, const dao::Criteria& part,
+                            const ClosedList& list, const QList<Positioned>& records)
+{
+    auto rows = work.openTable(QString::number(mmc), part);
+    if (!rows)
+        return rows.error();
+    return closeUpRecords(work, *rows, mmc, list, records);
+}
+
+Result<void> closeUpRecords(dao::Database& work, dao::Recordset& rows, int mmc,
+                            const ClosedList& list, const QList<Positioned>& records)
+{
+    auto pairing = pairShownRows(rows, mmc, records, list.entryPosition, list.shownEntries);
+    if (!pairing)
+        return pairing.error();
+    return writePaired(work, rows, mmc, records, *pairing, false);
 }
 
 Result<void> writeByKey(dao::Database& work, int mmc, const QList<int>& keyPositions,

@@ -68,6 +68,32 @@ Result<void> rewriteRecords(dao::Database& work, dao::Recordset& rows, int mmc,
                             const QList<Positioned>& records,
                             const KeyPositions& keyPositions = {});
 
+/// A list whose save closes it up: where its records hold their entry
+/// number, and how many entries its sheet shows (entries 0 to
+/// `shownEntries` - 1, one a row).
+struct ClosedList
+{
+    int entryPosition = 0;
+    int shownEntries = 0;
+};
+
+/// The save of a list that closes up: `records`, numbered from 0 at the
+/// list's entry position, take the place of the entries its sheet showed,
+/// the first record of each shown entry among the records of table `mmc`
+/// that meet `part`. A record writes over the row of its own entry number,
+/// else over a shown row no record takes (in table order); the fields it
+/// does not name go back to their defaults, so a list names every field it
+/// keeps. Shown rows no record takes go; records no row takes are added.
+/// Every other record (an entry past the shown ones, a later record of an
+/// entry, one without an entry number) stays as stored: a save never
+/// deletes what its sheet did not show. Only the rows that differ are
+/// written.
+Result<void> closeUpRecords(dao::Database& work, int mmc, const dao::Criteria& part,
+                            const ClosedList& list, const QList<Positioned>& records);
+/// The same for `rows`, the records of `part` the caller has already opened.
+Result<void> closeUpRecords(dao::Database& work, dao::Recordset& rows, int mmc,
+                            const ClosedList& list, const QList<Positioned>& records);
+
 /// Writes `records` into table `mmc` by their key, the values they hold at
 /// `keyPositions`: each over the first record with that key (the fields it
 /// names, where they differ), or added when no record has it. Records of

@@ -107,8 +107,9 @@ Result<void> saveAuthorisationCodes(SheetContext& context, int, int tenant, int)
         records.append({{kAuthorisationCodesEntryField, 0},
                         {kAuthorisationCodesTenantField, tenant},
                         {kAuthorisationCodesNumberField, 0}});
-    return rewriteRecords(context.state.gWorkDb, kAuthorisationCodesMmc,
-                          dao::Criteria().eq(kTenantNo, tenant), records);
+    return closeUpRecords(context.state.gWorkDb, kAuthorisationCodesMmc,
+                          dao::Criteria().eq(kTenantNo, tenant),
+                          {kAuthorisationCodesEntryField, grid.Rows() - grid.FixedRows()}, records);
 }
 
 Result<void> printAuthorisationCodes(PrintFileContext& context, int)

@@ -27,9 +27,9 @@ namespace mmc700 {
 inline const QString kEntryNo = QStringLiteral("entry_no");
 inline const QString kTenantNo = QStringLiteral("tenant_no");
 
+using keyedrecords::closeUpRecords;
 using keyedrecords::firstRecordsBy;
 using keyedrecords::Positioned;
-using keyedrecords::rewriteRecords;
 using keyedrecords::Values;
 
 /// The first record of each entry of a tenant.

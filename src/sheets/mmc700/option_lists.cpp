@@ -125,7 +125,8 @@ Result<void> saveOptionList(SheetContext& context, int mmc, int, int)
             placeholder.append({col, kOptionListsNoneWord});
         records.append(placeholder);
     }
-    return rewriteRecords(context.state.gWorkDb, mmc, {}, records);
+    return closeUpRecords(context.state.gWorkDb, mmc, {},
+                          {kOptionListsEntryField, grid.Rows() - grid.FixedRows()}, records);
 }
 
 // The entries with a text, each with its first option group as B: to G:.

@@ -56,8 +56,8 @@ Result<void> saveTextList(SheetContext& context, int mmc, int tenant, int)
     }
     if (records.isEmpty())
         records.append({{kTextListsTenantField, tenant}, {kTextListsEntryField, 0}});
-    return rewriteRecords(context.state.gWorkDb, mmc, dao::Criteria().eq(kTenantNo, tenant),
-                          records);
+    return closeUpRecords(context.state.gWorkDb, mmc, dao::Criteria().eq(kTenantNo, tenant),
+                          {kTextListsEntryField, grid.Rows() - grid.FixedRows()}, records);
 }
 
 Result<void> printTextList(PrintFileContext& context, int mmc)

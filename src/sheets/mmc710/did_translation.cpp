@@ -6,7 +6,6 @@
 // themselves. The save closes the list up and an empty list keeps the
 // blank entry.
 
-#include <algorithm>
 #include <optional>
 
 #include "platform/dao/database.h"
@@ -549,8 +548,11 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
     }
     if (records.isEmpty())
         records.append(placeholder(tenant));
-    auto written =
-        keyedrecords::rewriteRecords(state.gWorkDb, read->records, kDidTranslationMmc, records);
+    // Hidden rows are read back as they stand: every row is an entry of the
+    // list, and entries past them stay as stored.
+    auto written = keyedrecords::closeUpRecords(
+        state.gWorkDb, read->records, kDidTranslationMmc,
+        {kDidTranslationEntryField, grid.Rows() - grid.FixedRows()}, records);
     if (!written)
         return written;
     // The list is closed up: shown anew, a cleared entry leaves nothing of
@@ -840,17 +842,9 @@ Result<void> saveDidList(SheetContext& context, int, int tenant, int)
         records.append(list::placeholder(tenant));
     // Entries past the rows the sheet shows stay as they are: the list
     // closes up below them.
-    const int shownEntries = grid.Rows() - grid.FixedRows();
-    QList<int> unshown;
-    for (auto entry = read->entries.cbegin(); entry != read->entries.cend(); ++entry)
-        if (entry.key() < 0 || entry.key() >= shownEntries)
-            unshown.append(entry.key());
-    std::sort(unshown.begin(), unshown.end());
-    for (const int entry : unshown)
-        records.append({{kDidTranslationEntryField, entry}, {kDidTranslationTenantField, tenant}});
-    auto written =
-        keyedrecords::rewriteRecords(state.gWorkDb, read->records, list::kDidTranslationMmc,
-                                     records, {kDidTranslationEntryField});
+    auto written = keyedrecords::closeUpRecords(
+        state.gWorkDb, read->records, list::kDidTranslationMmc,
+        {kDidTranslationEntryField, grid.Rows() - grid.FixedRows()}, records);
     if (!written)
         return written;
     if (closedUp)

@@ -1,7 +1,8 @@
 // The entry list of a tenant (710): a text of 10 bytes and two numbers per
 // entry, the second shown from 1 but on kinds 17 and 18. The save closes
-// the list up (a row without a text drops out, its numbers with it) and an
-// empty list keeps the blank entry.
+// the list up (a row without a text drops out, its numbers with it, unless
+// its stored entry shows a number) and an empty list keeps the blank entry;
+// entries past the rows stay as stored.
 
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
@@ -71,10 +72,19 @@ Result<void> saveEntryList(SheetContext& context, int, int tenant, int)
     // A list left as shown is left as stored, not closed up.
     if (keptcells::allKept(grid, kEntryListTextCol, kIndexCol))
         return {};
+    auto entries =
+        keyedrecords::firstRecordsBy(state.gWorkDb, kEntryListMmc, kEntryNo,
+                                     dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+    if (!entries)
+        return entries.error();
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString text = grid.TextMatrix(row, kEntryListTextCol);
-        if (storedvalue::isBlank(text))
+        // A stored entry without a text shows its numbers: it stays an entry
+        // while it shows one.
+        if (storedvalue::isBlank(text) && (!entries->contains(row - grid.FixedRows()) ||
+                                           (storedvalue::isBlank(grid.TextMatrix(row, kPlainCol)) &&
+                                            storedvalue::isBlank(grid.TextMatrix(row, kIndexCol)))))
             continue;
         const auto plain = keptcells::keptOrRead(grid, row, kPlainCol, [&] {
             return storedByte(state, {kEntryListMmc, grid, row, kPlainCol}, 0,
@@ -90,9 +100,9 @@ Result<void> saveEntryList(SheetContext& context, int, int tenant, int)
             return index.error();
         records.append({{kEntryListEntryField, int(records.size())},
                         {kEntryListTenantField, tenant},
-                        {kEntryListTextField, keptcells::keptValue(grid, row, kEntryListTextCol)
-                                                  .value_or(storedvalue::textForField(
-                                                      state, text, kEntryListTextBytes))},
+                        {kEntryListTextField,
+                         keptcells::keptValue(grid, row, kEntryListTextCol)
+                             .value_or(storedvalue::textOrNull(state, text, kEntryListTextBytes))},
                         {kPlainField, *plain},
                         {kIndexField, *index}});
     }
@@ -102,9 +112,9 @@ Result<void> saveEntryList(SheetContext& context, int, int tenant, int)
                         {kEntryListTextField, QVariant()},
                         {kPlainField, kEntryListEmptyByte},
                         {kIndexField, kEntryListEmptyByte}});
-    return keyedrecords::rewriteRecords(state.gWorkDb, kEntryListMmc,
-                                        dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
-                                        records);
+    return keyedrecords::closeUpRecords(
+        state.gWorkDb, kEntryListMmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
+        {kEntryListEntryField, grid.Rows() - grid.FixedRows()}, records);
 }
 
 // Per entry "(n   ) " and three items: the text in 25, the first number in

@@ -20,11 +20,13 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/kept_cells.h"
+#include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc720/mmc720_cases.h"
 #include "shell/app_state.h"
+#include "shell/kind_ports.h"
 #include "shell/lookups.h"
 
 namespace mmc720 {
@@ -39,7 +41,10 @@ constexpr int kRateMmc = 729;
 
 constexpr int kEntryListsTenantText = 8000;
 
-// 728: grid columns, field bytes, print and preview widths.
+// 728: fields, grid columns, field bytes, print and preview widths.
+constexpr int kEntryField = 0;
+constexpr int kNumberField = 1;
+constexpr int kNameField = 2;
 constexpr int kNumberCol = 1;
 constexpr int kEntryListsNameCol = 2;
 constexpr int kNumberBytes = 14;
@@ -91,10 +96,10 @@ Result<QHash<int, Entry>> readEntries(dao::Database& work)
         return table.error();
     QHash<int, Entry> entries;
     for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
-        const QVariant entryNo = table->value(0);
+        const QVariant entryNo = table->value(kEntryField);
         if (entryNo.isNull() || entries.contains(entryNo.toInt()))
             continue;
-        entries.insert(entryNo.toInt(), {table->value(1), table->value(2)});
+        entries.insert(entryNo.toInt(), {table->value(kNumberField), table->value(kNameField)});
     }
     return entries;
 }
@@ -105,6 +110,10 @@ Result<void> displayEntries(SheetContext& context)
     if (!entries)
         return entries.error();
     Grid& grid = context.form.grdForm;
+    // A row for every entry the kind's list holds, as many as an import
+    // fills; a kind of no known size keeps the layout's rows.
+    if (const std::optional<int> held = clipListEntries(context.state.gSystemKind))
+        grid.setRows(grid.FixedRows() + *held);
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int entryNo = row - grid.FixedRows();
         const auto found = entries->constFind(entryNo);
@@ -120,7 +129,8 @@ Result<void> displayEntries(SheetContext& context)
 }
 
 // The filled rows become entries 0, 1, 2 ... in sheet order, so blank rows
-// close up; an empty sheet keeps one empty entry.
+// close up; an empty sheet keeps one empty entry. Entries past the rows
+// stay as stored.
 Result<void> saveEntries(SheetContext& context)
 {
     const AppState& state = context.state;
@@ -128,7 +138,7 @@ Result<void> saveEntries(SheetContext& context)
     // A list left as shown is left as stored, not closed up.
     if (keptcells::allKept(grid, kNumberCol, kEntryListsNameCol))
         return {};
-    QList<dao::FieldValues> records;
+    QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString number = grid.TextMatrix(row, kNumberCol);
         const QString name = grid.TextMatrix(row, kEntryListsNameCol);
@@ -138,13 +148,14 @@ Result<void> saveEntries(SheetContext& context)
             return keptcells::keptValue(grid, row, col)
                 .value_or(textOrNull(storedvalue::textForField(state, typed, bytes)));
         };
-        records.append({{kEntryNo, int(records.size())},
-                        {QStringLiteral("number"), text(kNumberCol, number, kNumberBytes)},
-                        {QStringLiteral("name"), text(kEntryListsNameCol, name, kNameBytes)}});
+        records.append({{kEntryField, int(records.size())},
+                        {kNumberField, text(kNumberCol, number, kNumberBytes)},
+                        {kNameField, text(kEntryListsNameCol, name, kNameBytes)}});
     }
     if (records.isEmpty())
-        records.append({{kEntryNo, 0}});
-    return tablewrites::replaceRows(context.state.gWorkDb, kEntryTable, {}, records);
+        records.append({{kEntryField, 0}});
+    return keyedrecords::closeUpRecords(context.state.gWorkDb, kEntryMmc, {},
+                                        {kEntryField, grid.Rows() - grid.FixedRows()}, records);
 }
 
 Result<void> printEntries(PrintFileContext& context)
@@ -155,14 +166,15 @@ Result<void> printEntries(PrintFileContext& context)
     const QString numberLabel = GetItemTextById(context.state, context.captions, 1);
     const QString nameLabel = GetItemTextById(context.state, context.captions, 2);
     for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
-        const QVariant entryNo = table->value(0);
+        const QVariant entryNo = table->value(kEntryField);
         if (storedvalue::isEmptyWord(entryNo))
             continue;
-        context.writeLine(
-            u'(' + fillLeft(entryNo.toString(), 4) + QStringLiteral(") ") +
-            fillLeft(numberLabel + QStringLiteral(": ") + table->value(1).toString().trimmed(),
-                     kEntryPrintWidth) +
-            nameLabel + QStringLiteral(": ") + table->value(2).toString().trimmed());
+        context.writeLine(u'(' + fillLeft(entryNo.toString(), 4) + QStringLiteral(") ") +
+                          fillLeft(numberLabel + QStringLiteral(": ") +
+                                       table->value(kNumberField).toString().trimmed(),
+                                   kEntryPrintWidth) +
+                          nameLabel + QStringLiteral(": ") +
+                          table->value(kNameField).toString().trimmed());
     }
     return {};
 }

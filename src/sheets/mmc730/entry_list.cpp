@@ -1,7 +1,8 @@
 // The entry list of a tenant (730): a text and a setting number per row,
 // the row's number being the entry's number from 1. The save closes the
 // list up (blank texts drop out) and an empty list keeps one record
-// without a text; the print puts two entries on a line.
+// without a text; entries past the rows stay as stored. The print puts two
+// entries on a line.
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/recordset.h"
@@ -14,7 +15,6 @@
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/stored_values.h"
-#include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_prints.h"
 #include "sheets/common/tenant_records.h"
 #include "sheets/mmc730/mmc730_cases.h"
@@ -28,6 +28,8 @@ namespace {
 const QString kEntryListEntryNo = QStringLiteral("entry_no");
 const QString kEntryText = QStringLiteral("entry_text");
 const QString kEntrySetting = QStringLiteral("entry_setting");
+constexpr int kEntryListEntryField = 0;
+constexpr int kEntryListTenantField = 1;
 constexpr int kTextField = 2;
 constexpr int kEntryListSettingField = 3;
 constexpr int kTextCol = 1;
@@ -81,7 +83,7 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int)
     // text included.
     if (keptcells::allKept(grid, {kTextCol, kEntryListSettingCol}))
         return {};
-    QList<dao::FieldValues> records;
+    QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString text = grid.TextMatrix(row, kTextCol);
         if (storedvalue::isBlank(text))
@@ -96,21 +98,22 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int)
                 return number.error();
             setting = *number;
         }
-        records.append({{kEntryListEntryNo, int(records.size())},
-                        {tenantrecords::kTenantNo, tenant},
-                        {kEntryText,
+        records.append({{kEntryListEntryField, int(records.size())},
+                        {kEntryListTenantField, tenant},
+                        {kTextField,
                          keptcells::keptValue(grid, row, kTextCol)
                              .value_or(storedvalue::textForField(context.state, text, kTextBytes))},
-                        {kEntrySetting, setting}});
+                        {kEntryListSettingField, setting}});
     }
     // A tenant keeps at least one record.
     if (records.isEmpty())
-        records.append({{kEntryListEntryNo, 0},
-                        {tenantrecords::kTenantNo, tenant},
-                        {kEntryText, QVariant()},
-                        {kEntrySetting, EmptyByte}});
-    return tablewrites::replaceRows(context.state.gWorkDb, QString::number(mmc),
-                                    dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+        records.append({{kEntryListEntryField, 0},
+                        {kEntryListTenantField, tenant},
+                        {kTextField, QVariant()},
+                        {kEntryListSettingField, EmptyByte}});
+    return keyedrecords::closeUpRecords(
+        context.state.gWorkDb, mmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
+        {kEntryListEntryField, grid.Rows() - grid.FixedRows()}, records);
 }
 
 // A tenant without entries shows empty rows: its heading stands alone.

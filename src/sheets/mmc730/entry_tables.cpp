@@ -1,8 +1,9 @@
 // The entry tables of a tenant (732), one table at a time by the group
 // selector: a code of four bytes, a target kind word and a target (a
 // station number, a P number or the mark B, C or D) per row. The save
-// closes the table up (rows without a code drop out) and an empty table
-// keeps one record without a code; the print writes every table of both
+// closes the table up (rows without a code drop out; entries past the rows
+// stay as stored) and an empty table keeps one record without a code; the
+// print writes every table of both
 // tenants under its heading, as the sheet shows it.
 
 #include <QMap>
@@ -22,7 +23,6 @@
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
-#include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_records.h"
 #include "sheets/mmc730/list_targets.h"
 #include "sheets/mmc730/mmc730_cases.h"
@@ -35,9 +35,9 @@ namespace {
 
 const QString kEntryTablesTableNo = QStringLiteral("table_no");
 const QString kEntryTablesEntryNo = QStringLiteral("entry_no");
-const QString kEntryCode = QStringLiteral("entry_code");
-const QString kTargetKind = QStringLiteral("target_kind");
-const QString kTargetNo = QStringLiteral("target_no");
+constexpr int kEntryTablesTenantField = 0;
+constexpr int kEntryTablesTableField = 1;
+constexpr int kEntryTablesEntryField = 2;
 constexpr int kCodeField = 3;
 constexpr int kKindField = 4;
 constexpr int kTargetField = 5;
@@ -119,7 +119,7 @@ Result<void> saveEntryTable(SheetContext& context, int mmc, int tenant, int grou
     if (keptcells::allKept(grid, {kCodeCol, kKindCol, kTargetCol}))
         return {};
 
-    QList<dao::FieldValues> records;
+    QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString code = grid.TextMatrix(row, kCodeCol);
         if (storedvalue::isBlank(code))
@@ -155,24 +155,25 @@ Result<void> saveEntryTable(SheetContext& context, int mmc, int tenant, int grou
             target = *typed;
         }
         records.append(
-            {{tenantrecords::kTenantNo, tenant},
-             {kEntryTablesTableNo, group},
-             {kEntryTablesEntryNo, int(records.size())},
-             {kEntryCode, keptcells::keptValue(grid, row, kCodeCol)
+            {{kEntryTablesTenantField, tenant},
+             {kEntryTablesTableField, group},
+             {kEntryTablesEntryField, int(records.size())},
+             {kCodeField, keptcells::keptValue(grid, row, kCodeCol)
                               .value_or(storedvalue::textForField(state, code, kCodeBytes))},
-             {kTargetKind, kind},
-             {kTargetNo, target}});
+             {kKindField, kind},
+             {kTargetField, target}});
     }
     // A table keeps at least one record.
     if (records.isEmpty())
-        records.append({{tenantrecords::kTenantNo, tenant},
-                        {kEntryTablesTableNo, group},
-                        {kEntryTablesEntryNo, 0},
-                        {kEntryCode, QVariant()},
-                        {kTargetKind, 0},
-                        {kTargetNo, EmptyWord}});
-    return tablewrites::replaceRows(state.gWorkDb, QString::number(mmc), tableOf(tenant, group),
-                                    records);
+        records.append({{kEntryTablesTenantField, tenant},
+                        {kEntryTablesTableField, group},
+                        {kEntryTablesEntryField, 0},
+                        {kCodeField, QVariant()},
+                        {kKindField, 0},
+                        {kTargetField, EmptyWord}});
+    return keyedrecords::closeUpRecords(state.gWorkDb, mmc, tableOf(tenant, group),
+                                        {kEntryTablesEntryField, grid.Rows() - grid.FixedRows()},
+                                        records);
 }
 
 Result<void> printEntryTables(PrintFileContext& context, int mmc)

@@ -1,8 +1,10 @@
 // The value list (762): a number per entry named by the layout's fixed
 // columns, "100" for none, the values changed saved; its print writes entries 0 to
 // 6 on one line, "100" for none as the sheet shows it. The text list (765): the texts packed into
-// entries 0, 1, 2 ... by each save; on kinds 9 to 16 only the first 50 entries are shown and saved.
+// entries 0, 1, 2 ... by each save; on kinds 9 to 16 only the first 50 entries are shown and saved,
+// and the entries the sheet does not show stay as stored.
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/dao/database.h"
@@ -183,7 +185,10 @@ Result<void> saveTextList(SheetContext& context, int mmc, int, int)
     // An empty list keeps one record, entry 0 without a text.
     if (records.isEmpty())
         records.append(keyedrecords::Positioned{{0, 0}});
-    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, {}, records);
+    int shown = grid.Rows() - grid.FixedRows();
+    if (smallKind(state.gSystemKind))
+        shown = std::min(shown, kSmallKindEntries);
+    return keyedrecords::closeUpRecords(state.gWorkDb, mmc, {}, {0, shown}, records);
 }
 
 Result<void> previewTextList(PreviewContext& context, int)

@@ -100,9 +100,11 @@ void Mmc700OptionListsTest::blankRowsCloseUp()
 
     QVERIFY_RESULT(sheet.saveAs(703));
 
-    // Entry 1, left as shown, keeps its stored text and empty options.
+    // Entry 1, left as shown, keeps its stored text and empty options;
+    // entry 25, beyond the rows, stays as stored.
     QCOMPARE(sheet.stored(703), (QStringList{"0| 0101 |1|0|255|<null>|1|0|1|1|1|1|1|1",
-                                             "1|123456789012|1|0|0|0|0|0|0|0|0|0|0|0"}));
+                                             "1|123456789012|1|0|0|0|0|0|0|0|0|0|0|0",
+                                             "25|77|1|1|1|1|1|1|1|1|1|1|1|1"}));
     sheet.open(703);
     QCOMPARE(sheet.shown().mid(0, 3),
              (QStringList{"1|0101|ON|OFF|OFF|OFF|ON|OFF|ON|ON|ON|ON|ON|ON",
@@ -118,10 +120,15 @@ void Mmc700OptionListsTest::allBlankListKeepsOneEntry()
 
     QVERIFY_RESULT(sheet.saveAs(702));
 
-    QCOMPARE(sheet.stored(702), QStringList{"0|<null>|0|0|0|0|0|0|0|0|0|0|0|0"});
+    // Entry 25, beyond the rows, stays as stored.
+    QCOMPARE(sheet.stored(702),
+             (QStringList{"0|<null>|0|0|0|0|0|0|0|0|0|0|0|0", "25|77|1|1|1|1|1|1|1|1|1|1|1|1"}));
     sheet.open(702);
     QCOMPARE(sheet.shown().at(0), QStringLiteral("1||") + kAllOff);
-    QCOMPARE(printedLines(sheet, 702), QStringList());
+    // The blank entry prints nothing: the one line is that of entry 25.
+    const QStringList printed = printedLines(sheet, 702);
+    QCOMPARE(printed.size(), 1);
+    QVERIFY2(printed.first().startsWith(QStringLiteral("(26 ) 77 ")), qPrintable(printed.first()));
     QCOMPARE(previewedLines(sheet, 702), QStringList());
 }
 

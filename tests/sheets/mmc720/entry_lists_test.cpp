@@ -53,12 +53,16 @@ void setHeaders(Grid& grid, int row, const QStringList& headers)
         grid.setTextMatrix(row, col, headers.at(col));
 }
 
+// A kind whose lists have no known size: 728 keeps the rows laid out.
+constexpr int kKindOfNoListSize = 22;
+
 // A sheet of 728 (five entries) or 729 (four rates) as its layout draws it.
 struct ListSheet : SheetHarness
 {
     int mmc;
 
-    ListSheet(int mmc, const QString& records) : SheetHarness(captions(), records), mmc(mmc)
+    ListSheet(int mmc, const QString& records)
+        : SheetHarness(captions(), records, kKindOfNoListSize), mmc(mmc)
     {
         state.gLangTexts = numberedTexts();
         registerMmc720Family(registry);
@@ -164,7 +168,9 @@ void EntryListsTest::blankRowsCloseUp()
 
     QVERIFY_RESULT(sheet.save());
 
-    QCOMPARE(sheet.stored(), (QStringList{"0|0201|Ann", "1|<null>|Bob", "2|0404|<null>"}));
+    // Entry 7, past the rows, stays as stored.
+    QCOMPARE(sheet.stored(),
+             (QStringList{"0|0201|Ann", "7|7|gone", "1|<null>|Bob", "2|0404|<null>"}));
     sheet.show();
     QCOMPARE(sheet.shownRows(), (QStringList{"1|0201|Ann", "2||Bob", "3|0404|", "4||", "5||"}));
 }

@@ -31,15 +31,16 @@ void Mmc730EntryListTest::listClosesUp_data()
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QStringList>("shown"); // the first three rows again
 
-    // Tenant 2's entry stays whatever tenant 1's save does.
+    // Tenant 2's entry stays whatever tenant 1's save does; the entries
+    // take the records of the rows they close up into.
     QTest::newRow("rows 1 and 3") << QStringList{"1|123|2", "2| |5", "3|4567| "}
-                                  << QStringList{"0|1|99|0", "0|0|123|1", "1|0|4567|255"}
+                                  << QStringList{"0|0|123|1", "1|0|4567|255", "0|1|99|0"}
                                   << QStringList{"1|123|2", "2|4567|", "3||"};
     QTest::newRow("all blank: one record without a text")
-        << QStringList{"1||3"} << QStringList{"0|1|99|0", "0|0|<null>|255"}
+        << QStringList{"1||3"} << QStringList{"0|0|<null>|255", "0|1|99|0"}
         << QStringList{"1||", "2||", "3||"};
     QTest::newRow("a text cut to 10 bytes")
-        << QStringList{"1| 123456789012 |"} << QStringList{"0|1|99|0", "0|0|1234567890|255"}
+        << QStringList{"1| 123456789012 |"} << QStringList{"0|0|1234567890|255", "0|1|99|0"}
         << QStringList{"1|1234567890|", "2||", "3||"};
 }
 

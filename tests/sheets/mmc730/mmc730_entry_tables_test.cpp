@@ -223,8 +223,8 @@ void Mmc730EntryTablesTest::tableClosesUp()
 
     QVERIFY_RESULT(sheet.saveAs(732));
 
-    QCOMPARE(sheet.stored(732), (QStringList{"1|0|0|T2|1|10", "0|1|0|X|6|3", "0|0|0|B1|1|12",
-                                             "0|0|1|C|4|32767", "0|0|2|F|0|32767"}));
+    QCOMPARE(sheet.stored(732), (QStringList{"0|0|0|B1|1|12", "0|0|1|C|4|32767", "0|0|2|F|0|32767",
+                                             "1|0|0|T2|1|10", "0|1|0|X|6|3"}));
     sheet.open(732);
     QCOMPARE(sheet.shown().mid(0, 4), (QStringList{"1|B1|STATION|", "2|C|B|B", "3|F||", "4|||"}));
 
@@ -232,7 +232,7 @@ void Mmc730EntryTablesTest::tableClosesUp()
     for (const int row : {1, 2, 3})
         sheet.type(row, 1, " ");
     QVERIFY_RESULT(sheet.saveAs(732));
-    QCOMPARE(sheet.stored(732).last(), QStringLiteral("0|0|0|<null>|0|32767"));
+    QCOMPARE(sheet.stored(732).first(), QStringLiteral("0|0|0|<null>|0|32767"));
     sheet.open(732);
     QCOMPARE(sheet.shown().first(), QStringLiteral("1|||"));
 }

@@ -117,10 +117,10 @@ void Mmc740ValueListsTest::textsRoundTrip_data()
     QTest::newRow("all blank keeps one record")
         << 1 << textRecords({{0, "GONE"}}) << QStringList{"1:1: "}
         << QStringList{"0|<null>|<null>|<null>"};
-    // Entry 50 stands in a hidden row: not shown, not saved.
+    // Entry 50 stands in a hidden row: not shown, and kept as stored.
     QTest::newRow("kind 12, entry 50")
         << 12 << textRecords({{0, "A"}, {50, "HIDDEN"}}) << QStringList{"3:1:c"}
-        << QStringList{"0|A|<null>|<null>", "1|c|<null>|<null>"};
+        << QStringList{"0|A|<null>|<null>", "50|HIDDEN|<null>|<null>", "1|c|<null>|<null>"};
     QTest::newRow("kind 8, entry 50 packed on a save with a text typed")
         << 8 << textRecords({{0, "A"}, {50, "SHOWN"}}) << QStringList{"1:1:A"}
         << QStringList{"0|A|<null>|<null>", "1|SHOWN|<null>|<null>"};
@@ -141,9 +141,12 @@ void Mmc740ValueListsTest::textsRoundTrip()
     QVERIFY_RESULT(sheet.save(765));
     QCOMPARE(sheet.stored(765), stored);
     sheet.show(765);
-    for (int entry = 0; entry < stored.size(); ++entry)
-        QCOMPARE(sheet.grid().TextMatrix(1 + entry, 1),
-                 stored.at(entry).section(u'|', 1, 1).replace(QStringLiteral("<null>"), QString()));
+    for (const QString& record : stored) {
+        const int row = 1 + record.section(u'|', 0, 0).toInt();
+        if (sheet.grid().RowHeight(row) != 0)
+            QCOMPARE(sheet.grid().TextMatrix(row, 1),
+                     record.section(u'|', 1, 1).replace(QStringLiteral("<null>"), QString()));
+    }
 }
 
 void Mmc740ValueListsTest::textsLines()
