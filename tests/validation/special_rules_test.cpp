@@ -309,6 +309,12 @@ void SpecialRulesTest::edits_data()
                                                     << "ABCDEF" << none << ""
                                                     << "" << 0 << QStringList{"3,1=ABCD"} << true
                                                     << QStringList{cutQuestion(4)} << none << none;
+    // The name the cell will hold once cut is the one that must be free.
+    QTest::newRow("732 a long name cut to one used in another row")
+        << 732 << 3 << 1 << "old"
+        << "ABCDE" << QStringList{"7,1=ABCD", "7,0=7"} << ""
+        << "" << 0 << QStringList{"3,1=old"} << false
+        << QStringList{cutQuestion(4), text(2038) + text(2395) + u"7"_s} << none << none;
     QTest::newRow("732 a long name, No: refused") << 732 << 3 << 1 << "old"
                                                   << "ABCDEF" << none << "no"
                                                   << "" << 0 << QStringList{"3,1=old"} << false

@@ -281,8 +281,10 @@ bool refuseNameUsedElsewhere(AfterEditCheck& check)
 void rule732(AfterEditCheck& check)
 {
     if (check.col == 1) {
-        if (!refuseNameUsedElsewhere(check))
-            CheckLengthOfCell(check.context, check.row, check.col, kListNameLength);
+        // The name must be free as the cell will hold it, cut to its length.
+        CheckLengthOfCell(check.context, check.row, check.col, kListNameLength);
+        if (check.context.form.edit.gEditValid)
+            refuseNameUsedElsewhere(check);
     } else if (check.col == 3) {
         const QString letter = check.text.toUpper();
         if (letter == u"B" || letter == u"C" || letter == u"D") {
