@@ -228,8 +228,15 @@ Result<void> saveSplitCodes(SheetContext& context, int, int tenant, int)
         const int col = hourColOf(field);
         added = storedvalue::addSpanned(
             values, grid, row, name, {col, col + 1}, [&]() -> Result<QVariant> {
-                const auto time = clocktexts::joinHourMinute(gridprint::cell(grid, row, col),
-                                                             gridprint::cell(grid, row, col + 1));
+                const QString hour = gridprint::cell(grid, row, col);
+                const QString minute = gridprint::cell(grid, row, col + 1);
+                const auto time = clocktexts::joinHourMinute(hour, minute);
+                // An hour without its minute (or a minute without its hour)
+                // is no time: refused, never dropped.
+                if (!time && hour.trimmed().isEmpty() != minute.trimmed().isEmpty())
+                    return saverefusal::refused(
+                        state, {kMmc, grid, row, hour.trimmed().isEmpty() ? col : col + 1},
+                        saverefusal::Reason::Incomplete);
                 if (!time)
                     return QVariant();
                 if (!fits(field, *time))

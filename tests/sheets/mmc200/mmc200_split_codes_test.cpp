@@ -157,9 +157,14 @@ void SplitCodesTest::typedCells_data()
         << QStringList{"TIME RANGES", "8", "5",  "7",  "12", "5", "8",  "30",
                        "0",           "0", "23", "59", "9",  "9", "10", "10"}
         << "0|3|0805|07|1205|0830|0000|2359|0909|1010";
-    QTest::newRow("a blank hour or minute is no time, a blank value Null")
-        << QStringList{"VALUE", "", "5", " ", "8", " ", "", "", "13", "0"}
+    QTest::newRow("a blank hour and minute is no time, a blank value Null")
+        << QStringList{"VALUE", "", "", " ", " ", " ", "", "", "13", "0"}
         << "0|2|<null>|<null>|<null>|<null>|1300|<null>|<null>|<null>";
+    // Half a time is refused, never dropped with the save said done.
+    QTest::newRow("an hour without its minute: nothing saved")
+        << QStringList{"VALUE", "8", " "} << "";
+    QTest::newRow("a minute without its hour: nothing saved")
+        << QStringList{"VALUE", "", "5"} << "";
     QTest::newRow("an unknown word stores 0")
         << QStringList{"SOMETIMES", "8", "5"}
         << "0|0|0805|<null>|<null>|<null>|<null>|<null>|<null>|<null>";
