@@ -813,9 +813,18 @@ Result<void> saveDidList(SheetContext& context, int, int tenant, int)
         if (!value)
             return value.error();
         record.append({list::kDidTranslationValueField, *value});
-        record.append({list::kCodeField,
-                       keptcells::keptValue(grid, row, list::kCodeCol)
-                           .value_or(storedvalue::textForField(state, code, kDigitsBytes))});
+        // A text its field cannot hold whole is refused, never cut unsaid.
+        auto typedText = [&](int col, int bytes) -> Result<QVariant> {
+            const QString text = grid.TextMatrix(row, col).trimmed();
+            if (!storedvalue::fitsBytes(state, text, bytes))
+                return saverefusal::refused(state, site(col), saverefusal::Reason::TooLong);
+            return QVariant(text);
+        };
+        const auto typedCode =
+            keptOr(list::kCodeCol, [&] { return typedText(list::kCodeCol, kDigitsBytes); });
+        if (!typedCode)
+            return typedCode.error();
+        record.append({list::kCodeField, *typedCode});
         for (int n = 0; n < list::kPorts; ++n) {
             const int col = list::kFirstPortCol + n;
             const auto port = keptOr(col, [&] {
@@ -832,10 +841,11 @@ Result<void> saveDidList(SheetContext& context, int, int tenant, int)
         if (!option)
             return option.error();
         record.append({list::kOptionField, *option});
-        record.append(
-            {list::kNameField, keptcells::keptValue(grid, row, list::kNameCol)
-                                   .value_or(storedvalue::textForField(
-                                       state, grid.TextMatrix(row, list::kNameCol), kNameBytes))});
+        const auto name =
+            keptOr(list::kNameCol, [&] { return typedText(list::kNameCol, kNameBytes); });
+        if (!name)
+            return name.error();
+        record.append({list::kNameField, *name});
         records.append(record);
     }
     if (records.isEmpty())

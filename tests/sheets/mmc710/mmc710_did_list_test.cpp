@@ -107,8 +107,12 @@ void Mmc710DidListTest::cellsStored_data()
                                  << "0|0|12|12|32767|32767|0|";
     QTest::newRow("blank number") << 0 << 6 << ""
                                   << "0|0|0|12|32767|32767|0|";
-    QTest::newRow("name cut to 11 bytes") << 0 << 4 << "ABCDEFGHIJKLM"
-                                          << "0|0|3|12|32767|32767|0|ABCDEFGHIJK";
+    QTest::newRow("a name of 11 bytes") << 0 << 4 << "ABCDEFGHIJK"
+                                        << "0|0|3|12|32767|32767|0|ABCDEFGHIJK";
+    // A name its field cannot hold whole is refused, never cut unsaid.
+    QTest::newRow("a name longer than 11 bytes")
+        << 0 << 4 << "ABCDEFGHIJKLM"
+        << "MMC 7141, row 1, column NAME: \"ABCDEFGHIJKLM\" is longer than this field can hold.";
     QTest::newRow("b is no letter")
         << 0 << 2 << "b"
         << "MMC 7141, row 1, column DEST 1: \"b\" is no station number of this tenant.";

@@ -23,6 +23,7 @@ inline const LangTable& familyTexts()
         made.insert(9422, 0, QStringLiteral("MMC %1, row %2, column %3: \"%4\""));
         made.insert(9424, 0, QStringLiteral("is not a number this field can hold (%1 to %2)."));
         made.insert(9423, 0, QStringLiteral("is not one of the words this column takes."));
+        made.insert(9425, 0, QStringLiteral("is longer than this field can hold."));
         made.insert(9426, 0, QStringLiteral("is no station number of this tenant."));
         made.insert(10000, 0, QStringLiteral("NONE"));
         made.insert(8000, 0, QStringLiteral("TENANT"));
