@@ -344,6 +344,7 @@ inline const QList<ListedSheet> kOneCellChangesMore = {
     {845, "the text is stored one character to a field"},
     {8370, "the text is stored one character to a field"},
     {838, "the address is stored one octet to a field"},
+    {848, "the address is stored one octet to a field"},
     {837, "the texts are stored one character to a field"},
     {3041, "the flags are packed eight to a byte: one flag changes its byte"},
     {3141, "the flags are packed eight to a byte: one flag changes its byte"},

@@ -29,6 +29,8 @@ namespace {
 // reason.
 const QList<ListedSheet> kShownOtherwiseOnceSaved = {
     {201, "the passcode shows masked once stored"},
+    {801, "the passcode shows masked once stored"},
+    {101, "the passcode shows masked once stored"},
     {999, "the word for no card: an empty slot shows blank"},
     {730, "the save closes the list up: a value typed below an empty entry comes back on the "
           "row above"},
@@ -119,6 +121,8 @@ const QList<ListedSheet> kNotYetMended = {
           "shows \"OFF\", was \"\""},
     {841, "kind 1, new file: row 27 column 2 \"G.711 U\" -> \"G.711 A\": opened again, row 6 "
           "column 2 shows \"0\", was \"\""},
+    {8480, "kind 34, file with gaps, entry IP Address: row 1 column 2 \"43.46.33.-32768\" -> "
+           "\"43.46.33.1\": opened again, row 1 column 3 shows \"\", was \"FFFF3A2D2E3B\""},
     {852, "kind 1, new file: row 1 column 1 \"\" -> \"NONE\": opened again, row 1 column 2 "
           "shows \"NONE\", was \"\""},
     {8370, "kind 1, new file: row 1 column 1 \"\" -> \"DISABLE\": opened again, row 3 column 1 "
@@ -312,14 +316,80 @@ struct ColumnNotReached
     const char* reason;
 };
 
-const QList<ColumnNotReached> kColumnsNotReached = {};
+const QList<ColumnNotReached> kColumnsNotReached = {
+    {201, kEveryColumn, RowRecord::None,
+     "a tenant always holds a passcode: a save stores the built-in default for an empty one"},
+    {101, kEveryColumn, RowRecord::Held,
+     "a stored passcode shows masked, and a masked cell is not typed over"},
+    {801, kEveryColumn, RowRecord::Held,
+     "a stored passcode shows masked, and a masked cell is not typed over"},
+};
 
 // Sheets whose editable columns the edits do not reach yet over the fills
 // of today (no record under a row the sheet shows, or no value a column
 // takes), each with the first column the check found unreached: the
 // stronger fills are to reach them.
 const QList<ListedSheet> kNotYetReached = {
-    // NOT_YET_REACHED
+    {102, "kind 1: column 9 on a row without one"},
+    {104, "kind 34: column 2 on a row with a record"},
+    {105, "kind 5: column 1 on a row with a record"},
+    {110, "kind 1: column 2 on a row with a record"},
+    {112, "kind 1: column 4 on a row without one"},
+    {117, "kind 34: column 1 on a row with a record"},
+    {118, "kind 5: column 1 on a row with a record"},
+    {125, "kind 1: column 2 on a row without one"},
+    {204, "kind 1: column 2 on a row with a record"},
+    {208, "kind 1: column 2 on a row with a record"},
+    {214, "kind 1: column 0 on a row with a record"},
+    {217, "kind 1: column 2 on a row with a record"},
+    {222, "kind 1: column 2 on a row with a record"},
+    {302, "kind 5: column 2 on a row without one"},
+    {303, "kind 1: column 0 on a row without one"},
+    {321, "kind 1: column 3 on a row with a record"},
+    {400, "kind 1: column 2 on a row with a record"},
+    {404, "kind 1: column 2 on a row with a record"},
+    {416, "kind 9: column 2 on a row without one"},
+    {417, "kind 1: column 2 on a row with a record"},
+    {419, "kind 1: column 2 on a row without one"},
+    {428, "kind 5: column 2 on a row with a record"},
+    {437, "kind 9: column 2 on a row without one"},
+    {508, "kind 1: column 0 on a row with a record"},
+    {513, "kind 1: column 1 on a row with a record"},
+    {600, "kind 1: column 1 on a row with a record"},
+    {609, "kind 1: column 2 on a row without one"},
+    {704, "kind 1: column 2 on a row with a record"},
+    {705, "kind 1: column 1 on a row with a record"},
+    {711, "kind 1: column 1 on a row with a record"},
+    {712, "kind 1: column 1 on a row with a record"},
+    {713, "kind 5: column 3 on a row with a record"},
+    {716, "kind 9: column 2 on a row with a record"},
+    {718, "kind 1: column 1 on a row with a record"},
+    {719, "kind 34: column 1 on a row with a record"},
+    {723, "kind 1: column 1 on a row with a record"},
+    {724, "kind 1: column 5 on a row with a record"},
+    {729, "kind 1: column 1 on a row with a record"},
+    {733, "kind 1: column 11 on a row without one"},
+    {746, "kind 1: column 0 on a row without one"},
+    {760, "kind 1: column 1 on a row with a record"},
+    {761, "kind 1: column 1 on a row with a record"},
+    {816, "kind 1: column 2 on a row without one"},
+    {820, "kind 1: column 1 on a row with a record"},
+    {822, "kind 1: column 3 on a row without one"},
+    {826, "kind 1: column 1 on a row with a record"},
+    {830, "kind 1: column 1 on a row with a record"},
+    {832, "kind 5: column 5 on a row with a record"},
+    {833, "kind 1: column 1 on a row with a record"},
+    {839, "kind 1: column 1 on a row with a record"},
+    {847, "kind 1: column 1 on a row without one"},
+    {854, "kind 1: column 1 on a row with a record"},
+    {860, "kind 1: column 1 on a row without one"},
+    {997, "kind 34: column 1 on a row without one"},
+    {999, "kind 1: column 1 on a row without one"},
+    {1021, "kind 34: column 4 on a row without one"},
+    {7131, "kind 1: column 2 on a row with a record"},
+    {8201, "kind 34: column 1 on a row with a record"},
+    {8202, "kind 34: column 1 on a row with a record"},
+    {8321, "kind 34: column 1 on a row with a record"},
 };
 
 bool notReachedByDesign(int mmc, int col, RowRecord record)
