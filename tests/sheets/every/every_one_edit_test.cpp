@@ -121,6 +121,8 @@ const QList<ListedSheet> kNotYetMended = {
           "shows \"OFF\", was \"\""},
     {841, "kind 1, new file: row 27 column 2 \"G.711 U\" -> \"G.711 A\": opened again, row 6 "
           "column 2 shows \"0\", was \"\""},
+    {8351, "kind 34, file with gaps, versions 2.03 and 2.06, page TVX 2: row 4 column 1 \"\" -> "
+           "\"11111111\": opened again, the cell shows \"\""},
     {8480, "kind 34, file with gaps, entry IP Address: row 1 column 2 \"43.46.33.-32768\" -> "
            "\"43.46.33.1\": opened again, row 1 column 3 shows \"\", was \"FFFF3A2D2E3B\""},
     {852, "kind 1, new file: row 1 column 1 \"\" -> \"NONE\": opened again, row 1 column 2 "
