@@ -244,15 +244,18 @@ inline QList<QPoint> shownCells(const Grid& grid)
     return cells;
 }
 
-// Changes the first editable cell of the sheet from `search.skipped` on
-// that takes another value. None when no cell takes a change, or one could
-// not be put back as it was (`search.spoiled`).
-inline std::optional<CellChange> changeACell(Program& program, Grid& grid,
-                                             const QStringList& stations, Search& search)
+// Changes the first editable cell of `cells` (as (column, row) points)
+// from `search.skipped` on that takes another value, of the fixed forms too
+// with `formToo` (changeCell). None when no cell takes a change, or one
+// could not be put back as it was (`search.spoiled`).
+inline std::optional<CellChange> changeFirstCellOf(Program& program, Grid& grid,
+                                                   const QStringList& stations,
+                                                   const QList<QPoint>& cells, Search& search,
+                                                   bool formToo)
 {
     search.spoiled = false;
     int editable = 0;
-    for (const QPoint& cell : shownCells(grid)) {
+    for (const QPoint& cell : cells) {
         const int row = cell.y();
         const int col = cell.x();
         GridInput(grid).click(row, col);
@@ -264,7 +267,7 @@ inline std::optional<CellChange> changeACell(Program& program, Grid& grid,
         ++search.skipped;
         const Shown before(grid);
         if (const std::optional<QString> value =
-                changeCell(program, grid, row, col, stations, search.tries))
+                changeCell(program, grid, row, col, stations, search.tries, formToo))
             return CellChange{row, col, was, *value};
         if (!before.firstOtherDifference(Shown(grid), -1, -1).isEmpty()) {
             search.spoiled = true;
@@ -272,6 +275,15 @@ inline std::optional<CellChange> changeACell(Program& program, Grid& grid,
         }
     }
     return std::nullopt;
+}
+
+// Changes the first editable cell of the sheet from `search.skipped` on
+// that takes another value. None when no cell takes a change, or one could
+// not be put back as it was (`search.spoiled`).
+inline std::optional<CellChange> changeACell(Program& program, Grid& grid,
+                                             const QStringList& stations, Search& search)
+{
+    return changeFirstCellOf(program, grid, stations, shownCells(grid), search, false);
 }
 
 // The rows the user sees (not hidden), top to bottom.
@@ -315,26 +327,10 @@ inline std::optional<CellChange> changeACellOf(Program& program, Grid& grid,
                                                const QStringList& stations, int col,
                                                const QList<int>& rows, Search& search)
 {
-    search.spoiled = false;
-    int editable = 0;
-    for (int row : rows) {
-        GridInput(grid).click(row, col);
-        const QString was = grid.TextMatrix(row, col).trimmed();
-        if (grid.Editable() == GridEditable::None || isMasked(was) || editable++ < search.skipped)
-            continue;
-        if (search.tries <= 0)
-            return std::nullopt;
-        ++search.skipped;
-        const Shown before(grid);
-        if (const std::optional<QString> value =
-                changeCell(program, grid, row, col, stations, search.tries, true))
-            return CellChange{row, col, was, *value};
-        if (!before.firstOtherDifference(Shown(grid), -1, -1).isEmpty()) {
-            search.spoiled = true;
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
+    QList<QPoint> cells;
+    for (int row : rows)
+        cells << QPoint(col, row);
+    return changeFirstCellOf(program, grid, stations, cells, search, true);
 }
 
 // Sheets whose one cell (edited, or cut) stands for more than one field or
