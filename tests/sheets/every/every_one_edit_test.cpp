@@ -77,6 +77,10 @@ const QList<ListedSheet> kChangedOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed (kind and file, at the current version).
 const QList<ListedSheet> kNotYetMended = {
+    {204, "kind 1, new file: row 1 column 2 \"DISABLE\" -> \"ENABLE\", a word the cell offers: "
+          "the save refuses it as longer than the 3 bytes its field holds"},
+    {208, "kind 1, new file: row 1 column 2 \"DISABLE\" -> \"ENABLE\", a word the cell offers: "
+          "the save refuses it as longer than the 3 bytes its field holds"},
     {209, "kind 1, new file: row 1 column 2 \"\" -> \"100\": opened again, row 1 column 3 "
           "shows \"OFF\", was \"\""},
     {219, "kind 1, file with gaps: row 3 column 2, a Hangul text -> \"A\": opened again, the "
@@ -340,8 +344,6 @@ const QList<ListedSheet> kNotYetReached = {
     {117, "kind 34: column 1 on a row with a record"},
     {118, "kind 5: column 1 on a row with a record"},
     {125, "kind 1: column 2 on a row without one"},
-    {204, "kind 1: column 2 on a row with a record"},
-    {208, "kind 1: column 2 on a row with a record"},
     {214, "kind 1: column 0 on a row with a record"},
     {217, "kind 1: column 2 on a row with a record"},
     {222, "kind 1: column 2 on a row with a record"},
@@ -545,6 +547,17 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
             saved = saveSheet(m_program, *window);
             if (saved->wentThrough)
                 break;
+            // A typed value a save refuses is the value's fault; a word of
+            // the cell's own list, the save's.
+            const QString refusal = saved->said.join(u' ').simplified();
+            if (offeredWords(window->form().grdForm, cell->row, cell->col, true)
+                    .contains(cell->now))
+                fault(at, cell->name() +
+                              QStringLiteral("the save refuses a word the cell offers: ") +
+                              refusal);
+            else if (qEnvironmentVariableIsSet("EVERY_SHEET_TRACE"))
+                qInfo().noquote() << at.name() + u' ' + cell->name() + QStringLiteral("refused: ") +
+                                         refusal;
             if (++refusals == kSavesRefused) {
                 cell.reset();
                 break;
