@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <QPoint>
+#include <QRegularExpression>
 
 #include "every/sheet_walk.h"
 
@@ -119,12 +120,27 @@ inline bool isMasked(const QString& shown)
 // Types `value` into a cell: whether the cell took it, with every other cell
 // as `before` shows it and nothing said.
 inline bool typeSticks(Program& program, Grid& grid, int row, int col, const QString& value,
-                       const Shown& before)
+                       const Shown& before, QStringList* saidBack = nullptr)
 {
     program.takeMessages();
     typeInto(grid, row, col, value);
-    return program.takeMessages().isEmpty() && grid.TextMatrix(row, col).trimmed() == value &&
-           before.firstOtherDifference(Shown(grid), row, col).isEmpty();
+    const QStringList said = program.takeMessages();
+    if (saidBack)
+        *saidBack = said;
+    const bool sticks = said.isEmpty() && grid.TextMatrix(row, col).trimmed() == value &&
+                        before.firstOtherDifference(Shown(grid), row, col).isEmpty();
+    // EVERY_SHEET_TRACE set: a value that does not stick said, with why.
+    if (!sticks && qEnvironmentVariableIsSet("EVERY_SHEET_TRACE"))
+        qInfo().noquote() << QStringLiteral("row %1 column %2 \"%3\" does not take \"%4\": %5")
+                                 .arg(row)
+                                 .arg(col)
+                                 .arg(before.at(row, col), value,
+                                      said.isEmpty() ? QStringLiteral("shows \"%1\"; %2")
+                                                           .arg(grid.TextMatrix(row, col),
+                                                                before.firstOtherDifference(
+                                                                    Shown(grid), row, col))
+                                                     : said.join(u' ').simplified());
+    return sticks;
 }
 
 // Values typed into the cells of a sheet, and saves refused, before it is
@@ -136,8 +152,36 @@ inline constexpr int kSavesRefused = 3;
 // of its list, or for a typed cell a value it takes. The value taken; none,
 // with the cell as it was where it could be put back, when it takes none or
 // `tries` have run out.
+// Values of the length a refusal names ("must have (4) characters"), and
+// an address shown dotted typed as its twelve digits with its last part
+// changed: what a cell with a fixed form takes.
+inline QStringList valuesOfItsForm(const QString& was, const QStringList& said)
+{
+    QStringList values;
+    const QStringList octets = was.split(u'.');
+    if (octets.size() == 4) {
+        QString digits;
+        for (int i = 0; i < 4; ++i) {
+            const int octet = octets.at(i).toInt();
+            digits += QStringLiteral("%1").arg(i == 3 ? (octet == 1 ? 2 : 1) : octet, 3, 10,
+                                               QLatin1Char('0'));
+        }
+        values << digits;
+    }
+    static const QRegularExpression length(QStringLiteral("\\((\\d{1,2})\\)"));
+    for (const QString& message : said)
+        if (const QRegularExpressionMatch match = length.match(message); match.hasMatch()) {
+            const int size = match.captured(1).toInt();
+            if (size > 0)
+                values << QString(size, u'1') << u'1' + QString(size - 1, u'0')
+                       << QString(size, u'2');
+        }
+    return values;
+}
+
 inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, int col,
-                                         const QStringList& stations, int& tries)
+                                         const QStringList& stations, int& tries,
+                                         bool formToo = false)
 {
     const QString was = grid.TextMatrix(row, col).trimmed();
     const Shown before(grid);
@@ -145,11 +189,26 @@ inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, 
     if (values.isEmpty())
         values = typedValues(grid, row, col, was, stations);
     values.removeAll(was);
-    for (const QString& value : std::as_const(values)) {
+    // With `formToo`, values of the form a refusal asks for are tried too.
+    if (formToo)
+        values << valuesOfItsForm(was, {});
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QString value = values.at(i);
         if (tries-- <= 0)
             break;
-        if (typeSticks(program, grid, row, col, value, before))
+        QStringList said;
+        if (typeSticks(program, grid, row, col, value, before, &said))
             return value;
+        // A cell of a fixed form shows what was typed in that form
+        // ("060035020001" as "60.35.20.1").
+        if (const QString shown = grid.TextMatrix(row, col).trimmed();
+            formToo && said.isEmpty() && !shown.isEmpty() && shown != was &&
+            before.firstOtherDifference(Shown(grid), row, col).isEmpty())
+            return shown;
+        if (formToo)
+            for (const QString& more : valuesOfItsForm({}, said))
+                if (!values.contains(more) && more != was)
+                    values << more;
         if (grid.TextMatrix(row, col).trimmed() != was)
             typeInto(grid, row, col, was);
         program.takeMessages();
@@ -185,15 +244,18 @@ inline QList<QPoint> shownCells(const Grid& grid)
     return cells;
 }
 
-// Changes the first editable cell of the sheet from `search.skipped` on
-// that takes another value. None when no cell takes a change, or one could
-// not be put back as it was (`search.spoiled`).
-inline std::optional<CellChange> changeACell(Program& program, Grid& grid,
-                                             const QStringList& stations, Search& search)
+// Changes the first editable cell of `cells` (as (column, row) points)
+// from `search.skipped` on that takes another value, of the fixed forms too
+// with `formToo` (changeCell). None when no cell takes a change, or one
+// could not be put back as it was (`search.spoiled`).
+inline std::optional<CellChange> changeFirstCellOf(Program& program, Grid& grid,
+                                                   const QStringList& stations,
+                                                   const QList<QPoint>& cells, Search& search,
+                                                   bool formToo)
 {
     search.spoiled = false;
     int editable = 0;
-    for (const QPoint& cell : shownCells(grid)) {
+    for (const QPoint& cell : cells) {
         const int row = cell.y();
         const int col = cell.x();
         GridInput(grid).click(row, col);
@@ -205,7 +267,7 @@ inline std::optional<CellChange> changeACell(Program& program, Grid& grid,
         ++search.skipped;
         const Shown before(grid);
         if (const std::optional<QString> value =
-                changeCell(program, grid, row, col, stations, search.tries))
+                changeCell(program, grid, row, col, stations, search.tries, formToo))
             return CellChange{row, col, was, *value};
         if (!before.firstOtherDifference(Shown(grid), -1, -1).isEmpty()) {
             search.spoiled = true;
@@ -215,6 +277,62 @@ inline std::optional<CellChange> changeACell(Program& program, Grid& grid,
     return std::nullopt;
 }
 
+// Changes the first editable cell of the sheet from `search.skipped` on
+// that takes another value. None when no cell takes a change, or one could
+// not be put back as it was (`search.spoiled`).
+inline std::optional<CellChange> changeACell(Program& program, Grid& grid,
+                                             const QStringList& stations, Search& search)
+{
+    return changeFirstCellOf(program, grid, stations, shownCells(grid), search, false);
+}
+
+// The rows the user sees (not hidden), top to bottom.
+inline QList<int> shownRows(const Grid& grid)
+{
+    QList<int> rows;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        if (grid.RowHeight(row) != 0)
+            rows << row;
+    return rows;
+}
+
+// The shown columns in which the user can edit some shown cell that is not
+// masked: each column's rows are clicked until one takes editing.
+inline QList<int> editableColumns(Grid& grid)
+{
+    const QList<int> rows = shownRows(grid);
+    QList<int> columns;
+    GridInput input(grid);
+    for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+        if (grid.ColWidth(col) == 0)
+            continue;
+        for (int row : rows) {
+            input.click(row, col);
+            if (grid.Editable() != GridEditable::None &&
+                !isMasked(grid.TextMatrix(row, col).trimmed())) {
+                columns << col;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// Changes a cell of column `col` to another value it offers, trying the
+// rows in the order given, from `search.skipped` on (the cells that took
+// no change, or whose save was refused, passed over). None when no cell of
+// the column takes a change, or one could not be put back as it was
+// (`search.spoiled`).
+inline std::optional<CellChange> changeACellOf(Program& program, Grid& grid,
+                                               const QStringList& stations, int col,
+                                               const QList<int>& rows, Search& search)
+{
+    QList<QPoint> cells;
+    for (int row : rows)
+        cells << QPoint(col, row);
+    return changeFirstCellOf(program, grid, stations, cells, search, true);
+}
+
 // Sheets whose one cell (edited, or cut) stands for more than one field or
 // table, each with the reason.
 inline const QList<ListedSheet> kOneCellChangesMore = {
@@ -222,6 +340,7 @@ inline const QList<ListedSheet> kOneCellChangesMore = {
     {845, "the text is stored one character to a field"},
     {8370, "the text is stored one character to a field"},
     {838, "the address is stored one octet to a field"},
+    {848, "the address is stored one octet to a field"},
     {837, "the texts are stored one character to a field"},
     {3041, "the flags are packed eight to a byte: one flag changes its byte"},
     {3141, "the flags are packed eight to a byte: one flag changes its byte"},

@@ -1,9 +1,13 @@
-// Every sheet of every kind, on the files of every fill: for each tenant
-// and group it offers, one cell changed to another value it offers and
-// saved changes that cell's field alone (in as many records as the cell
-// stands for), against the file as an untouched save of the same page left
-// it; and the sheet opened again shows the new value and every other cell
-// as it showed once saved.
+// Every sheet of every kind, on the files of every fill: one cell changed to
+// another value it offers and saved changes that cell's field alone (in as
+// many records as the cell stands for), against the file as an untouched
+// save of the same page left it; no record comes or goes whole but the
+// edited row's own, which a row without one gets; and the sheet opened
+// again shows the new value and every other cell as it showed once saved.
+// The edits go from page to page (each tenant and group the sheet offers)
+// and from column to column, until every editable column has been changed
+// on a row with a record and on a row without one: a column never changed
+// so fails the run unless it is listed with its reason.
 
 #include <QtTest>
 
@@ -25,6 +29,8 @@ namespace {
 // reason.
 const QList<ListedSheet> kShownOtherwiseOnceSaved = {
     {201, "the passcode shows masked once stored"},
+    {801, "the passcode shows masked once stored"},
+    {101, "the passcode shows masked once stored"},
     {999, "the word for no card: an empty slot shows blank"},
     {730, "the save closes the list up: a value typed below an empty entry comes back on the "
           "row above"},
@@ -39,6 +45,8 @@ const QList<ListedSheet> kShownOtherwiseOnceSaved = {
     {997, "the clear word is an order to the system: every entry shows the keep word again, "
           "whatever mark it holds"},
     {823, "the all-classes entry shows the items' defaults, whatever the classes hold"},
+    {615, "a group without members is not stored, its option neither: the option shows item "
+          "word 0 again"},
 };
 
 // Sheets whose all entry shows fixed words whatever the records hold: on
@@ -67,8 +75,72 @@ const QList<ListedSheet> kChangedOtherwise = {
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
-// first fault it showed on the file with gaps (kind and version).
-const QList<ListedSheet> kNotYetMended = {};
+// first fault it showed (kind and file, at the current version).
+const QList<ListedSheet> kNotYetMended = {
+    {204, "kind 1, new file: row 1 column 2 \"DISABLE\" -> \"ENABLE\", a word the cell offers: "
+          "the save refuses it as longer than the 3 bytes its field holds"},
+    {208, "kind 1, new file: row 1 column 2 \"DISABLE\" -> \"ENABLE\", a word the cell offers: "
+          "the save refuses it as longer than the 3 bytes its field holds"},
+    {209, "kind 1, new file: row 1 column 2 \"\" -> \"100\": opened again, row 1 column 3 "
+          "shows \"OFF\", was \"\""},
+    {219, "kind 1, file with gaps: row 3 column 2, a Hangul text -> \"A\": opened again, the "
+          "cell shows \"0A\""},
+    {224, "kind 1, new file, tenant 1: row 1 column 1 \"\" -> \"None\": opened again, the cell "
+          "shows \"\""},
+    {420, "kind 34, file with gaps: row 1 column 2 \"\" -> \"DNIS\" changes fields kind_1 and "
+          "number_1 (47|<null> -> 0|0)"},
+    {505, "kind 1, new file: row 1 column 0 \"2026\" -> \"2000\": opened again, row 1 column 1 "
+          "shows \"3\", was \"03\""},
+    {507, "kind 1, file with gaps: row 3 column 1 \"\" -> \"18\": a record gone whole beside the "
+          "changed one"},
+    {605, "kind 1, new file: row 3 column 1 \"\" -> \"100\": opened again, the cell shows \"\""},
+    {607, "kind 1, file with gaps, tenant 1: row 2 column 7 \"\" -> \"None\": opened again, the "
+          "cell shows \"\""},
+    {707, "kind 1, file with gaps: row 2 column 1 changed: entries taken away (3 gone whole)"},
+    {709, "kind 1, file with gaps: row 1 column 1 \"\" -> \"100\": entries taken away (1 gone "
+          "whole)"},
+    {7091, "kind 1, file with gaps: row 1 column 1 \"\" -> \"100\": entries taken away (1 gone "
+           "whole)"},
+    {7092, "kind 1, file with gaps: row 1 column 1 \"\" -> \"100\": entries taken away (1 gone "
+           "whole)"},
+    {714, "kind 1, file with gaps: row 1 column 1 \"80051\" -> \"80052\": entries taken away "
+          "(1 gone whole)"},
+    {717, "kind 1, new file: row 1 column 1 \"\" -> \"100\": opened again, row 3 column 1 shows "
+          "\"0\", was \"\""},
+    {728, "kind 1, file with gaps: row 1 column 1 \"\" -> \"264\": entries taken away (1 gone "
+          "whole)"},
+    {730, "kind 1, file with gaps: row 1 column 1 \"\" -> \"O'Neil\": entries taken away (1 gone "
+          "whole)"},
+    {732, "kind 1, file with gaps: row 1 column 1 \"\" -> \"100\": entries taken away (3 gone "
+          "whole)"},
+    {765, "kind 1, file with gaps: row 1 column 1 \"\" -> \"O'Neil\": entries taken away (1 gone "
+          "whole)"},
+    {807, "kind 1, new file, group FX: row 3 column 2 \"2\" -> \"3\": the save went through and "
+          "no table changed"},
+    {8071, "kind 34, new file, group FX: row 3 column 2 \"2\" -> \"3\": the save went through "
+           "and no table changed"},
+    {824, "kind 1, new file, tenant 1: row 1 column 3 \"\" -> \"OFF\": opened again, row 1 "
+          "column 4 shows \"0\", was \"\""},
+    {825, "kind 1, new file: row 1 column 1 \"ON\" -> \"OFF\": opened again, row 5 column 1 "
+          "shows \"OFF\", was \"\""},
+    {841, "kind 1, new file: row 27 column 2 \"G.711 U\" -> \"G.711 A\": opened again, row 6 "
+          "column 2 shows \"0\", was \"\""},
+    {8351, "kind 34, file with gaps, versions 2.03 and 2.06, page TVX 2: row 4 column 1 \"\" -> "
+           "\"11111111\": opened again, the cell shows \"\""},
+    {8480, "kind 34, file with gaps, entry IP Address: row 1 column 2 \"43.46.33.-32768\" -> "
+           "\"43.46.33.1\": opened again, row 1 column 3 shows \"\", was \"FFFF3A2D2E3B\""},
+    {852, "kind 1, new file: row 1 column 1 \"\" -> \"NONE\": opened again, row 1 column 2 "
+          "shows \"NONE\", was \"\""},
+    {8370, "kind 1, new file: row 1 column 1 \"\" -> \"DISABLE\": opened again, row 3 column 1 "
+           "shows \"UDP\", was \"\""},
+};
+
+// Sheets whose empty table stands for default records that the first save
+// of a change writes, beside the changed cell's own, each with the reason.
+const QList<ListedSheet> kEmptyTableWrittenWhole = {
+    {701, "an empty table stands for every class's default settings: the first save of a change "
+          "writes them all"},
+};
 
 // Fields a sheet's save writes beside the changed cell's, from a database
 // version on, and why.
@@ -125,23 +197,40 @@ QList<int> pagesOf(int places)
 
 bool excepted(int mmc)
 {
-    return isListed({&kSavesCloseUp}, mmc) || passedOver(kChangedOtherwise, kNotYetMended, mmc);
+    return passedOver(kChangedOtherwise, kNotYetMended, mmc);
+}
+
+// A list that closes up on its save: one edit moves the entries below a
+// gap, so its changes are not those of one cell; but a value typed where
+// another stood takes no entry away, and the entries the sheet does not
+// show stay as stored. Said when the save took records away.
+QString entriesTakenAway(const QList<TableChange>& changes)
+{
+    for (const TableChange& change : changes)
+        if (change.recordsGone > change.recordsCome)
+            return QStringLiteral("entries taken away: ") + change.said();
+    return {};
 }
 
 // Whether the changes of a save are those of one cell: the records it
-// changed differ in one field of one table, and at most one record came or
-// went whole (the cell's own, on a row that had none).
-QString moreThanOneCell(const QList<TableChange>& changes)
+// changed differ in one field of one table, no record went whole, and a
+// record came whole only alone (the edited row's own, on a row that had
+// none) or, on an all entry, one for each record the cell stands for.
+QString moreThanOneCell(const QList<TableChange>& changes, bool onAllEntry)
 {
     if (changes.isEmpty())
         return QStringLiteral("no table changed");
     QSet<QString> fields;
-    int whole = 0;
+    int come = 0;
+    int gone = 0;
+    int changed = 0;
     QString table;
     for (const TableChange& change : changes) {
         for (const QString& field : change.fields)
             fields.insert(change.table + u'.' + field);
-        whole += change.wholeRecords;
+        come += change.recordsCome;
+        gone += change.recordsGone;
+        changed += change.changedRecords;
         if (change.changedRecords + change.wholeRecords > 0) {
             if (!table.isEmpty() && table != change.table)
                 return QStringLiteral("more than one table changed: ") + changes.first().said() +
@@ -149,11 +238,178 @@ QString moreThanOneCell(const QList<TableChange>& changes)
             table = change.table;
         }
     }
-    if (fields.size() > 1 || whole > 1)
+    const auto first = [&changes](auto matches) {
         for (const TableChange& change : changes)
-            if (change.fields.size() > 1 || change.wholeRecords > 1 || whole > 1)
+            if (matches(change))
                 return change.said();
+        return changes.first().said();
+    };
+    if (fields.size() > 1)
+        return first([](const TableChange& change) { return change.fields.size() > 1; });
+    if (gone > 0)
+        return QStringLiteral("a record gone whole: ") +
+               first([](const TableChange& change) { return change.recordsGone > 0; });
+    if (!onAllEntry && come > 1)
+        return QStringLiteral("more than the row's own record come whole: ") +
+               first([](const TableChange& change) { return change.recordsCome > 0; });
+    if (!onAllEntry && come > 0 && changed > 0)
+        return QStringLiteral("a record come whole beside a changed one: ") +
+               first([](const TableChange& change) { return change.recordsCome > 0; });
     return {};
+}
+
+// Whether a save only brought records: an empty table written whole.
+bool onlyRecordsCome(const QList<TableChange>& changes)
+{
+    return std::all_of(changes.cbegin(), changes.cend(), [](const TableChange& change) {
+        return change.changedRecords == 0 && change.recordsGone == 0;
+    });
+}
+
+// Whether the edited row had a record, as its save shows: a save that
+// brought a record whole and changed none found none.
+enum class RowRecord
+{
+    Unknown,
+    Held,
+    None,
+};
+
+RowRecord rowRecordOf(const QList<TableChange>& changes)
+{
+    int come = 0;
+    int changed = 0;
+    for (const TableChange& change : changes) {
+        come += change.recordsCome;
+        changed += change.changedRecords;
+    }
+    if (changed > 0)
+        return RowRecord::Held;
+    return come > 0 ? RowRecord::None : RowRecord::Unknown;
+}
+
+// How far the edits of a run reached in an editable column of a sheet.
+struct ColumnReach
+{
+    bool withRecord = false;
+    bool withoutRecord = false;
+
+    bool whole() const { return withRecord && withoutRecord; }
+    bool needs(RowRecord record) const
+    {
+        return record == RowRecord::Held ? !withRecord : !withoutRecord;
+    }
+};
+
+// Every editable column a sheet showed over the run's pages, and the edits
+// made on it.
+struct SheetReach
+{
+    QMap<int, ColumnReach> columns;
+    int edits = 0;
+};
+
+// Editable columns an edit cannot reach on a row with a record, or on one
+// without, each with the reason.
+constexpr int kEveryColumn = -1;
+
+struct ColumnNotReached
+{
+    int mmc;
+    // kEveryColumn: each editable column of the sheet.
+    int col;
+    RowRecord record;
+    const char* reason;
+};
+
+const QList<ColumnNotReached> kColumnsNotReached = {
+    {201, kEveryColumn, RowRecord::None,
+     "a tenant always holds a passcode: a save stores the built-in default for an empty one"},
+    {101, kEveryColumn, RowRecord::Held,
+     "a stored passcode shows masked, and a masked cell is not typed over"},
+    {801, kEveryColumn, RowRecord::Held,
+     "a stored passcode shows masked, and a masked cell is not typed over"},
+};
+
+// Sheets whose editable columns the edits do not reach yet over the fills
+// of today (no record under a row the sheet shows, or no value a column
+// takes), each with the first column the check found unreached: the
+// stronger fills are to reach them.
+const QList<ListedSheet> kNotYetReached = {
+    {102, "kind 1: column 9 on a row without one"},
+    {104, "kind 34: column 2 on a row with a record"},
+    {105, "kind 5: column 1 on a row with a record"},
+    {110, "kind 1: column 2 on a row with a record"},
+    {112, "kind 1: column 4 on a row without one"},
+    {117, "kind 34: column 1 on a row with a record"},
+    {118, "kind 5: column 1 on a row with a record"},
+    {125, "kind 1: column 2 on a row without one"},
+    {214, "kind 1: column 0 on a row with a record"},
+    {217, "kind 1: column 2 on a row with a record"},
+    {222, "kind 1: column 2 on a row with a record"},
+    {302, "kind 5: column 2 on a row without one"},
+    {303, "kind 1: column 0 on a row without one"},
+    {321, "kind 1: column 3 on a row with a record"},
+    {400, "kind 1: column 2 on a row with a record"},
+    {404, "kind 1: column 2 on a row with a record"},
+    {416, "kind 9: column 2 on a row without one"},
+    {417, "kind 1: column 2 on a row with a record"},
+    {419, "kind 1: column 2 on a row without one"},
+    {428, "kind 5: column 2 on a row with a record"},
+    {437, "kind 9: column 2 on a row without one"},
+    {508, "kind 1: column 0 on a row with a record"},
+    {513, "kind 1: column 1 on a row with a record"},
+    {600, "kind 1: column 1 on a row with a record"},
+    {609, "kind 1: column 2 on a row without one"},
+    {704, "kind 1: column 2 on a row with a record"},
+    {705, "kind 1: column 1 on a row with a record"},
+    {711, "kind 1: column 1 on a row with a record"},
+    {712, "kind 1: column 1 on a row with a record"},
+    {713, "kind 5: column 3 on a row with a record"},
+    {716, "kind 9: column 2 on a row with a record"},
+    {718, "kind 1: column 1 on a row with a record"},
+    {719, "kind 34: column 1 on a row with a record"},
+    {723, "kind 1: column 1 on a row with a record"},
+    {724, "kind 1: column 5 on a row with a record"},
+    {729, "kind 1: column 1 on a row with a record"},
+    {733, "kind 1: column 11 on a row without one"},
+    {746, "kind 1: column 0 on a row without one"},
+    {760, "kind 1: column 1 on a row with a record"},
+    {761, "kind 1: column 1 on a row with a record"},
+    {816, "kind 1: column 2 on a row without one"},
+    {820, "kind 1: column 1 on a row with a record"},
+    {822, "kind 1: column 3 on a row without one"},
+    {826, "kind 1: column 1 on a row with a record"},
+    {830, "kind 1: column 1 on a row with a record"},
+    {832, "kind 5: column 5 on a row with a record"},
+    {833, "kind 1: column 1 on a row with a record"},
+    {839, "kind 1: column 1 on a row with a record"},
+    {847, "kind 1: column 1 on a row without one"},
+    {854, "kind 1: column 1 on a row with a record"},
+    {860, "kind 1: column 1 on a row without one"},
+    {997, "kind 34: column 1 on a row without one"},
+    {999, "kind 1: column 1 on a row without one"},
+    {1021, "kind 34: column 4 on a row without one"},
+    {7131, "kind 1: column 2 on a row with a record"},
+    {8201, "kind 34: column 1 on a row with a record"},
+    {8202, "kind 34: column 1 on a row with a record"},
+    {8321, "kind 34: column 1 on a row with a record"},
+};
+
+bool notReachedByDesign(int mmc, int col, RowRecord record)
+{
+    for (const ColumnNotReached& listed : kColumnsNotReached)
+        if (listed.mmc == mmc && (listed.col == kEveryColumn || listed.col == col) &&
+            listed.record == record)
+            return true;
+    return false;
+}
+
+// Edits of one sheet in a run, at most: its pages once each, and three
+// for each editable column, with room for edits that reach no new column.
+int editsOfASheet(int pages, int columns)
+{
+    return std::max(pages, 3 * columns + 6);
 }
 
 } // namespace
@@ -165,22 +421,57 @@ class EveryOneEditTest : public QObject
 private slots:
     void oneEditWritesOneChange_data();
     void oneEditWritesOneChange();
+    // After the edits: every editable column of every sheet walked was
+    // changed on a row with a record and on one without.
+    void everyEditableColumnChanged();
 
 private:
     using FaultNote = std::function<void(const SheetAt& at, const QString& what)>;
-    // One page of a sheet, picked in `window` when it is open: one cell
-    // changed and saved, the file compared and the sheet opened again at
-    // the page, which is given for the next page.
-    SheetWindow* editOnePage(SheetWindow* window, int position, const SheetAt& at,
-                             const FaultNote& fault);
+
+    // One page of a sheet as the edits find it: its editable columns, the
+    // rows found with a record or without one, the columns in which no
+    // cell took a change.
+    struct Page
+    {
+        SheetAt at;
+        std::optional<QList<int>> columns;
+        QHash<int, RowRecord> rows;
+        QSet<int> exhausted;
+        bool lost = false;
+    };
+    // What one edit came to.
+    struct Edit
+    {
+        // The window showing the page as saved, for another page.
+        SheetWindow* next = nullptr;
+        bool changed = false;
+        int row = 0;
+        RowRecord record = RowRecord::Unknown;
+    };
+
+    // The edits of one sheet, from page to page and column to column.
+    void editSheet(int position, int mmc, const FaultNote& fault);
+    // One cell of column `col` changed on the page shown in `window`,
+    // trying `rows` in turn, and saved; the file compared and the sheet
+    // opened again at the page.
+    Edit editOnePage(SheetWindow* window, int position, const SheetAt& at, int col,
+                     const QList<int>& rows, const FaultNote& fault);
     // Picks the page's tenant and group in the open window; false when it
     // cannot.
     bool pickPage(SheetWindow& window, const SheetAt& at);
+    // Opens the sheet at the page, or picks it in `window`.
+    SheetWindow* showPage(SheetWindow* window, int position, const SheetAt& at);
 
     Program m_program;
     std::unique_ptr<WrittenTables> m_written;
     QStringList m_stations;
     int m_changed = 0;
+    // Whether this row's reach counts: runs at the current version, where
+    // every sheet is walked.
+    bool m_counting = false;
+    // By kind and MMC, what the edits reached over the run's fills.
+    QMap<int, QMap<int, SheetReach>> m_reach;
+    int m_kind = 0;
 };
 
 bool EveryOneEditTest::pickPage(SheetWindow& window, const SheetAt& at)
@@ -203,19 +494,35 @@ bool EveryOneEditTest::pickPage(SheetWindow& window, const SheetAt& at)
     return m_program.workspace->activeWindow() == &window;
 }
 
+SheetWindow* EveryOneEditTest::showPage(SheetWindow* window, int position, const SheetAt& at)
+{
+    if (!window || !pickPage(*window, at)) {
+        m_program.workspace->CloseAllSheets();
+        window = openAt(m_program, position, at.tenant, at.group);
+    }
+    m_program.takeMessages();
+    return window;
+}
+
 void EveryOneEditTest::oneEditWritesOneChange_data()
 {
     addKindAndFillRows(everyBuiltFill());
 }
 
-SheetWindow* EveryOneEditTest::editOnePage(SheetWindow* window, int position, const SheetAt& at,
-                                           const FaultNote& fault)
+EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int position,
+                                                     const SheetAt& page, int col,
+                                                     const QList<int>& rows, const FaultNote& fault)
 {
-    if (!window || !pickPage(*window, at))
-        window = openAt(m_program, position, at.tenant, at.group);
-    m_program.takeMessages();
-    if (!window)
-        return nullptr;
+    Edit edit;
+    // What opening the page wrote (a table its sheet fills when empty) is
+    // the page's, not the edit's.
+    for (const QString& table : m_written->take())
+        if (!m_written->unchanged(table))
+            m_written->keepAsBefore(table);
+    // The page with the entries it shows, as the faults name it.
+    SheetAt at = page;
+    at.tenantText = window->form().cboTenant.Text();
+    at.groupText = window->form().cboGroup.Text();
     // What the page writes on any save is the page's, not the cell's: the
     // change is compared with the file as an untouched save leaves it.
     if (writesOnSomeSave(at.mmc)) {
@@ -235,11 +542,22 @@ SheetWindow* EveryOneEditTest::editOnePage(SheetWindow* window, int position, co
     std::optional<Saved> saved;
     int refusals = 0;
     while (window) {
-        cell = changeACell(m_program, window->form().grdForm, m_stations, search);
+        cell = changeACellOf(m_program, window->form().grdForm, m_stations, col, rows, search);
         if (cell) {
             saved = saveSheet(m_program, *window);
             if (saved->wentThrough)
                 break;
+            // A typed value a save refuses is the value's fault; a word of
+            // the cell's own list, the save's.
+            const QString refusal = saved->said.join(u' ').simplified();
+            if (offeredWords(window->form().grdForm, cell->row, cell->col, true)
+                    .contains(cell->now))
+                fault(at, cell->name() +
+                              QStringLiteral("the save refuses a word the cell offers: ") +
+                              refusal);
+            else if (qEnvironmentVariableIsSet("EVERY_SHEET_TRACE"))
+                qInfo().noquote() << at.name() + u' ' + cell->name() + QStringLiteral("refused: ") +
+                                         refusal;
             if (++refusals == kSavesRefused) {
                 cell.reset();
                 break;
@@ -254,15 +572,19 @@ SheetWindow* EveryOneEditTest::editOnePage(SheetWindow* window, int position, co
     }
     if (!cell || !window) {
         m_program.workspace->CloseAllSheets();
-        return nullptr;
+        return edit;
     }
     ++m_changed;
+    edit.changed = true;
+    edit.row = cell->row;
     const QString where = cell->name();
     for (const QString& message : saved->said)
         fault(at, where + QStringLiteral("save said: ") + message.simplified());
     // What the sheet shows once saved: the save may write cells of its own
     // (a device code beside the type chosen).
     const Shown edited(window->form().grdForm);
+    const bool onAllEntry = isAllEntry(m_program.state, window->form().cboTenant.Text()) ||
+                            isAllEntry(m_program.state, window->form().cboGroup.Text());
     m_program.workspace->CloseAllSheets();
 
     // The file holds that change alone.
@@ -270,10 +592,24 @@ SheetWindow* EveryOneEditTest::editOnePage(SheetWindow* window, int position, co
     for (const QString& table : m_written->take())
         if (!m_written->unchanged(table))
             changes << tableChange(table, m_written->records(table));
-    if (const QString more = moreThanOneCell(
-            withoutFieldsWrittenBeside(at.mmc, m_program.state.gDbVersion, changes));
-        !more.isEmpty() && !isListed({&kOneCellChangesMore}, at.mmc))
+    changes = withoutFieldsWrittenBeside(at.mmc, m_program.state.gDbVersion, changes);
+    edit.record = rowRecordOf(changes);
+    // EVERY_SHEET_TRACE set: each edit said, with what its save changed.
+    if (qEnvironmentVariableIsSet("EVERY_SHEET_TRACE")) {
+        QStringList said;
+        for (const TableChange& change : std::as_const(changes))
+            said << change.said();
+        qInfo().noquote() << at.name() + u' ' + where + said.join(QStringLiteral("; "));
+    }
+    const bool closesUp = isListed({&kSavesCloseUp}, at.mmc);
+    if (closesUp) {
+        if (const QString away = entriesTakenAway(changes); !away.isEmpty())
+            fault(at, where + away);
+    } else if (const QString more = moreThanOneCell(changes, onAllEntry);
+               !more.isEmpty() && !isListed({&kOneCellChangesMore}, at.mmc) &&
+               !(isListed({&kEmptyTableWrittenWhole}, at.mmc) && onlyRecordsCome(changes))) {
         fault(at, where + more);
+    }
     // The numbering plan held in memory follows a plan the save wrote: the
     // next page opens afresh once the stored plan is back.
     const bool planWritten =
@@ -286,23 +622,154 @@ SheetWindow* EveryOneEditTest::editOnePage(SheetWindow* window, int position, co
     const QStringList said = m_program.takeMessages();
     if (!again) {
         fault(at, where + QStringLiteral("does not open again: ") + said.join(u' '));
-        return nullptr;
+        return edit;
     }
     const Shown reopened(again->form().grdForm);
-    const bool onAllEntry = isAllEntry(m_program.state, again->form().cboTenant.Text()) ||
-                            isAllEntry(m_program.state, again->form().cboGroup.Text());
     if (planWritten)
         m_program.workspace->CloseAllSheets();
-    SheetWindow* next = planWritten ? nullptr : again;
-    if (isListed({&kShownOtherwiseOnceSaved}, at.mmc))
-        return next;
+    edit.next = planWritten ? nullptr : again;
+    // What a list shows once closed up is its own order.
+    if (closesUp || isListed({&kShownOtherwiseOnceSaved}, at.mmc))
+        return edit;
     const QString now = reopened.at(cell->row, cell->col).trimmed();
     if (now != cell->now && !(onAllEntry && isListed({&kAllEntryShownOtherwise}, at.mmc)))
         fault(at, where + QStringLiteral("opened again, the cell shows \"%1\"").arg(now));
     else if (const QString other = edited.firstOtherDifference(reopened, cell->row, cell->col);
              !other.isEmpty())
         fault(at, where + QStringLiteral("opened again, ") + other);
-    return next;
+    return edit;
+}
+
+void EveryOneEditTest::editSheet(int position, int mmc, const FaultNote& fault)
+{
+    // The pages the sheet offers, as it opens.
+    QList<Page> pages;
+    SheetWindow* window = m_program.open(position);
+    if (window) {
+        SheetForm& form = window->form();
+        const int tenants = offersChoice(form.cboTenant) ? form.cboTenant.ListCount() : 1;
+        const int groups = offersChoice(form.cboGroup) ? form.cboGroup.ListCount() : 1;
+        for (int tenant : pagesOf(tenants))
+            for (int group : pagesOf(groups))
+                pages << Page{SheetAt{mmc, tenant, group, {}, {}}, {}, {}, {}, false};
+    }
+    m_program.takeMessages();
+    // A list that closes up is edited once a page: which of its rows held
+    // a record its save does not tell.
+    const bool closesUp = isListed({&kSavesCloseUp}, mmc);
+    SheetReach unreached;
+    SheetReach& reach = closesUp ? unreached : m_reach[m_kind][mmc];
+    // The page the window shows, -1 for none, and whether it shows it as
+    // the file holds it: after an edit it shows the page as saved, over the
+    // file put back.
+    int shownPage = -1;
+    bool fresh = false;
+    // Each column's edits so far, which turn the rows tried first.
+    QHash<int, int> turns;
+    int edits = 0;
+    // Whether a page has an editable column left that an edit may reach
+    // further, or has not been looked at yet.
+    const auto leftOn = [&reach](const Page& page) {
+        if (page.lost)
+            return false;
+        if (!page.columns)
+            return true;
+        return std::any_of(page.columns->cbegin(), page.columns->cend(), [&](int col) {
+            return !page.exhausted.contains(col) && !reach.columns.value(col).whole();
+        });
+    };
+    for (int step = 0; !pages.isEmpty(); ++step) {
+        // Each page once; then on, while a column is left to reach, in the
+        // runs that count what the edits reached.
+        if (step >= pages.size() &&
+            (!m_counting || closesUp ||
+             edits >= editsOfASheet(int(pages.size()), int(reach.columns.size())) ||
+             std::none_of(pages.cbegin(), pages.cend(), leftOn)))
+            break;
+        if (step >= 2 * editsOfASheet(int(pages.size()), int(reach.columns.size())) + pages.size())
+            break;
+        const int index = step % int(pages.size());
+        Page& page = pages[index];
+        if (page.lost || (step >= pages.size() && !leftOn(page)))
+            continue;
+        if (!window || shownPage != index || !fresh) {
+            if (window && shownPage == index)
+                m_program.workspace->CloseAllSheets();
+            window = showPage(window && shownPage != index ? window : nullptr, position, page.at);
+            shownPage = window ? index : -1;
+            fresh = true;
+        }
+        if (!window) {
+            page.lost = true;
+            continue;
+        }
+        Grid& grid = window->form().grdForm;
+        if (!page.columns) {
+            page.columns = editableColumns(grid);
+            for (int col : std::as_const(*page.columns))
+                if (!reach.columns.contains(col))
+                    reach.columns.insert(col, {});
+        }
+        // The next column, turning from step to step, that an edit has not
+        // reached on a row with a record and on one without; on a page
+        // that offers none, its first column that takes a change.
+        std::optional<int> col;
+        const QList<int>& columns = *page.columns;
+        for (int i = 0; i < columns.size() && !col; ++i) {
+            const int candidate = columns.at((step + i) % columns.size());
+            if (!page.exhausted.contains(candidate) && !reach.columns[candidate].whole())
+                col = candidate;
+        }
+        for (int i = 0; i < columns.size() && !col; ++i)
+            if (!page.exhausted.contains(columns.at(i)))
+                col = columns.at(i);
+        if (!col)
+            continue;
+        // The rows tried: first those found with what the column still
+        // needs (a record, or none), then those not tried yet, from a row
+        // that turns with the column's edits, and those found with what it
+        // has reached last.
+        const ColumnReach& columnReach = reach.columns[*col];
+        const QList<int> shown = shownRows(grid);
+        QList<int> rows;
+        QList<int> untried;
+        QList<int> reached;
+        const int turn = turns[*col]++;
+        for (int i = 0; i < shown.size(); ++i) {
+            const int row = shown.at((turn + i) % shown.size());
+            const RowRecord record = page.rows.value(row, RowRecord::Unknown);
+            (record == RowRecord::Unknown ? untried
+             : columnReach.needs(record)  ? rows
+                                          : reached)
+                << row;
+        }
+        rows << untried << reached;
+        const Edit edit = editOnePage(window, position, page.at, *col, rows, fault);
+        ++edits;
+        window = edit.next;
+        shownPage = window ? index : -1;
+        fresh = false;
+        // The next edit starts from the stored file again. A sheet whose
+        // selector is a setting of its own (606's size) does not show the
+        // file afresh when another entry is picked: it opens again.
+        m_written->restoreAll();
+        if (window && writesOnSomeSave(mmc)) {
+            m_program.workspace->CloseAllSheets();
+            window = nullptr;
+            shownPage = -1;
+        }
+        if (!edit.changed) {
+            page.exhausted.insert(*col);
+            continue;
+        }
+        page.rows.insert(edit.row, edit.record);
+        ++reach.edits;
+        if (edit.record == RowRecord::None)
+            reach.columns[*col].withoutRecord = true;
+        else
+            reach.columns[*col].withRecord = true;
+    }
+    m_program.workspace->CloseAllSheets();
 }
 
 void EveryOneEditTest::oneEditWritesOneChange()
@@ -315,47 +782,69 @@ void EveryOneEditTest::oneEditWritesOneChange()
     m_written = std::make_unique<WrittenTables>(m_program.state.gWorkDb, full);
     m_stations = stationsOfThePlan(m_program.state);
     m_changed = 0;
+    m_kind = kind;
+    m_counting = version == kCurrentDbVersion;
 
     FirstFaults faults;
     const FaultNote fault = [&faults](const SheetAt& at, const QString& what) {
         faults.note(QString::number(at.mmc), at.name(), what);
     };
-    int pages = 0;
+    const QMap<int, QMap<int, SheetReach>> reachBefore = m_reach;
     const MmcList list = m_program.state.gMmcList;
     for (int position = 0; position < list.size(); ++position) {
         const int mmc = list.at(position).mmc_no;
         if (!inThisPart(position) || excepted(mmc) || !isTheOnlyOneLookedAt(mmc))
             continue;
-        // The pages the sheet offers, as it opens.
-        QList<SheetAt> at;
-        SheetWindow* window = m_program.open(position);
-        if (window) {
-            SheetForm& form = window->form();
-            const int tenants = offersChoice(form.cboTenant) ? form.cboTenant.ListCount() : 1;
-            const int groups = offersChoice(form.cboGroup) ? form.cboGroup.ListCount() : 1;
-            for (int tenant : pagesOf(tenants))
-                for (int group : pagesOf(groups))
-                    at << SheetAt{mmc, tenant, group, {}, {}};
-        }
-        m_program.takeMessages();
-        for (const SheetAt& page : std::as_const(at)) {
-            window = editOnePage(window, position, page, fault);
-            ++pages;
-            // The next page starts from the stored file again. A sheet
-            // whose selector is a setting of its own (606's size) does not
-            // show the file afresh when another entry is picked: it opens
-            // again.
-            m_written->restoreAll();
-            if (window && writesOnSomeSave(mmc)) {
-                m_program.workspace->CloseAllSheets();
-                window = nullptr;
-            }
-        }
-        m_program.workspace->CloseAllSheets();
+        editSheet(position, mmc, fault);
     }
-    qInfo("%d pages, %d changed", pages, m_changed);
+    qInfo("%d cells changed", m_changed);
+    if (!m_counting)
+        m_reach = reachBefore;
     m_written.reset();
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+}
+
+void EveryOneEditTest::everyEditableColumnChanged()
+{
+    if (m_reach.isEmpty())
+        QSKIP("no run at the current version walked a sheet");
+    FirstFaults faults;
+    for (auto kind = m_reach.cbegin(); kind != m_reach.cend(); ++kind) {
+        int columns = 0;
+        int withRecord = 0;
+        int withoutRecord = 0;
+        for (auto sheet = kind->cbegin(); sheet != kind->cend(); ++sheet) {
+            const int mmc = sheet.key();
+            QStringList missed;
+            int sheetWith = 0;
+            int sheetWithout = 0;
+            for (auto column = sheet->columns.cbegin(); column != sheet->columns.cend(); ++column) {
+                sheetWith += column->withRecord;
+                sheetWithout += column->withoutRecord;
+                if (!column->withRecord && !notReachedByDesign(mmc, column.key(), RowRecord::Held))
+                    missed << QStringLiteral("column %1 on a row with a record").arg(column.key());
+                if (!column->withoutRecord &&
+                    !notReachedByDesign(mmc, column.key(), RowRecord::None))
+                    missed << QStringLiteral("column %1 on a row without one").arg(column.key());
+            }
+            qInfo("kind %d MMC %d: %d edits, %d editable columns, %d changed on a row with a "
+                  "record, %d on a row without one",
+                  kind.key(), mmc, sheet->edits, int(sheet->columns.size()), sheetWith,
+                  sheetWithout);
+            columns += int(sheet->columns.size());
+            withRecord += sheetWith;
+            withoutRecord += sheetWithout;
+            if (!missed.isEmpty() && !passedOver({}, kNotYetReached, mmc))
+                faults.note(QString::number(mmc),
+                            QStringLiteral("kind %1 MMC %2").arg(kind.key()).arg(mmc),
+                            QStringLiteral("never changed: ") + missed.join(QStringLiteral(", ")));
+        }
+        qInfo("kind %d: %d sheets, %d editable columns, %d changed on a row with a record, %d on "
+              "a row without one",
+              kind.key(), int(kind->size()), columns, withRecord, withoutRecord);
+    }
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("%1 sheets with columns never changed").arg(faults.size())));
 }
 
 VARNIK_TEST_MAIN(EveryOneEditTest)

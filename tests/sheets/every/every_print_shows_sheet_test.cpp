@@ -18,21 +18,16 @@ using namespace everysheet;
 namespace {
 
 const QList<ListedSheet> kPrintsOtherwise = {
-    {101, "station passcodes have no lines in the print: its section stays empty"},
-    {417, "the print has no lines of this sheet's own"},
-    {727, "slot, date and version print in formats of their own (\"CAB1-SLOT12\", "
-          "\"2005-11-29\", \"A01.05\")"},
-    {830, "the print has three address lines; the fourth address is not printed"},
-    {854, "an hour or minute of 255 prints as five blanks, while the sheet shows the other cell"},
-    {856, "a stamp part out of its range prints as \"??\", while the sheet shows the number"},
-    {8301, "the print has three address lines; the fourth address is not printed"},
     {8351, "the print has the fifteen lines of fields 0 to 19 whatever the version, not the pages "
            "the sheet shows"},
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {};
+const QList<ListedSheet> kNotYetMended = {
+    {8301, "kind 34, new file: prints \"There is no data for this selection.\" while it shows "
+           "row 4 column 1 \"STATIC\", the choice's word over a table without a record"},
+};
 
 bool excepted(int mmc)
 {
@@ -48,12 +43,6 @@ const QList<ListedSheet> kPrintsNoDataOfOtherGroups = {
     {997, "both logs print under their headings, a log without entries with the no-data text"},
 };
 
-// Sheets with a numbered row for every entry, held or not: a table without
-// entries shows its rows blank and prints the no-data text.
-const QList<ListedSheet> kBlankRowsOfAnEmptyTable = {
-    {833, "each table of addresses shows its entry numbers, the addresses blank"},
-};
-
 // Whether a cell of the grid shows `text`.
 bool shows(const Grid& grid, const QString& text)
 {
@@ -62,6 +51,25 @@ bool shows(const Grid& grid, const QString& text)
             if (grid.TextMatrix(row, col).trimmed() == text.trimmed())
                 return true;
     return false;
+}
+
+// The first value a sheet shows in a cell its print is meant to hold, said;
+// empty when it shows none. Rows of blank cells (entries not held) are not
+// rows the print owes.
+QString firstPrintedValue(const Grid& grid, int mmc)
+{
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (grid.RowHeight(row) == 0)
+            continue;
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+            if (grid.ColWidth(col) != 0 && printedByItsSheet(grid, mmc, row, col) &&
+                !grid.TextMatrix(row, col).trimmed().isEmpty())
+                return QStringLiteral("row %1 column %2 \"%3\"")
+                    .arg(row)
+                    .arg(col)
+                    .arg(grid.TextMatrix(row, col).trimmed());
+    }
+    return {};
 }
 
 } // namespace
@@ -112,11 +120,12 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
                 sections.insert(shown, printedSection(m_program, shown, window.form().caption));
             const QString& section = sections[shown];
             const Grid& grid = window.form().grdForm;
-            // A sheet that says there is no data may print it.
-            if (grid.Rows() > grid.FixedRows() && section.contains(noData) &&
-                !shows(grid, noData) &&
-                !isListed({&kPrintsNoDataOfOtherGroups, &kBlankRowsOfAnEmptyTable}, shown))
-                fault(at, QStringLiteral("prints \"%1\"").arg(noData));
+            // A sheet that says there is no data may print it; one that
+            // shows a value prints it.
+            if (section.contains(noData) && !shows(grid, noData) &&
+                !isListed({&kPrintsNoDataOfOtherGroups}, shown))
+                if (const QString value = firstPrintedValue(grid, shown); !value.isEmpty())
+                    fault(at, QStringLiteral("prints \"%1\" while it shows %2").arg(noData, value));
             for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
                 if (grid.RowHeight(row) == 0)
                     continue;

@@ -28,14 +28,25 @@ inline const QList<CellsNotPrinted>& cellsNotPrinted()
 {
     static const QList<CellsNotPrinted> cells = {
         {100, kEvery, kEvery, 3, 3, "an entry prints the first option (field 1) alone, not DND"},
+        {101, kEvery, kEvery, kEvery, kEvery,
+         "station passcodes have no lines in the print: its section stays empty"},
+        {417, kEvery, kEvery, kEvery, kEvery, "the print has no lines of this sheet's own"},
         {702, kEvery, kEvery, 8, 13, "the second option group (fields 8 to 13) is not printed"},
+        {727, kEvery, kEvery, 0, 0, "the slot prints in a format of its own (\"CAB1-SLOT12\")"},
+        {727, kEvery, kEvery, 2, 3,
+         "date and version print in formats of their own (\"2005-11-29\", \"A01.05\")"},
         {724, kEvery, kEvery, 1, 3,
          "a port prints by its number and its device's name: the device code, slot and port in "
          "the slot (or running number) are not printed"},
         {703, kEvery, kEvery, 8, 13, "the second option group (fields 8 to 13) is not printed"},
+        {830, 4, 4, kEvery, kEvery,
+         "three addresses are printed: the fourth (row 4, fields 12 to 15) is not"},
         {835, 19, 20, kEvery, kEvery,
          "the TOS bits and retry rows (fields 18, 19) are not printed"},
         {837, 28, 28, kEvery, kEvery, "the session refresher row (field 64) has no print line"},
+        {856, kEvery, kEvery, 2, 9,
+         "a stamp part prints as two digits, as \"??\" out of its range, and a part of 255 ends "
+         "the stamp with the empty-stamp text"},
         {859, 6, 6, kEvery, kEvery, "row 6 is not printed on any kind"},
         {860, 9, 27, kEvery, kEvery, "only fields 0 to 7 are printed"},
         {997, kEvery, kEvery, 1, 1,
@@ -62,6 +73,8 @@ inline const QList<RowsNotPrintedWhileBlank>& rowsNotPrintedWhileBlank()
     static const QList<RowsNotPrintedWhileBlank> rows = {
         {702, 1, "an entry without a text is not printed: the save drops it"},
         {703, 1, "an entry without a text is not printed: the save drops it"},
+        {854, 1, "a time without its hour prints as five blanks"},
+        {854, 2, "a time without its minute prints as five blanks"},
     };
     return rows;
 }

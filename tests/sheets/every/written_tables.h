@@ -247,18 +247,22 @@ struct TableChange
     QSet<QString> fields;
     int changedRecords = 0;
     int wholeRecords = 0;
+    // Of the records come or gone whole, those brought and those taken away.
+    int recordsCome = 0;
+    int recordsGone = 0;
     QString first;
 
     QString said() const
     {
         QStringList names(fields.cbegin(), fields.cend());
         names.sort();
-        return QStringLiteral("table %1: %2 records changed in %3, %4 come or gone whole (first "
-                              "%5)")
+        return QStringLiteral("table %1: %2 records changed in %3, %4 come and %5 gone whole "
+                              "(first %6)")
             .arg(table)
             .arg(changedRecords)
             .arg(names.isEmpty() ? QStringLiteral("no field") : names.join(u','))
-            .arg(wholeRecords)
+            .arg(recordsCome)
+            .arg(recordsGone)
             .arg(first);
     }
 };
@@ -273,7 +277,7 @@ inline QString recordText(const QVariantList& record)
 
 inline TableChange tableChange(const QString& table, const WrittenTables::Records& records)
 {
-    TableChange change{table, {}, 0, 0, {}};
+    TableChange change{table, {}, 0, 0, 0, 0, {}};
     auto differs = [](const QVariant& was, const QVariant& now) {
         // Whole numbers and texts, most of a file, compared as themselves.
         if (was.typeId() == now.typeId()) {
@@ -332,6 +336,7 @@ inline TableChange tableChange(const QString& table, const WrittenTables::Record
         const qsizetype best = pairOf.at(c);
         if (best < 0) {
             ++change.wholeRecords;
+            ++change.recordsCome;
             if (change.first.isEmpty())
                 change.first = QStringLiteral("(none) -> ") + recordText(now);
             continue;
@@ -348,6 +353,7 @@ inline TableChange tableChange(const QString& table, const WrittenTables::Record
     for (qsizetype i = 0; i < records.gone.size(); ++i)
         if (!paired.at(i)) {
             ++change.wholeRecords;
+            ++change.recordsGone;
             if (change.first.isEmpty())
                 change.first = recordText(records.gone.at(i)) + QStringLiteral(" -> (none)");
         }
