@@ -91,30 +91,11 @@ const QList<ListedSheet> kNotYetMended = {
           "number_1 (47|<null> -> 0|0)"},
     {505, "kind 1, new file: row 1 column 0 \"2026\" -> \"2000\": opened again, row 1 column 1 "
           "shows \"3\", was \"03\""},
-    {507, "kind 1, file with gaps: row 3 column 1 \"\" -> \"18\": a record gone whole beside the "
-          "changed one"},
     {605, "kind 1, new file: row 3 column 1 \"\" -> \"100\": opened again, the cell shows \"\""},
     {607, "kind 1, file with gaps, tenant 1: row 2 column 7 \"\" -> \"None\": opened again, the "
           "cell shows \"\""},
-    {707, "kind 1, file with gaps: row 2 column 1 changed: entries taken away (3 gone whole)"},
-    {709, "kind 1, file with gaps: row 1 column 1 \"\" -> \"100\": entries taken away (1 gone "
-          "whole)"},
-    {7091, "kind 1, file with gaps: row 1 column 1 \"\" -> \"100\": entries taken away (1 gone "
-           "whole)"},
-    {7092, "kind 1, file with gaps: row 1 column 1 \"\" -> \"100\": entries taken away (1 gone "
-           "whole)"},
-    {714, "kind 1, file with gaps: row 1 column 1 \"80051\" -> \"80052\": entries taken away "
-          "(1 gone whole)"},
     {717, "kind 1, new file: row 1 column 1 \"\" -> \"100\": opened again, row 3 column 1 shows "
           "\"0\", was \"\""},
-    {728, "kind 1, file with gaps: row 1 column 1 \"\" -> \"264\": entries taken away (1 gone "
-          "whole)"},
-    {730, "kind 1, file with gaps: row 1 column 1 \"\" -> \"O'Neil\": entries taken away (1 gone "
-          "whole)"},
-    {732, "kind 1, file with gaps: row 1 column 1 \"\" -> \"100\": entries taken away (3 gone "
-          "whole)"},
-    {765, "kind 1, file with gaps: row 1 column 1 \"\" -> \"O'Neil\": entries taken away (1 gone "
-          "whole)"},
     {807, "kind 1, new file, group FX: row 3 column 2 \"2\" -> \"3\": the save went through and "
           "no table changed"},
     {8071, "kind 34, new file, group FX: row 3 column 2 \"2\" -> \"3\": the save went through "
@@ -201,14 +182,25 @@ bool excepted(int mmc)
 }
 
 // A list that closes up on its save: one edit moves the entries below a
-// gap, so its changes are not those of one cell; but a value typed where
-// another stood takes no entry away, and the entries the sheet does not
-// show stay as stored. Said when the save took records away.
-QString entriesTakenAway(const QList<TableChange>& changes)
+// gap, so its changes are not those of one cell. The entries it may take
+// away are those it showed as blank rows (no text in the list's first
+// column), closed up; the entries the sheet does not show stay as stored.
+// Said when the save took away more records than it showed blank rows.
+int blankRowsShown(const Shown& shown, const Grid& grid)
+{
+    int blank = 0;
+    for (int row = grid.FixedRows(); row < shown.rows; ++row)
+        if (grid.RowHeight(row) != 0 && shown.at(row, grid.FixedCols()).trimmed().isEmpty())
+            ++blank;
+    return blank;
+}
+
+QString entriesTakenAway(const QList<TableChange>& changes, int blankRows)
 {
     for (const TableChange& change : changes)
-        if (change.recordsGone > change.recordsCome)
-            return QStringLiteral("entries taken away: ") + change.said();
+        if (change.recordsGone - change.recordsCome > blankRows)
+            return QStringLiteral("entries taken away (%1 rows shown blank): ").arg(blankRows) +
+                   change.said();
     return {};
 }
 
@@ -357,6 +349,7 @@ const QList<ListedSheet> kNotYetReached = {
     {419, "kind 1: column 2 on a row without one"},
     {428, "kind 5: column 2 on a row with a record"},
     {437, "kind 9: column 2 on a row without one"},
+    {507, "every kind: no column on a row without one"},
     {508, "kind 1: column 0 on a row with a record"},
     {513, "kind 1: column 1 on a row with a record"},
     {600, "kind 1: column 1 on a row with a record"},
@@ -541,7 +534,9 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     std::optional<CellChange> cell;
     std::optional<Saved> saved;
     int refusals = 0;
+    int blankRows = 0;
     while (window) {
+        blankRows = blankRowsShown(Shown(window->form().grdForm), window->form().grdForm);
         cell = changeACellOf(m_program, window->form().grdForm, m_stations, col, rows, search);
         if (cell) {
             saved = saveSheet(m_program, *window);
@@ -603,7 +598,7 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     }
     const bool closesUp = isListed({&kSavesCloseUp}, at.mmc);
     if (closesUp) {
-        if (const QString away = entriesTakenAway(changes); !away.isEmpty())
+        if (const QString away = entriesTakenAway(changes, blankRows); !away.isEmpty())
             fault(at, where + away);
     } else if (const QString more = moreThanOneCell(changes, onAllEntry);
                !more.isEmpty() && !isListed({&kOneCellChangesMore}, at.mmc) &&

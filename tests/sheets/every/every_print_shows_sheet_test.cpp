@@ -24,10 +24,7 @@ const QList<ListedSheet> kPrintsOtherwise = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {8301, "kind 34, new file: prints \"There is no data for this selection.\" while it shows "
-           "row 4 column 1 \"STATIC\", the choice's word over a table without a record"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 bool excepted(int mmc)
 {
