@@ -10,6 +10,7 @@
 #include "support/test_main.h"
 
 #include "every/cell_change.h"
+#include "every/coverage.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
 
@@ -21,6 +22,10 @@ namespace {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
+// Sheets this check walked that showed no stored row in any fill of a run
+// yet, though their tables hold records the fills give.
+const QList<ListedSheet> kNotReachedYet = {};
+
 const QList<ListedSheet> kNotYetMended = {};
 
 // Sheets whose save does more with a cut than empty its cell, as the
@@ -224,6 +229,7 @@ class EveryCommandsTest : public QObject
 private slots:
     void cutAndPasteSaveWhatTheSheetShows_data();
     void cutAndPasteSaveWhatTheSheetShows();
+    void everySheetWalkedShowedStoredRows();
 
 private:
     Outcome afterTheSave(int mmc, int position, const Moved& moved, const Shown& onceSaved,
@@ -285,6 +291,8 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
     const QString full =
         useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("cut.wtq"), version);
     WrittenTables written(m_program.state.gWorkDb, full);
+    Coverage& coverage = Coverage::instance();
+    coverage.startFill(kind, Fill(fillIndex));
 
     FirstFaults faults;
     auto fault = [&faults](int mmc, const QString& what) {
@@ -307,6 +315,7 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
             continue;
         }
         ++offered;
+        coverage.sawOpened(*window, mmc);
         // What any save of the page writes is the page's, not the cut's.
         auto keepWhatThePageWrites = [&] {
             window->ExcutetbrChildFunction(SheetWindow::Save);
@@ -361,7 +370,15 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
         written.restoreAll();
     }
     qInfo("%d sheets offer Cut, %d cut", offered, cut);
+    coverage.settle(m_program, full);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+}
+
+// Over the run's fills every sheet the check walked showed a row built from
+// a stored record or a card, or the check proved nothing of it.
+void EveryCommandsTest::everySheetWalkedShowedStoredRows()
+{
+    verifyEverySheetReached({&kNotReachedYet});
 }
 
 VARNIK_TEST_MAIN(EveryCommandsTest)

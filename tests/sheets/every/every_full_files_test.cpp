@@ -20,6 +20,7 @@ class EveryFullFilesTest : public QObject
 private slots:
     void fullFileIsWritten_data();
     void fullFileIsWritten();
+    void everyCardAndDeviceStandsInSomeFill();
     void writesAreSeenAfterAnotherFileIsLoaded();
 
 private:
@@ -28,7 +29,7 @@ private:
 
 void EveryFullFilesTest::fullFileIsWritten_data()
 {
-    addKindAndFillRows(everyBuiltFill());
+    addKindAndFillRows(everyBuiltFill(), true);
 }
 
 void EveryFullFilesTest::fullFileIsWritten()
@@ -46,6 +47,40 @@ void EveryFullFilesTest::fullFileIsWritten()
     QVERIFY(QFile::copy(built, partial));
     QFile::remove(target);
     QVERIFY(QFile::rename(partial, target));
+}
+
+// Across the fills of a kind every card some slot offers stands in a slot,
+// and every device a sheet lists its rows by is on a port with a station
+// number: a sheet that lists its rows by a card or a device shows some.
+void EveryFullFilesTest::everyCardAndDeviceStandsInSomeFill()
+{
+    for (const int kind : kindsOfRun()) {
+        QSet<int> numbered;
+        for (const Fill fill : everyBuiltFill()) {
+            const QString path = FullFiles::instance().path(m_program, kind, fill);
+            auto db = dao::Database::open(path, dao::OpenMode::ReadOnly);
+            QVERIFY_RESULT(db);
+            auto ports = db->openQuery(QStringLiteral(
+                "SELECT DISTINCT device FROM \"724\" WHERE trim(tenant1_no) <> ''"));
+            QVERIFY_RESULT(ports);
+            for (; !ports->isEOF(); ports->moveNext())
+                numbered.insert(ports->value(0).toInt());
+        }
+        QVERIFY2(FullFiles::instance().placedFiles(kind) > 0,
+                 qPrintable(QStringLiteral("kind %1: no file placed its cards").arg(kind)));
+        QCOMPARE(FullFiles::instance().neverPlaced(kind), QStringList());
+        m_program.useFile(FullFiles::instance().path(m_program, kind, Fill::New), kind);
+        QStringList missing;
+        for (const int device : listedDevices(m_program))
+            if (!numbered.contains(device))
+                missing << QString::number(device);
+        m_program.workspace->CloseAllSheets();
+        m_program.state.gWorkDb.close();
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("kind %1: no numbered port of device %2")
+                                .arg(kind)
+                                .arg(missing.join(QStringLiteral(", ")))));
+    }
 }
 
 // The checks keep their working copy open from row to row and load each

@@ -12,6 +12,7 @@
 
 #include "every/cell_change.h"
 #include "every/page_writes.h"
+#include "every/coverage.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
 
@@ -51,6 +52,10 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
+// Sheets this check walked that showed no stored row in any fill of a run
+// yet, though their tables hold records the fills give.
+const QList<ListedSheet> kNotReachedYet = {};
+
 const QList<ListedSheet> kNotYetMended = {};
 
 bool excepted(int mmc)
@@ -185,6 +190,7 @@ class EveryNumberBoundTest : public QObject
 private slots:
     void boundsComeBackAndBeyondIsRefused_data();
     void boundsComeBackAndBeyondIsRefused();
+    void everySheetWalkedShowedStoredRows();
 
 private:
     // Saves the sheet with `typed` in one cell, the rest as shown: the
@@ -284,6 +290,8 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
         useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("bounds.wtq"), version);
     m_written = std::make_unique<WrittenTables>(m_program.state.gWorkDb, full);
     m_stations = stationsOfThePlan(m_program.state);
+    Coverage& coverage = Coverage::instance();
+    coverage.startFill(kind, Fill(fillIndex));
 
     FirstFaults faults;
     const FaultNote fault = [&faults](int mmc, const QString& what) {
@@ -297,6 +305,7 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
         SheetWindow* window = m_program.open(position);
         if (!window)
             continue;
+        coverage.sawOpened(*window, mmc);
         QList<Bound> stationCells;
         const QList<Bound> cells = numberCells(*window, mmc, fault, stationCells);
 
@@ -425,7 +434,16 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
                 m_written->restore(table);
     }
     m_written.reset();
+    m_written.reset();
+    coverage.settle(m_program, full);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+}
+
+// Over the run's fills every sheet the check walked showed a row built from
+// a stored record or a card, or the check proved nothing of it.
+void EveryNumberBoundTest::everySheetWalkedShowedStoredRows()
+{
+    verifyEverySheetReached({&kNotReachedYet});
 }
 
 VARNIK_TEST_MAIN(EveryNumberBoundTest)

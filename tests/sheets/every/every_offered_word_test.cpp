@@ -7,6 +7,7 @@
 #include "support/test_main.h"
 
 #include "every/print_leaves_out.h"
+#include "every/coverage.h"
 #include "every/sheet_walk.h"
 
 namespace every_offered_word_test {
@@ -68,6 +69,10 @@ bool shownBlank(int mmc, const QString& word)
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
+// Sheets this check walked that showed no stored row in any fill of a run
+// yet, though their tables hold records the fills give.
+const QList<ListedSheet> kNotReachedYet = {};
+
 const QList<ListedSheet> kNotYetMended = {};
 
 bool excepted(int mmc)
@@ -96,6 +101,7 @@ class EveryOfferedWordTest : public QObject
 private slots:
     void offeredWordComesBack_data();
     void offeredWordComesBack();
+    void everySheetWalkedShowedStoredRows();
 
 private:
     Program m_program;
@@ -111,7 +117,10 @@ void EveryOfferedWordTest::offeredWordComesBack()
     QFETCH(int, kind);
     QFETCH(int, fillIndex);
     QFETCH(int, version);
-    useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("picked.wtq"), version);
+    const QString full =
+        useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("picked.wtq"), version);
+    Coverage& coverage = Coverage::instance();
+    coverage.startFill(kind, Fill(fillIndex));
 
     FirstFaults faults;
     auto fault = [&faults](int mmc, const QString& what) {
@@ -125,6 +134,7 @@ void EveryOfferedWordTest::offeredWordComesBack()
         SheetWindow* window = m_program.open(position);
         if (!window)
             continue;
+        coverage.sawOpened(*window, mmc);
         Grid& grid = window->form().grdForm;
         // The lists of the cells, as the first tenant and group show them.
         QMap<QPair<int, int>, QStringList> lists;
@@ -187,7 +197,15 @@ void EveryOfferedWordTest::offeredWordComesBack()
         }
         m_program.workspace->CloseAllSheets();
     }
+    coverage.settle(m_program, full);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+}
+
+// Over the run's fills every sheet the check walked showed a row built from
+// a stored record or a card, or the check proved nothing of it.
+void EveryOfferedWordTest::everySheetWalkedShowedStoredRows()
+{
+    verifyEverySheetReached({&kNotReachedYet});
 }
 
 VARNIK_TEST_MAIN(EveryOfferedWordTest)

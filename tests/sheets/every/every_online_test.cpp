@@ -132,9 +132,10 @@ const QList<ListedSheet> kOffLineOnceSent = {
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {};
 
-// The kinds the link serves that the check walks, with the system code the
-// simulated system names each by.
-const QMap<int, quint8> kSystemCodes{{1, 0x10}, {5, 0x20}};
+// The kinds the program takes on-line, with the system code the simulated
+// system names each by.
+const QMap<int, quint8> kSystemCodes{{1, 0x10}, {2, 0x11}, {3, 0x12}, {4, 0x13},
+                                     {5, 0x20}, {6, 0x21}, {7, 0x22}, {8, 0x23}};
 
 // The tables a sheet's save sends, by MMC.
 QList<int> uploadedTables(int mmc)
@@ -421,10 +422,16 @@ void EveryOnlineTest::onlineSaveSendsItsChangeAlone_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("fillIndex");
-    for (int kind : kindsOfRun())
-        if (kSystemCodes.contains(kind))
-            for (Fill fill : fillsOfRun({Fill::Offered, Fill::Sparse}))
-                QTest::addRow("kind %d, %s", kind, qPrintable(fillName(fill))) << kind << int(fill);
+    // The run's kinds the link takes, in turn over the fills.
+    QList<int> kinds = kindsOfRun();
+    kinds.removeIf([](int kind) { return !kSystemCodes.contains(kind); });
+    const QList<Fill> fills{Fill::Offered, Fill::Sparse};
+    for (Fill fill : fillsOfRun(fills)) {
+        if (kinds.isEmpty())
+            break;
+        const int kind = kindOfRow(int(fills.indexOf(fill)), kinds);
+        QTest::addRow("kind %d, %s", kind, qPrintable(fillName(fill))) << kind << int(fill);
+    }
 }
 
 void EveryOnlineTest::onlineSaveSendsItsChangeAlone()

@@ -12,6 +12,7 @@
 
 #include "support/test_main.h"
 
+#include "every/coverage.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
 #include "platform/grid/grid_input.h"
@@ -43,6 +44,10 @@ const QList<ListedSheet> kTextsCloseUp = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
+// Sheets this check walked that showed no stored row in any fill of a run
+// yet, though their tables hold records the fills give.
+const QList<ListedSheet> kNotReachedYet = {};
+
 const QList<ListedSheet> kNotYetMended = {};
 
 // The rows of a column, and the cells of a sheet, that are tried: enough to
@@ -132,6 +137,7 @@ class EveryTextTest : public QObject
 private slots:
     void textsOfTheFieldsBytesComeBack_data();
     void textsOfTheFieldsBytesComeBack();
+    void everySheetWalkedShowedStoredRows();
 
 private:
     using Fault = std::function<void(const QString& what)>;
@@ -298,6 +304,8 @@ void EveryTextTest::textsOfTheFieldsBytesComeBack()
         useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("texts.wtq"), version);
     m_written = std::make_unique<WrittenTables>(m_program.state.gWorkDb, full);
     AppState& state = m_program.state;
+    Coverage& coverage = Coverage::instance();
+    coverage.startFill(kind, Fill(fillIndex));
     m_messagesOfTable.clear();
     for (int msgId = 1; msgId < 255; ++msgId)
         if (const auto row = chooseDbInfoRow(state, quint8(msgId)))
@@ -327,6 +335,8 @@ void EveryTextTest::textsOfTheFieldsBytesComeBack()
                 putBack();
                 continue;
             }
+            if (language == kEnglish)
+                coverage.sawOpened(*window, mmc);
 
             // Under English a Hangul letter is refused where it is typed, with
             // a word naming the MMC and the letter.
@@ -394,7 +404,15 @@ void EveryTextTest::textsOfTheFieldsBytesComeBack()
     }
     state.gUseLang = quint8(kEnglish);
     m_written.reset();
+    coverage.settle(m_program, full);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+}
+
+// Over the run's fills every sheet the check walked showed a row built from
+// a stored record or a card, or the check proved nothing of it.
+void EveryTextTest::everySheetWalkedShowedStoredRows()
+{
+    verifyEverySheetReached({&kNotReachedYet});
 }
 
 VARNIK_TEST_MAIN(EveryTextTest)

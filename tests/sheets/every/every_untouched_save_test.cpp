@@ -7,6 +7,7 @@
 
 #include "support/test_main.h"
 
+#include "every/coverage.h"
 #include "every/page_writes.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
@@ -31,6 +32,10 @@ struct AllowedWrite
 // the records it held ("204 rewritten"), or a save refused ("save").
 const QList<AllowedWrite> kNotYetMended = {};
 
+// Sheets this check walked that showed no stored row in any fill of a run
+// yet, though their tables hold records the fills give.
+const QList<ListedSheet> kNotReachedYet = {};
+
 bool allowed(const QList<AllowedWrite>& list, int mmc, const QString& table)
 {
     for (const AllowedWrite& write : list)
@@ -48,6 +53,7 @@ class EveryUntouchedSaveTest : public QObject
 private slots:
     void untouchedSaveWritesNothing_data();
     void untouchedSaveWritesNothing();
+    void everySheetWalkedShowedStoredRows();
 
 private:
     Program m_program;
@@ -66,6 +72,8 @@ void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
     const Fill fill = Fill(fillIndex);
     const QString full = useCopyOf(m_program, kind, fill, QStringLiteral("walked.wtq"), version);
     WrittenTables written(m_program.state.gWorkDb, full);
+    Coverage& coverage = Coverage::instance();
+    coverage.startFill(kind, fill);
 
     // The first fault of each sheet and table.
     FirstFaults faults;
@@ -77,6 +85,7 @@ void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
     walkEverySheet(
         m_program,
         [&](SheetWindow& window, const SheetAt& at) {
+            coverage.saw(window, at);
             // What choosing the tenant or group said is not the save's.
             m_program.takeMessages();
             window.ExcutetbrChildFunction(SheetWindow::Save);
@@ -105,7 +114,15 @@ void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
             m_program.takeMessages();
             return true;
         });
+    coverage.settle(m_program, full);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+}
+
+// Over the run's fills every sheet the check walked showed a row built from
+// a stored record or a card on some page, or the check proved nothing of it.
+void EveryUntouchedSaveTest::everySheetWalkedShowedStoredRows()
+{
+    verifyEverySheetReached({&kNotReachedYet});
 }
 
 VARNIK_TEST_MAIN(EveryUntouchedSaveTest)
