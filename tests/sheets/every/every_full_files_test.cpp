@@ -68,7 +68,10 @@ void EveryFullFilesTest::everyCardAndDeviceStandsInSomeFill()
         }
         QVERIFY2(FullFiles::instance().placedFiles(kind) > 0,
                  qPrintable(QStringLiteral("kind %1: no file placed its cards").arg(kind)));
-        QCOMPARE(FullFiles::instance().neverPlaced(kind), QStringList());
+        const QStringList never = FullFiles::instance().neverPlaced(kind);
+        QVERIFY2(never.isEmpty(), qPrintable(QStringLiteral("kind %1: no slot took %2")
+                                                 .arg(kind)
+                                                 .arg(never.join(QStringLiteral(", ")))));
         m_program.useFile(FullFiles::instance().path(m_program, kind, Fill::New), kind);
         QStringList missing;
         for (const int device : listedDevices(m_program))

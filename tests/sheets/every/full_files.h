@@ -282,8 +282,9 @@ inline QStringList offeredWords(Grid& grid, int row, int col, bool typedToo = fa
     return words;
 }
 
-// Every card of the file's card list, in the list's order turned by
-// `rotation`, so that each fill puts the cards in other slots and cabinets
+// Every card of the file's card list, in an order `rotation` gives (less
+// the kind: the fill's turn), so that each fill puts the cards in other slots
+// and cabinets
 // and the cards the slots cannot all hold are left out in turn.
 inline QStringList cardsToPlace(Program& program, int rotation)
 {
@@ -298,8 +299,18 @@ inline QStringList cardsToPlace(Program& program, int rotation)
     }
     if (cards.isEmpty())
         return cards;
-    const qsizetype turn = (qsizetype(rotation) * 5) % cards.size();
-    return cards.sliced(turn) + cards.first(turn);
+    // The four fills of a kind take the list from its start, from its end,
+    // from its middle on and from its middle back: of cards that compete
+    // for the last slots that take them, or that cannot stand together
+    // (two option modules), each comes first in some fill.
+    const int turn = ((rotation - program.state.gSystemKind) % 4 + 4) % 4;
+    if (turn >= 2) {
+        const qsizetype half = cards.size() / 2;
+        cards = cards.sliced(half) + cards.first(half);
+    }
+    if (turn % 2 == 1)
+        std::reverse(cards.begin(), cards.end());
+    return cards;
 }
 
 // The cards a technician puts in first: one with station ports, one with
@@ -410,10 +421,12 @@ inline QList<int> listedDevices(Program& program)
     return sorted;
 }
 
-// Gives each device a sheet lists its rows by, that no port of the plan
-// has after the cards went in, a port of a single-line telephone of the
-// cards, in the plan and the card port list alike, as the card layout's
-// port list sets them: an IP station, a key telephone without its card.
+// Gives the devices a sheet lists its rows by, that no port of the plan has
+// after the cards went in, ports of single-line telephones, in the plan and
+// the card port list alike, as the card layout's port list sets them: an IP
+// station, a key telephone without its card. Two single-line ports stay as
+// they are; where there are too few for all, each fill of a kind takes the
+// devices from another place in their list.
 inline void spreadDevices(Program& program, int rotation)
 {
     dao::Database& db = program.state.gWorkDb;
@@ -423,18 +436,21 @@ inline void spreadDevices(Program& program, int rotation)
     QVERIFY_RESULT(ports);
     for (; !ports->isEOF(); ports->moveNext())
         free << ports->value(0).toInt();
-    if (free.isEmpty())
-        return;
-    // Every other single-line port, from a place that turns with the fill.
-    int next = rotation % int(free.size());
+    free = free.mid(2);
+    QList<int> missing;
     for (const int device : listedDevices(program)) {
         auto held = db.scalar(
             QStringLiteral("SELECT count(*) FROM \"724\" WHERE device = ?"), {device});
         QVERIFY_RESULT(held);
-        if (held->toInt() > 0)
-            continue;
-        const int port = free.at(next % free.size());
-        next += 2;
+        if (held->toInt() == 0)
+            missing << device;
+    }
+    if (free.isEmpty() || missing.isEmpty())
+        return;
+    const int from = int((qsizetype(rotation) * free.size()) % missing.size());
+    for (int i = 0; i < std::min(free.size(), missing.size()); ++i) {
+        const int device = missing.at((from + i) % missing.size());
+        const int port = free.at(i);
         QVERIFY_RESULT(db.execute(
             QStringLiteral("UPDATE \"724\" SET device = ? WHERE port_no = ?"), {device, port}));
         QVERIFY_RESULT(db.execute(
