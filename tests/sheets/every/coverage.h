@@ -19,6 +19,7 @@
 // opened again in the fills after it.
 
 #include <map>
+#include <optional>
 
 #include "sheet_walk.h"
 #include "working_copy.h"
@@ -88,13 +89,15 @@ public:
     }
 
     // The walk of a fill starts: its kind, and whether the fill stores
-    // records beside the cards.
+    // records the sheets show beside the cards.
     void startFill(int kind, Fill fill)
     {
         m_kind = kind;
         m_pending.clear();
         Kind& counted = m_kinds[kind];
-        if (fill == Fill::Offered || fill == Fill::Outside || fill == Fill::Sparse)
+        // The outside fill holds what the sheets do not show: a sheet may
+        // show its records as it shows none.
+        if (fill == Fill::Offered || fill == Fill::Sparse)
             counted.storedFills++;
         counted.fills++;
     }
@@ -177,7 +180,7 @@ public:
                 byCard += reach == Reach::Card ? 1 : 0;
             qInfo().noquote() << QStringLiteral(
                                      "kind %1: %2 of %3 sheets walked showed stored rows (%4 "
-                                     "by their cards), %5 pages, over %6 fills (%7 with records)")
+                                     "by their cards), %5 pages, over %6 fills (%7 of offered records)")
                                      .arg(kind)
                                      .arg(counted.reached.size())
                                      .arg(counted.walked.size())
@@ -187,7 +190,7 @@ public:
                                      .arg(counted.storedFills);
             // Over the new file and the cards alone few sheets have a row
             // to show: a kind is held to every sheet only where a fill of
-            // stored records was walked.
+            // offered records was walked.
             if (counted.storedFills == 0)
                 continue;
             QList<int> sheets(counted.walked.begin(), counted.walked.end());
@@ -207,10 +210,13 @@ public:
         m_pending.clear();
     }
 
-    bool reached(int kind, int mmc) const
+    // How a sheet of a kind was reached; none when it was not.
+    std::optional<Reach> reachOf(int kind, int mmc) const
     {
         const auto counted = m_kinds.find(kind);
-        return counted != m_kinds.end() && counted->second.reached.contains(mmc);
+        if (counted == m_kinds.end() || !counted->second.reached.contains(mmc))
+            return std::nullopt;
+        return counted->second.reached.value(mmc);
     }
 
 private:

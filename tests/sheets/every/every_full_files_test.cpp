@@ -6,6 +6,7 @@
 
 #include "support/test_main.h"
 
+#include "every/coverage.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
 
@@ -22,6 +23,8 @@ private slots:
     void fullFileIsWritten();
     void everyCardAndDeviceStandsInSomeFill();
     void writesAreSeenAfterAnotherFileIsLoaded();
+    void coverageTellsRecordsCardsAndNothing_data();
+    void coverageTellsRecordsCardsAndNothing();
 
 private:
     Program m_program;
@@ -56,10 +59,15 @@ void EveryFullFilesTest::everyCardAndDeviceStandsInSomeFill()
 {
     for (const int kind : kindsOfRun()) {
         QSet<int> numbered;
+        QSet<int> cards;
         for (const Fill fill : everyBuiltFill()) {
             const QString path = FullFiles::instance().path(m_program, kind, fill);
             auto db = dao::Database::open(path, dao::OpenMode::ReadOnly);
             QVERIFY_RESULT(db);
+            auto stored = db->openQuery(QStringLiteral("SELECT DISTINCT card_id FROM \"999\""));
+            QVERIFY_RESULT(stored);
+            for (; !stored->isEOF(); stored->moveNext())
+                cards.insert(stored->value(0).toInt());
             auto ports = db->openQuery(QStringLiteral(
                 "SELECT DISTINCT device FROM \"724\" WHERE trim(tenant1_no) <> ''"));
             QVERIFY_RESULT(ports);
@@ -77,8 +85,18 @@ void EveryFullFilesTest::everyCardAndDeviceStandsInSomeFill()
         for (const int device : listedDevices(m_program))
             if (!numbered.contains(device))
                 missing << QString::number(device);
+        // The cards no slot offers that sheets list their rows by (ISDN,
+        // T1/E1, the voice-mail module) stand in some fill.
+        QStringList notStored;
+        for (const int card : cardsNoSlotOffers(m_program).first(
+                 std::min<qsizetype>(7, cardsNoSlotOffers(m_program).size())))
+            if (!cards.contains(card))
+                notStored << QString::number(card);
         m_program.workspace->CloseAllSheets();
         m_program.state.gWorkDb.close();
+        QVERIFY2(notStored.isEmpty(), qPrintable(QStringLiteral("kind %1: no slot holds card %2")
+                                                     .arg(kind)
+                                                     .arg(notStored.join(QStringLiteral(", ")))));
         QVERIFY2(missing.isEmpty(),
                  qPrintable(QStringLiteral("kind %1: no numbered port of device %2")
                                 .arg(kind)
@@ -110,6 +128,44 @@ void EveryFullFilesTest::writesAreSeenAfterAnotherFileIsLoaded()
         QCOMPARE(written.unchanged(QStringLiteral("601")), fill == Fill::New);
         // Left as it is: the next file loaded replaces it.
     }
+}
+
+// The measure the checks count their reach by: a sheet shows its own
+// records over the offered fill, its rows of a card over the new file, and
+// nothing of either where its table is empty and its cards are not in.
+void EveryFullFilesTest::coverageTellsRecordsCardsAndNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("fillIndex");
+    QTest::addColumn<int>("reach"); // -1 none, else a Coverage::Reach
+    const int none = -1;
+    const int record = int(Coverage::Reach::Record);
+    const int card = int(Coverage::Reach::Card);
+    QTest::newRow("system timers, offered") << 1 << 500 << int(Fill::Offered) << record;
+    QTest::newRow("system timers, new file") << 1 << 500 << int(Fill::New) << none;
+    QTest::newRow("card list by the cards, new file") << 1 << 821 << int(Fill::New) << card;
+    QTest::newRow("program module by its card, new file") << 1 << 830 << int(Fill::New) << card;
+}
+
+void EveryFullFilesTest::coverageTellsRecordsCardsAndNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(int, mmc);
+    QFETCH(int, fillIndex);
+    QFETCH(int, reach);
+    const QString full = useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("reach.wtq"));
+    const int position = m_program.positionOf(mmc);
+    QVERIFY(position >= 0);
+    Coverage coverage;
+    coverage.startFill(kind, Fill(fillIndex));
+    SheetWindow* window = m_program.open(position);
+    QVERIFY(window);
+    coverage.sawOpened(*window, mmc);
+    m_program.workspace->CloseAllSheets();
+    coverage.settle(m_program, full);
+    const std::optional<Coverage::Reach> reached = coverage.reachOf(kind, mmc);
+    QCOMPARE(reached ? int(*reached) : -1, reach);
 }
 
 VARNIK_TEST_MAIN(EveryFullFilesTest)

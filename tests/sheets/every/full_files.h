@@ -398,11 +398,58 @@ inline void placeCards(Program& program)
     typeCards(program, cardOfEachSort(program), 0, true);
 }
 
+// The cards of the card list without ports that no slot's list offers
+// (the system reports them in a download: ISDN, T1/E1, the voice-mail and
+// gateway modules), those sheets list their rows by first.
+inline QList<int> cardsNoSlotOffers(Program& program)
+{
+    const int family = CardCatalogue(program.state, program.workspace->info()).family();
+    auto rows = program.state.gSheetInfoDb.openQuery(
+        QStringLiteral("SELECT DISTINCT card_id FROM card_define WHERE syskind = ? AND kind IS "
+                       "NULL AND kind1 IS NULL AND coalesce(port_count, 0) = 0 AND name NOT "
+                       "LIKE 'MAIN%' ORDER BY rowid"),
+        {family});
+    QList<int> cards;
+    for (; rows && !rows->isEOF(); rows->moveNext())
+        cards << rows->value(0).toInt();
+    static const QList<int> listedFirst{18, 31, 47, 48, 49, 50, 51};
+    std::stable_partition(cards.begin(), cards.end(),
+                          [](int card) { return listedFirst.contains(card); });
+    return cards;
+}
+
+// Stores the cards no slot offers in the slots the typing left empty, as a
+// download from the system gives them: each fill of a kind from another
+// place of their list, as many as the empty slots hold.
+inline void storeCardsNoSlotOffers(Program& program, int rotation)
+{
+    dao::Database& db = program.state.gWorkDb;
+    const QList<int> cards = cardsNoSlotOffers(program);
+    auto empty = db.openQuery(QStringLiteral(
+        "SELECT rowid FROM \"999\" WHERE card_id IS NULL OR card_id = 255 "
+        "ORDER BY cabinet_no, slot_no"));
+    QVERIFY_RESULT(empty);
+    QList<qint64> emptySlots;
+    for (; !empty->isEOF(); empty->moveNext())
+        emptySlots << empty->value(0).toLongLong();
+    if (cards.isEmpty() || emptySlots.isEmpty())
+        return;
+    const int turn = ((rotation - program.state.gSystemKind) % 4 + 4) % 4;
+    // Two further on each fill, so that a kind of a few empty slots holds
+    // the first cards of the list in one fill or another.
+    const qsizetype from = (qsizetype(turn) * 2) % cards.size();
+    for (qsizetype i = 0; i < std::min(emptySlots.size(), cards.size()); ++i)
+        QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE \"999\" SET card_id = ? WHERE rowid = ?"),
+                                  {cards.at((from + i) % cards.size()), emptySlots.at(i)}));
+}
+
 // Every card of the card list once, in slots and cabinets that turn with
 // `rotation`; gives the cards some slot offered that found no slot left.
 inline QStringList placeCards(Program& program, int rotation)
 {
-    return typeCards(program, cardsToPlace(program, rotation), rotation, false);
+    const QStringList left = typeCards(program, cardsToPlace(program, rotation), rotation, false);
+    storeCardsNoSlotOffers(program, rotation);
+    return left;
 }
 
 // The device codes whose ports make up the rows of some sheet, below the
