@@ -154,6 +154,9 @@ void EveryFullFilesTest::coverageTellsRecordsCardsAndNothing()
     QFETCH(int, mmc);
     QFETCH(int, fillIndex);
     QFETCH(int, reach);
+    // The run of the kind's own files takes these.
+    if (!kindsOfRun().contains(kind))
+        QSKIP("the run builds another kind's files");
     const QString full = useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("reach.wtq"));
     const int position = m_program.positionOf(mmc);
     QVERIFY(position >= 0);

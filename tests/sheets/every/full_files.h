@@ -48,6 +48,7 @@
 #include "sheets/mmc840/mmc840_family.h"
 #include "sheets/mmc850/mmc850_family.h"
 #include "shell/app_state.h"
+#include "shell/kind_ports.h"
 #include "shell/mmc_list.h"
 #include "shell/program_databases.h"
 #include "support/shell_fakes.h"
@@ -452,8 +453,7 @@ inline QStringList placeCards(Program& program, int rotation)
     return left;
 }
 
-// The device codes whose ports make up the rows of some sheet, below the
-// codes of the plan's own group and special ports.
+// The device codes whose ports make up the rows of some sheet.
 inline QList<int> listedDevices(Program& program)
 {
     QSet<int> codes;
@@ -461,7 +461,7 @@ inline QList<int> listedDevices(Program& program)
     for (; rows && !rows->isEOF(); rows->moveNext())
         for (int field = 0; field < rows->fieldCount(); ++field)
             if (rows->fields().at(field).name.startsWith(QLatin1String("device_")) &&
-                !rows->value(field).isNull() && rows->value(field).toInt() < 100)
+                !rows->value(field).isNull())
                 codes.insert(rows->value(field).toInt());
     QList<int> sorted(codes.begin(), codes.end());
     std::sort(sorted.begin(), sorted.end());
@@ -485,13 +485,26 @@ inline void spreadDevices(Program& program, int rotation)
         free << ports->value(0).toInt();
     free = free.mid(2);
     QList<int> missing;
+    QList<int> groups;
     for (const int device : listedDevices(program)) {
         auto held = db.scalar(
             QStringLiteral("SELECT count(*) FROM \"724\" WHERE device = ?"), {device});
         QVERIFY_RESULT(held);
         if (held->toInt() == 0)
-            missing << device;
+            (device >= 100 ? groups : missing) << device;
     }
+    // The ports of the groups (station, trunk, operator groups, the voice
+    // mail and network groups) a new file leaves to the numbering plan
+    // sheet: three of each from the kind's group port on, where no port is.
+    const int base = kindPorts(program.state.gSystemKind).groupBase;
+    int port = base;
+    for (const int device : std::as_const(groups))
+        for (int i = 0; i < 3 && base > 0; ++i, ++port)
+            QVERIFY_RESULT(db.execute(
+                QStringLiteral("INSERT INTO \"724\" (port_no, device, tenant1_no, tenant2_no) "
+                               "SELECT ?, ?, '', '' WHERE NOT EXISTS (SELECT 1 FROM \"724\" "
+                               "WHERE port_no = ?)"),
+                {port, device, port}));
     if (free.isEmpty() || missing.isEmpty())
         return;
     const int from = int((qsizetype(rotation) * free.size()) % missing.size());
