@@ -34,6 +34,16 @@ inline const QList<ListedSheet>& showsNoStoredRow()
     return sheets;
 }
 
+// Sheets listed as not reached yet, for one reason: the fills do not give
+// them what their rows are built from.
+inline QList<ListedSheet> notReachedYet(std::initializer_list<int> mmcs)
+{
+    QList<ListedSheet> sheets;
+    for (const int mmc : mmcs)
+        sheets.append({mmc, "no page showed a row from the fills' records or cards yet"});
+    return sheets;
+}
+
 // The texts of a page as shown, kept as a number: every cell of the main
 // and the second grid, with their shapes.
 inline size_t pageTexts(SheetForm& form)

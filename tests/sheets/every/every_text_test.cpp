@@ -42,12 +42,13 @@ const QList<ListedSheet> kTextsCloseUp = {
     {710, "the save closes the list up: entries below an empty one move up"},
 };
 
-// Sheets this check found at fault that are not mended yet, each with the
-// first fault it showed.
-// Sheets this check walked that showed no stored row in any fill of a run
-// yet, though their tables hold records the fills give.
+// Sheets this check walked that showed no row from a stored record or a
+// card in any fill of a run yet: the fills do not give them what their rows
+// are built from.
 const QList<ListedSheet> kNotReachedYet = {};
 
+// Sheets this check found at fault that are not mended yet, each with the
+// first fault it showed.
 const QList<ListedSheet> kNotYetMended = {};
 
 // The rows of a column, and the cells of a sheet, that are tried: enough to
