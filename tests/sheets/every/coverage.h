@@ -188,16 +188,17 @@ public:
             int byCard = 0;
             for (const Reach reach : counted.reached)
                 byCard += reach == Reach::Card ? 1 : 0;
-            qInfo().noquote() << QStringLiteral(
-                                     "kind %1: %2 of %3 sheets walked showed stored rows (%4 "
-                                     "by their cards), %5 pages, over %6 fills (%7 of offered records)")
-                                     .arg(kind)
-                                     .arg(counted.reached.size())
-                                     .arg(counted.walked.size())
-                                     .arg(byCard)
-                                     .arg(counted.pages)
-                                     .arg(counted.fills)
-                                     .arg(counted.storedFills);
+            qInfo().noquote()
+                << QStringLiteral(
+                       "kind %1: %2 of %3 sheets walked showed stored rows (%4 "
+                       "by their cards), %5 pages, over %6 fills (%7 of offered records)")
+                       .arg(kind)
+                       .arg(counted.reached.size())
+                       .arg(counted.walked.size())
+                       .arg(byCard)
+                       .arg(counted.pages)
+                       .arg(counted.fills)
+                       .arg(counted.storedFills);
             // Over the new file and the cards alone few sheets have a row
             // to show: a kind is held to every sheet only where a fill of
             // offered records was walked.
@@ -245,8 +246,8 @@ private:
     static void empty(dao::Database& db, const QStringList& tables)
     {
         for (const QString& table : tables)
-            QVERIFY_RESULT(db.execute(
-                QStringLiteral("DELETE FROM %1").arg(dao::quoteIdentifier(table))));
+            QVERIFY_RESULT(
+                db.execute(QStringLiteral("DELETE FROM %1").arg(dao::quoteIdentifier(table))));
     }
 
     // The same pages of a sheet, opened again over the working file.

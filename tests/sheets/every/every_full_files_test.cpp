@@ -68,8 +68,8 @@ void EveryFullFilesTest::everyCardAndDeviceStandsInSomeFill()
             QVERIFY_RESULT(stored);
             for (; !stored->isEOF(); stored->moveNext())
                 cards.insert(stored->value(0).toInt());
-            auto ports = db->openQuery(QStringLiteral(
-                "SELECT DISTINCT device FROM \"724\" WHERE trim(tenant1_no) <> ''"));
+            auto ports = db->openQuery(
+                QStringLiteral("SELECT DISTINCT device FROM \"724\" WHERE trim(tenant1_no) <> ''"));
             QVERIFY_RESULT(ports);
             for (; !ports->isEOF(); ports->moveNext())
                 numbered.insert(ports->value(0).toInt());

@@ -11,8 +11,8 @@
 #include "support/test_main.h"
 
 #include "every/cell_change.h"
-#include "every/page_writes.h"
 #include "every/coverage.h"
+#include "every/page_writes.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
 
@@ -53,13 +53,14 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
 // Sheets this check walked that showed no row from a stored record or a
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
-const QList<ListedSheet> kNotReachedYet = notReachedYet({
-    101, 105, 110, 112, 117, 118, 201, 206, 208, 214, 218, 302, 304, 305, 309, 312, 316, 317, 318,
-    319, 321, 324, 400, 401, 402, 404, 405, 407, 408, 409, 412, 414, 415, 417, 425, 426, 427, 428,
-    430, 431, 433, 434, 435, 436, 504, 505, 508, 511, 600, 601, 603, 605, 609, 701, 705, 712, 716,
-    717, 718, 722, 723, 729, 735, 736, 737, 740, 741, 745, 746, 747, 750, 751, 754, 755, 756, 757,
-    760, 761, 801, 802, 803, 805, 808, 809, 810, 811, 812, 816, 820, 821, 829, 830, 831, 836, 840,
-    846, 847, 853, 854, 860, 902, 990, 1151, 4251, 4261, 6031, 8201, 8202, 8301, 8321, 8351, 8511});
+const QList<ListedSheet> kNotReachedYet = notReachedYet(
+    {101, 105, 110, 112, 117, 118, 201,  206,  208,  214,  218,  302,  304,  305,  309,  312,
+     316, 317, 318, 319, 321, 324, 400,  401,  402,  404,  405,  407,  408,  409,  412,  414,
+     415, 417, 425, 426, 427, 428, 430,  431,  433,  434,  435,  436,  504,  505,  508,  511,
+     600, 601, 603, 605, 609, 701, 705,  712,  716,  717,  718,  722,  723,  729,  735,  736,
+     737, 740, 741, 745, 746, 747, 750,  751,  754,  755,  756,  757,  760,  761,  801,  802,
+     803, 805, 808, 809, 810, 811, 812,  816,  820,  821,  829,  830,  831,  836,  840,  846,
+     847, 853, 854, 860, 902, 990, 1151, 4251, 4261, 6031, 8201, 8202, 8301, 8321, 8351, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.

@@ -142,11 +142,12 @@ enum class FieldZeroKey
 inline FieldZeroKey fieldZeroKeyOf(int table)
 {
     static const QHash<int, FieldZeroKey> keys{
-        {119, FieldZeroKey::Port},  {120, FieldZeroKey::Port},          {125, FieldZeroKey::Port},
-        {300, FieldZeroKey::Port},  {316, FieldZeroKey::Port},          {616, FieldZeroKey::Port},
-        {822, FieldZeroKey::Port},  {2101, FieldZeroKey::Tenant},       {513, FieldZeroKey::Tenant},
-        {607, FieldZeroKey::Tenant},
-        {515, FieldZeroKey::Entry}, {4331, FieldZeroKey::EntryFrom300},
+        {119, FieldZeroKey::Port},   {120, FieldZeroKey::Port},
+        {125, FieldZeroKey::Port},   {300, FieldZeroKey::Port},
+        {316, FieldZeroKey::Port},   {616, FieldZeroKey::Port},
+        {822, FieldZeroKey::Port},   {2101, FieldZeroKey::Tenant},
+        {513, FieldZeroKey::Tenant}, {607, FieldZeroKey::Tenant},
+        {515, FieldZeroKey::Entry},  {4331, FieldZeroKey::EntryFrom300},
     };
     return keys.value(table, FieldZeroKey::None);
 }
@@ -387,9 +388,8 @@ inline QStringList typeCards(Program& program, const QStringList& cards, int rot
         window->ExcutetbrChildFunction(SheetWindow::Save);
     }
     program.workspace->CloseAllSheets();
-    pending.removeIf([&offeredAnywhere](const QString& card) {
-        return !offeredAnywhere.contains(card);
-    });
+    pending.removeIf(
+        [&offeredAnywhere](const QString& card) { return !offeredAnywhere.contains(card); });
     return eachCabinet ? QStringList() : pending;
 }
 
@@ -426,9 +426,9 @@ inline void storeCardsNoSlotOffers(Program& program, int rotation)
 {
     dao::Database& db = program.state.gWorkDb;
     const QList<int> cards = cardsNoSlotOffers(program);
-    auto empty = db.openQuery(QStringLiteral(
-        "SELECT rowid FROM \"999\" WHERE card_id IS NULL OR card_id = 255 "
-        "ORDER BY cabinet_no, slot_no"));
+    auto empty = db.openQuery(
+        QStringLiteral("SELECT rowid FROM \"999\" WHERE card_id IS NULL OR card_id = 255 "
+                       "ORDER BY cabinet_no, slot_no"));
     QVERIFY_RESULT(empty);
     QList<qint64> emptySlots;
     for (; !empty->isEOF(); empty->moveNext())
@@ -478,8 +478,8 @@ inline void spreadDevices(Program& program, int rotation)
 {
     dao::Database& db = program.state.gWorkDb;
     QList<int> free;
-    auto ports = db.openQuery(QStringLiteral(
-        "SELECT port_no FROM \"724\" WHERE device IN (0, 1) ORDER BY port_no"));
+    auto ports = db.openQuery(
+        QStringLiteral("SELECT port_no FROM \"724\" WHERE device IN (0, 1) ORDER BY port_no"));
     QVERIFY_RESULT(ports);
     for (; !ports->isEOF(); ports->moveNext())
         free << ports->value(0).toInt();
@@ -487,8 +487,8 @@ inline void spreadDevices(Program& program, int rotation)
     QList<int> missing;
     QList<int> groups;
     for (const int device : listedDevices(program)) {
-        auto held = db.scalar(
-            QStringLiteral("SELECT count(*) FROM \"724\" WHERE device = ?"), {device});
+        auto held =
+            db.scalar(QStringLiteral("SELECT count(*) FROM \"724\" WHERE device = ?"), {device});
         QVERIFY_RESULT(held);
         if (held->toInt() == 0)
             (device >= 100 ? groups : missing) << device;
@@ -511,8 +511,8 @@ inline void spreadDevices(Program& program, int rotation)
     for (int i = 0; i < std::min(free.size(), missing.size()); ++i) {
         const int device = missing.at((from + i) % missing.size());
         const int port = free.at(i);
-        QVERIFY_RESULT(db.execute(
-            QStringLiteral("UPDATE \"724\" SET device = ? WHERE port_no = ?"), {device, port}));
+        QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE \"724\" SET device = ? WHERE port_no = ?"),
+                                  {device, port}));
         QVERIFY_RESULT(db.execute(
             QStringLiteral("UPDATE \"9991\" SET device_id = ? WHERE port_no = ?"), {device, port}));
     }
