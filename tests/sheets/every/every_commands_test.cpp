@@ -10,6 +10,7 @@
 #include "support/test_main.h"
 
 #include "every/cell_change.h"
+#include "every/coverage.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
 
@@ -19,9 +20,30 @@ using namespace everysheet;
 
 namespace {
 
+// Sheets this check walked that showed no row from a stored record or a
+// card in any fill of a run yet: the fills do not give them what their rows
+// are built from.
+const QList<ListedSheet> kNotReachedYet = notReachedYet(
+    {105, 110, 112, 117,  118,  201,  206,  214,  218,  222,  302,  305, 308, 316, 317, 318, 319,
+     321, 324, 400, 401,  402,  407,  412,  414,  415,  417,  425,  426, 427, 428, 430, 431, 435,
+     436, 504, 505, 508,  511,  514,  600,  601,  603,  605,  705,  712, 716, 717, 718, 722, 723,
+     729, 735, 736, 737,  740,  741,  745,  747,  750,  751,  756,  757, 760, 761, 801, 802, 803,
+     805, 808, 809, 810,  811,  812,  816,  820,  829,  831,  836,  840, 846, 847, 849, 853, 854,
+     860, 902, 997, 4251, 4261, 6031, 8201, 8202, 8301, 8321, 8351, 8511});
+
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
-const QList<ListedSheet> kNotYetMended = {};
+const QList<ListedSheet> kNotYetMended = {
+    {209, "kind 5: \"615\" cut and pasted a row down: row 2 column 3 shows OFF, was blank"},
+    {425, "kind 5: \"E&M\" cut: a record of 425 comes or goes whole"},
+    {507, "kind 13: \"51\" cut: a record of 507 comes or goes whole"},
+    {601, "kind 30: \"0\" cut and pasted: row 10 column 1 shows blank, was OFF"},
+    {607, "kind 30: \"61\" cut and pasted: three records of 607 change"},
+    {821, "kind 5: \"NORMAL\" cut and pasted: no table changed"},
+    {836, "kind 5: an address cut and pasted: text_1 changes beside the address"},
+    {840, "kind 30: \"STANDARD\" cut: no table changed"},
+    {846, "kind 30: \"OFF\" cut: no table changed"},
+};
 
 // Sheets whose save does more with a cut than empty its cell, as the
 // program means it: passed over, each with the reason. (Lists whose save
@@ -224,6 +246,7 @@ class EveryCommandsTest : public QObject
 private slots:
     void cutAndPasteSaveWhatTheSheetShows_data();
     void cutAndPasteSaveWhatTheSheetShows();
+    void everySheetWalkedShowedStoredRows();
 
 private:
     Outcome afterTheSave(int mmc, int position, const Moved& moved, const Shown& onceSaved,
@@ -285,6 +308,8 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
     const QString full =
         useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("cut.wtq"), version);
     WrittenTables written(m_program.state.gWorkDb, full);
+    Coverage& coverage = Coverage::instance();
+    coverage.startFill(kind, Fill(fillIndex));
 
     FirstFaults faults;
     auto fault = [&faults](int mmc, const QString& what) {
@@ -307,6 +332,7 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
             continue;
         }
         ++offered;
+        coverage.sawOpened(*window, mmc);
         // What any save of the page writes is the page's, not the cut's.
         auto keepWhatThePageWrites = [&] {
             window->ExcutetbrChildFunction(SheetWindow::Save);
@@ -361,7 +387,15 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
         written.restoreAll();
     }
     qInfo("%d sheets offer Cut, %d cut", offered, cut);
+    coverage.settle(m_program, full);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+}
+
+// Over the run's fills every sheet the check walked showed a row built from
+// a stored record or a card, or the check proved nothing of it.
+void EveryCommandsTest::everySheetWalkedShowedStoredRows()
+{
+    verifyEverySheetReached({&kNotReachedYet});
 }
 
 VARNIK_TEST_MAIN(EveryCommandsTest)

@@ -6,6 +6,7 @@
 
 #include "support/test_main.h"
 
+#include "every/coverage.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
 
@@ -20,7 +21,10 @@ class EveryFullFilesTest : public QObject
 private slots:
     void fullFileIsWritten_data();
     void fullFileIsWritten();
+    void everyCardAndDeviceStandsInSomeFill();
     void writesAreSeenAfterAnotherFileIsLoaded();
+    void coverageTellsRecordsCardsAndNothing_data();
+    void coverageTellsRecordsCardsAndNothing();
 
 private:
     Program m_program;
@@ -28,7 +32,7 @@ private:
 
 void EveryFullFilesTest::fullFileIsWritten_data()
 {
-    addKindAndFillRows(everyBuiltFill());
+    addKindAndFillRows(everyBuiltFill(), true);
 }
 
 void EveryFullFilesTest::fullFileIsWritten()
@@ -46,6 +50,58 @@ void EveryFullFilesTest::fullFileIsWritten()
     QVERIFY(QFile::copy(built, partial));
     QFile::remove(target);
     QVERIFY(QFile::rename(partial, target));
+}
+
+// Across the fills of a kind every card some slot offers stands in a slot,
+// and every device a sheet lists its rows by is on a port with a station
+// number: a sheet that lists its rows by a card or a device shows some.
+void EveryFullFilesTest::everyCardAndDeviceStandsInSomeFill()
+{
+    for (const int kind : kindsOfRun()) {
+        QSet<int> numbered;
+        QSet<int> cards;
+        for (const Fill fill : everyBuiltFill()) {
+            const QString path = FullFiles::instance().path(m_program, kind, fill);
+            auto db = dao::Database::open(path, dao::OpenMode::ReadOnly);
+            QVERIFY_RESULT(db);
+            auto stored = db->openQuery(QStringLiteral("SELECT DISTINCT card_id FROM \"999\""));
+            QVERIFY_RESULT(stored);
+            for (; !stored->isEOF(); stored->moveNext())
+                cards.insert(stored->value(0).toInt());
+            auto ports = db->openQuery(
+                QStringLiteral("SELECT DISTINCT device FROM \"724\" WHERE trim(tenant1_no) <> ''"));
+            QVERIFY_RESULT(ports);
+            for (; !ports->isEOF(); ports->moveNext())
+                numbered.insert(ports->value(0).toInt());
+        }
+        QVERIFY2(FullFiles::instance().placedFiles(kind) > 0,
+                 qPrintable(QStringLiteral("kind %1: no file placed its cards").arg(kind)));
+        const QStringList never = FullFiles::instance().neverPlaced(kind);
+        QVERIFY2(never.isEmpty(), qPrintable(QStringLiteral("kind %1: no slot took %2")
+                                                 .arg(kind)
+                                                 .arg(never.join(QStringLiteral(", ")))));
+        m_program.useFile(FullFiles::instance().path(m_program, kind, Fill::New), kind);
+        QStringList missing;
+        for (const int device : listedDevices(m_program))
+            if (!numbered.contains(device))
+                missing << QString::number(device);
+        // The cards no slot offers that sheets list their rows by (ISDN,
+        // T1/E1, the voice-mail module) stand in some fill.
+        QStringList notStored;
+        for (const int card : cardsNoSlotOffers(m_program).first(
+                 std::min<qsizetype>(7, cardsNoSlotOffers(m_program).size())))
+            if (!cards.contains(card))
+                notStored << QString::number(card);
+        m_program.workspace->CloseAllSheets();
+        m_program.state.gWorkDb.close();
+        QVERIFY2(notStored.isEmpty(), qPrintable(QStringLiteral("kind %1: no slot holds card %2")
+                                                     .arg(kind)
+                                                     .arg(notStored.join(QStringLiteral(", ")))));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("kind %1: no numbered port of device %2")
+                                .arg(kind)
+                                .arg(missing.join(QStringLiteral(", ")))));
+    }
 }
 
 // The checks keep their working copy open from row to row and load each
@@ -72,6 +128,47 @@ void EveryFullFilesTest::writesAreSeenAfterAnotherFileIsLoaded()
         QCOMPARE(written.unchanged(QStringLiteral("601")), fill == Fill::New);
         // Left as it is: the next file loaded replaces it.
     }
+}
+
+// The measure the checks count their reach by: a sheet shows its own
+// records over the offered fill, its rows of a card over the new file, and
+// nothing of either where its table is empty and its cards are not in.
+void EveryFullFilesTest::coverageTellsRecordsCardsAndNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("fillIndex");
+    QTest::addColumn<int>("reach"); // -1 none, else a Coverage::Reach
+    const int none = -1;
+    const int record = int(Coverage::Reach::Record);
+    const int card = int(Coverage::Reach::Card);
+    QTest::newRow("system timers, offered") << 1 << 500 << int(Fill::Offered) << record;
+    QTest::newRow("system timers, new file") << 1 << 500 << int(Fill::New) << none;
+    QTest::newRow("card list by the cards, new file") << 1 << 821 << int(Fill::New) << card;
+    QTest::newRow("program module by its card, new file") << 1 << 830 << int(Fill::New) << card;
+}
+
+void EveryFullFilesTest::coverageTellsRecordsCardsAndNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(int, mmc);
+    QFETCH(int, fillIndex);
+    QFETCH(int, reach);
+    // The run of the kind's own files takes these.
+    if (!kindsOfRun().contains(kind))
+        QSKIP("the run builds another kind's files");
+    const QString full = useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("reach.wtq"));
+    const int position = m_program.positionOf(mmc);
+    QVERIFY(position >= 0);
+    Coverage coverage;
+    coverage.startFill(kind, Fill(fillIndex));
+    SheetWindow* window = m_program.open(position);
+    QVERIFY(window);
+    coverage.sawOpened(*window, mmc);
+    m_program.workspace->CloseAllSheets();
+    coverage.settle(m_program, full);
+    const std::optional<Coverage::Reach> reached = coverage.reachOf(kind, mmc);
+    QCOMPARE(reached ? int(*reached) : -1, reach);
 }
 
 VARNIK_TEST_MAIN(EveryFullFilesTest)

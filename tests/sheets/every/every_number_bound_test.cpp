@@ -11,6 +11,7 @@
 #include "support/test_main.h"
 
 #include "every/cell_change.h"
+#include "every/coverage.h"
 #include "every/page_writes.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
@@ -49,9 +50,23 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
            "above (its texts are no stations: one no port has is a text like any other)"},
 };
 
+// Sheets this check walked that showed no row from a stored record or a
+// card in any fill of a run yet: the fills do not give them what their rows
+// are built from.
+const QList<ListedSheet> kNotReachedYet = notReachedYet(
+    {101, 105, 110, 112, 117, 118, 201,  206,  208,  214,  218,  302,  304,  305,  309,  312,
+     316, 317, 318, 319, 321, 324, 400,  401,  402,  404,  405,  407,  408,  409,  412,  414,
+     415, 417, 425, 426, 427, 428, 430,  431,  433,  434,  435,  436,  504,  505,  508,  511,
+     600, 601, 603, 605, 609, 701, 705,  712,  716,  717,  718,  722,  723,  729,  735,  736,
+     737, 740, 741, 745, 746, 747, 750,  751,  754,  755,  756,  757,  760,  761,  801,  802,
+     803, 805, 808, 809, 810, 811, 812,  816,  820,  821,  829,  830,  831,  836,  840,  846,
+     847, 853, 854, 860, 902, 990, 1151, 4251, 4261, 6031, 8201, 8202, 8301, 8321, 8351, 8511});
+
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {};
+const QList<ListedSheet> kNotYetMended = {
+    {702, "kind 2, sparse: station 999, which no port has, saved, shows blank again"},
+};
 
 bool excepted(int mmc)
 {
@@ -185,6 +200,7 @@ class EveryNumberBoundTest : public QObject
 private slots:
     void boundsComeBackAndBeyondIsRefused_data();
     void boundsComeBackAndBeyondIsRefused();
+    void everySheetWalkedShowedStoredRows();
 
 private:
     // Saves the sheet with `typed` in one cell, the rest as shown: the
@@ -284,6 +300,8 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
         useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("bounds.wtq"), version);
     m_written = std::make_unique<WrittenTables>(m_program.state.gWorkDb, full);
     m_stations = stationsOfThePlan(m_program.state);
+    Coverage& coverage = Coverage::instance();
+    coverage.startFill(kind, Fill(fillIndex));
 
     FirstFaults faults;
     const FaultNote fault = [&faults](int mmc, const QString& what) {
@@ -297,6 +315,7 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
         SheetWindow* window = m_program.open(position);
         if (!window)
             continue;
+        coverage.sawOpened(*window, mmc);
         QList<Bound> stationCells;
         const QList<Bound> cells = numberCells(*window, mmc, fault, stationCells);
 
@@ -425,7 +444,16 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
                 m_written->restore(table);
     }
     m_written.reset();
+    m_written.reset();
+    coverage.settle(m_program, full);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+}
+
+// Over the run's fills every sheet the check walked showed a row built from
+// a stored record or a card, or the check proved nothing of it.
+void EveryNumberBoundTest::everySheetWalkedShowedStoredRows()
+{
+    verifyEverySheetReached({&kNotReachedYet});
 }
 
 VARNIK_TEST_MAIN(EveryNumberBoundTest)

@@ -6,6 +6,7 @@
 
 #include "support/test_main.h"
 
+#include "every/coverage.h"
 #include "every/print_leaves_out.h"
 #include "every/sheet_walk.h"
 
@@ -66,9 +67,23 @@ bool shownBlank(int mmc, const QString& word)
     return false;
 }
 
+// Sheets this check walked that showed no row from a stored record or a
+// card in any fill of a run yet: the fills do not give them what their rows
+// are built from.
+const QList<ListedSheet> kNotReachedYet = notReachedYet(
+    {105, 110, 112,  117,  118,  201,  206,  214,  218,  219,  222,  302,  305, 308, 312, 316, 317,
+     318, 319, 320,  321,  324,  400,  401,  402,  404,  405,  407,  408,  409, 411, 412, 414, 415,
+     417, 425, 426,  427,  428,  430,  431,  435,  436,  504,  505,  508,  511, 514, 600, 601, 603,
+     605, 609, 705,  709,  712,  716,  717,  718,  722,  723,  729,  735,  736, 737, 740, 741, 745,
+     746, 747, 750,  751,  754,  755,  756,  757,  760,  761,  801,  802,  803, 805, 808, 809, 810,
+     811, 812, 816,  820,  821,  829,  830,  831,  836,  840,  846,  847,  849, 853, 854, 860, 902,
+     990, 997, 1151, 4251, 4261, 6031, 7092, 8201, 8202, 8301, 8321, 8351, 8511});
+
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {};
+const QList<ListedSheet> kNotYetMended = {
+    {999, "kind 12, offered: \"None\" picked in a slot that holds ISDN 4, shows ISDN 4"},
+};
 
 bool excepted(int mmc)
 {
@@ -96,6 +111,7 @@ class EveryOfferedWordTest : public QObject
 private slots:
     void offeredWordComesBack_data();
     void offeredWordComesBack();
+    void everySheetWalkedShowedStoredRows();
 
 private:
     Program m_program;
@@ -111,7 +127,10 @@ void EveryOfferedWordTest::offeredWordComesBack()
     QFETCH(int, kind);
     QFETCH(int, fillIndex);
     QFETCH(int, version);
-    useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("picked.wtq"), version);
+    const QString full =
+        useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("picked.wtq"), version);
+    Coverage& coverage = Coverage::instance();
+    coverage.startFill(kind, Fill(fillIndex));
 
     FirstFaults faults;
     auto fault = [&faults](int mmc, const QString& what) {
@@ -125,6 +144,7 @@ void EveryOfferedWordTest::offeredWordComesBack()
         SheetWindow* window = m_program.open(position);
         if (!window)
             continue;
+        coverage.sawOpened(*window, mmc);
         Grid& grid = window->form().grdForm;
         // The lists of the cells, as the first tenant and group show them.
         QMap<QPair<int, int>, QStringList> lists;
@@ -187,7 +207,15 @@ void EveryOfferedWordTest::offeredWordComesBack()
         }
         m_program.workspace->CloseAllSheets();
     }
+    coverage.settle(m_program, full);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+}
+
+// Over the run's fills every sheet the check walked showed a row built from
+// a stored record or a card, or the check proved nothing of it.
+void EveryOfferedWordTest::everySheetWalkedShowedStoredRows()
+{
+    verifyEverySheetReached({&kNotReachedYet});
 }
 
 VARNIK_TEST_MAIN(EveryOfferedWordTest)

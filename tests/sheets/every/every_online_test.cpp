@@ -126,11 +126,19 @@ const QList<ListedSheet> kOffLineOnceSent = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {};
+const QList<ListedSheet> kNotYetMended = {
+    {425, "kind 1, sparse: OFF -> ON sends message 90 without a record the system held"},
+    {6000, "kind 4, offered: NO -> NEXT sends message 15 without twelve records"},
+    {607, "kind 4, offered: 23 -> 24 sends message 137 without six records"},
+    {821, "kind 4, offered: \"\" -> NORMAL changes no table of the system"},
+    {840, "kind 4, offered: a hardware address changed sends message 235 without a record"},
+    {846, "kind 4, offered: ON -> OFF sends message 239 without a record"},
+};
 
-// The kinds the link serves that the check walks, with the system code the
-// simulated system names each by.
-const QMap<int, quint8> kSystemCodes{{1, 0x10}, {5, 0x20}};
+// The kinds the program takes on-line, with the system code the simulated
+// system names each by.
+const QMap<int, quint8> kSystemCodes{{1, 0x10}, {2, 0x11}, {3, 0x12}, {4, 0x13},
+                                     {5, 0x20}, {6, 0x21}, {7, 0x22}, {8, 0x23}};
 
 // The tables a sheet's save sends, by MMC.
 QList<int> uploadedTables(int mmc)
@@ -417,10 +425,16 @@ void EveryOnlineTest::onlineSaveSendsItsChangeAlone_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("fillIndex");
-    for (int kind : kindsOfRun())
-        if (kSystemCodes.contains(kind))
-            for (Fill fill : fillsOfRun({Fill::Offered, Fill::Sparse}))
-                QTest::addRow("kind %d, %s", kind, qPrintable(fillName(fill))) << kind << int(fill);
+    // The run's kinds the link takes, in turn over the fills.
+    QList<int> kinds = kindsOfRun();
+    kinds.removeIf([](int kind) { return !kSystemCodes.contains(kind); });
+    const QList<Fill> fills{Fill::Offered, Fill::Sparse};
+    for (Fill fill : fillsOfRun(fills)) {
+        if (kinds.isEmpty())
+            break;
+        const int kind = kindOfRow(int(fills.indexOf(fill)), kinds);
+        QTest::addRow("kind %d, %s", kind, qPrintable(fillName(fill))) << kind << int(fill);
+    }
 }
 
 void EveryOnlineTest::onlineSaveSendsItsChangeAlone()

@@ -12,6 +12,7 @@
 
 #include "support/test_main.h"
 
+#include "every/coverage.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
 #include "platform/grid/grid_input.h"
@@ -40,6 +41,13 @@ const QList<ListedSheet> kTextsCloseUp = {
     {728, "the save closes the list up: entries below an empty one move up"},
     {710, "the save closes the list up: entries below an empty one move up"},
 };
+
+// Sheets this check walked that showed no row from a stored record or a
+// card in any fill of a run yet: the fills do not give them what their rows
+// are built from.
+const QList<ListedSheet> kNotReachedYet =
+    notReachedYet({105, 112, 117, 118, 321, 601, 705, 718, 722, 723, 750, 760, 761, 840, 846, 8201,
+                   8202, 8301, 8321});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
@@ -132,6 +140,7 @@ class EveryTextTest : public QObject
 private slots:
     void textsOfTheFieldsBytesComeBack_data();
     void textsOfTheFieldsBytesComeBack();
+    void everySheetWalkedShowedStoredRows();
 
 private:
     using Fault = std::function<void(const QString& what)>;
@@ -298,6 +307,8 @@ void EveryTextTest::textsOfTheFieldsBytesComeBack()
         useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("texts.wtq"), version);
     m_written = std::make_unique<WrittenTables>(m_program.state.gWorkDb, full);
     AppState& state = m_program.state;
+    Coverage& coverage = Coverage::instance();
+    coverage.startFill(kind, Fill(fillIndex));
     m_messagesOfTable.clear();
     for (int msgId = 1; msgId < 255; ++msgId)
         if (const auto row = chooseDbInfoRow(state, quint8(msgId)))
@@ -327,6 +338,8 @@ void EveryTextTest::textsOfTheFieldsBytesComeBack()
                 putBack();
                 continue;
             }
+            if (language == kEnglish)
+                coverage.sawOpened(*window, mmc);
 
             // Under English a Hangul letter is refused where it is typed, with
             // a word naming the MMC and the letter.
@@ -394,7 +407,15 @@ void EveryTextTest::textsOfTheFieldsBytesComeBack()
     }
     state.gUseLang = quint8(kEnglish);
     m_written.reset();
+    coverage.settle(m_program, full);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+}
+
+// Over the run's fills every sheet the check walked showed a row built from
+// a stored record or a card, or the check proved nothing of it.
+void EveryTextTest::everySheetWalkedShowedStoredRows()
+{
+    verifyEverySheetReached({&kNotReachedYet});
 }
 
 VARNIK_TEST_MAIN(EveryTextTest)

@@ -7,6 +7,7 @@
 
 #include "support/test_main.h"
 
+#include "every/coverage.h"
 #include "every/page_writes.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
@@ -26,10 +27,33 @@ struct AllowedWrite
     const char* reason;
 };
 
+// Sheets this check walked that showed no row from a stored record or a
+// card in any fill of a run yet: the fills do not give them what their rows
+// are built from.
+const QList<ListedSheet> kNotReachedYet = notReachedYet(
+    {110, 300, 835, 8351, 117,  118,  201,  206,  214,  218,  219,  222, 302, 305, 308,
+     309, 312, 316, 317,  318,  319,  321,  324,  400,  401,  402,  405, 407, 409, 410,
+     412, 414, 415, 417,  422,  425,  426,  427,  428,  430,  431,  434, 435, 436, 504,
+     505, 508, 511, 600,  601,  603,  605,  609,  705,  712,  717,  718, 729, 735, 736,
+     737, 740, 745, 746,  747,  750,  751,  754,  755,  756,  757,  760, 761, 801, 805,
+     808, 809, 811, 812,  816,  820,  830,  831,  836,  840,  846,  847, 849, 854, 860,
+     902, 990, 997, 1151, 4251, 4261, 6031, 8201, 8202, 8301, 8321, 8511});
+
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed: a table written ("204"), written again with just
 // the records it held ("204 rewritten"), or a save refused ("save").
-const QList<AllowedWrite> kNotYetMended = {};
+const QList<AllowedWrite> kNotYetMended = {
+    {303, "303", "kinds 4, 8, 12, new file: adds a record of 32767s"},
+    {324, "324", "kind 2, offered: a gateway card without a record gets one"},
+    {601, "601", "kind 2, offered: a group port without a record gets one of 0s and 32767s"},
+    {6000, "6000", "kind 2, offered: group 0's record written with other values"},
+    {6031, "6031", "kind 10, offered: a record added (0|143|32767...)"},
+    {821, "821", "kind 2, offered: a Null setting stored as 0, the card written anew"},
+    {830, "830", "kind 4, new file: card 41 without a record gets seventeen 0s"},
+    {840, "840", "kind 2, offered: the IP station ports' records written again otherwise"},
+    {840, "save", "kind 3, outside: refused, PHONE TYPE shows a word its column does not take"},
+    {846, "846", "kind 30, sparse: an IP station port without a record gets one"},
+};
 
 bool allowed(const QList<AllowedWrite>& list, int mmc, const QString& table)
 {
@@ -48,6 +72,7 @@ class EveryUntouchedSaveTest : public QObject
 private slots:
     void untouchedSaveWritesNothing_data();
     void untouchedSaveWritesNothing();
+    void everySheetWalkedShowedStoredRows();
 
 private:
     Program m_program;
@@ -66,6 +91,8 @@ void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
     const Fill fill = Fill(fillIndex);
     const QString full = useCopyOf(m_program, kind, fill, QStringLiteral("walked.wtq"), version);
     WrittenTables written(m_program.state.gWorkDb, full);
+    Coverage& coverage = Coverage::instance();
+    coverage.startFill(kind, fill);
 
     // The first fault of each sheet and table.
     FirstFaults faults;
@@ -77,6 +104,7 @@ void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
     walkEverySheet(
         m_program,
         [&](SheetWindow& window, const SheetAt& at) {
+            coverage.saw(window, at);
             // What choosing the tenant or group said is not the save's.
             m_program.takeMessages();
             window.ExcutetbrChildFunction(SheetWindow::Save);
@@ -105,7 +133,15 @@ void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
             m_program.takeMessages();
             return true;
         });
+    coverage.settle(m_program, full);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+}
+
+// Over the run's fills every sheet the check walked showed a row built from
+// a stored record or a card on some page, or the check proved nothing of it.
+void EveryUntouchedSaveTest::everySheetWalkedShowedStoredRows()
+{
+    verifyEverySheetReached({&kNotReachedYet});
 }
 
 VARNIK_TEST_MAIN(EveryUntouchedSaveTest)

@@ -48,6 +48,7 @@
 #include "sheets/mmc840/mmc840_family.h"
 #include "sheets/mmc850/mmc850_family.h"
 #include "shell/app_state.h"
+#include "shell/kind_ports.h"
 #include "shell/mmc_list.h"
 #include "shell/program_databases.h"
 #include "support/shell_fakes.h"
@@ -96,10 +97,13 @@ inline QString fillName(Fill fill)
     return QStringLiteral("new");
 }
 
-// The kinds the checks walk: Kelt500M, Kelt500L, Kelt100 MEM3, Kelt500LP.
+// Every kind the program opens a file of: the kinds of the template's files,
+// Kelt500M, Kelt500L, Kelt100 MEM3 and MEM4, Kelt500MP and Kelt500LP, each
+// Standard, Enhanced, Hotel and All.
 inline const QList<int>& everyKind()
 {
-    static const QList<int> kinds{1, 5, 9, 34};
+    static const QList<int> kinds{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                  13, 14, 15, 16, 30, 31, 32, 33, 34, 35, 36, 37};
     return kinds;
 }
 
@@ -138,10 +142,12 @@ enum class FieldZeroKey
 inline FieldZeroKey fieldZeroKeyOf(int table)
 {
     static const QHash<int, FieldZeroKey> keys{
-        {119, FieldZeroKey::Port},  {120, FieldZeroKey::Port},          {125, FieldZeroKey::Port},
-        {300, FieldZeroKey::Port},  {316, FieldZeroKey::Port},          {616, FieldZeroKey::Port},
-        {822, FieldZeroKey::Port},  {2101, FieldZeroKey::Tenant},       {513, FieldZeroKey::Tenant},
-        {515, FieldZeroKey::Entry}, {4331, FieldZeroKey::EntryFrom300},
+        {119, FieldZeroKey::Port},   {120, FieldZeroKey::Port},
+        {125, FieldZeroKey::Port},   {300, FieldZeroKey::Port},
+        {316, FieldZeroKey::Port},   {616, FieldZeroKey::Port},
+        {822, FieldZeroKey::Port},   {2101, FieldZeroKey::Tenant},
+        {513, FieldZeroKey::Tenant}, {607, FieldZeroKey::Tenant},
+        {515, FieldZeroKey::Entry},  {4331, FieldZeroKey::EntryFrom300},
     };
     return keys.value(table, FieldZeroKey::None);
 }
@@ -257,9 +263,61 @@ struct Program
     }
 };
 
-// The cards of the file's family a technician puts in: one with station
-// ports, one with trunks or loops, one without ports of its own.
-inline QStringList cardsToPlace(Program& program)
+// A drop-down list's words; none for a cell without one. With `typedToo`
+// also those of a list the cell takes typing beside ("|OFF|ON").
+inline QStringList offeredWords(Grid& grid, int row, int col, bool typedToo = false)
+{
+    GridInput input(grid);
+    input.click(row, col);
+    if (grid.Editable() == GridEditable::None)
+        return {};
+    input.doubleClick(row, col);
+    const QString list = grid.ComboList();
+    if (grid.isEditing())
+        input.escape();
+    if (list.isEmpty() || (list.startsWith(u'|') && !typedToo))
+        return {};
+    QStringList words = list.split(u'|');
+    for (QString& word : words)
+        word = word.section(u'\t', 0, 0).trimmed();
+    words.removeAll(QString());
+    return words;
+}
+
+// Every card of the file's card list, in an order `rotation` gives (less
+// the kind: the fill's turn), so that each fill puts the cards in other slots
+// and cabinets
+// and the cards the slots cannot all hold are left out in turn.
+inline QStringList cardsToPlace(Program& program, int rotation)
+{
+    const int family = CardCatalogue(program.state, program.workspace->info()).family();
+    auto rows = program.state.gSheetInfoDb.openQuery(
+        QStringLiteral("SELECT name FROM card_define WHERE syskind = ? ORDER BY rowid"), {family});
+    QStringList cards;
+    for (; rows && !rows->isEOF(); rows->moveNext()) {
+        const QString name = rows->value(0).toString().trimmed();
+        if (!name.isEmpty() && !cards.contains(name))
+            cards << name;
+    }
+    if (cards.isEmpty())
+        return cards;
+    // The four fills of a kind take the list from its start, from its end,
+    // from its middle on and from its middle back: of cards that compete
+    // for the last slots that take them, or that cannot stand together
+    // (two option modules), each comes first in some fill.
+    const int turn = ((rotation - program.state.gSystemKind) % 4 + 4) % 4;
+    if (turn >= 2) {
+        const qsizetype half = cards.size() / 2;
+        cards = cards.sliced(half) + cards.first(half);
+    }
+    if (turn % 2 == 1)
+        std::reverse(cards.begin(), cards.end());
+    return cards;
+}
+
+// The cards a technician puts in first: one with station ports, one with
+// trunks or loops, one without ports of its own.
+inline QStringList cardOfEachSort(Program& program)
 {
     const int family = CardCatalogue(program.state, program.workspace->info()).family();
     auto rows = program.state.gSheetInfoDb.openQuery(
@@ -280,39 +338,184 @@ inline QStringList cardsToPlace(Program& program)
         else if (option.isEmpty() && ports == 0 && !name.contains(QLatin1String("MAIN")))
             option = name;
     }
-    return {station, trunk, option};
+    QStringList cards{station, trunk, option};
+    cards.removeAll(QString());
+    return cards;
 }
 
-// Puts cards into the empty slots of every cabinet through the card layout
-// sheet and saves it.
-inline void placeCards(Program& program)
+// Types `cards` into the empty slots of the cabinets through the card
+// layout sheet, each in the first empty slot that offers it, and saves each
+// cabinet: with `eachCabinet` all of them in every cabinet, else each once,
+// as many as the slots take, from the cabinet `rotation` names on. Gives the
+// cards some slot offered that found no slot left.
+inline QStringList typeCards(Program& program, const QStringList& cards, int rotation,
+                             bool eachCabinet)
 {
     const int position = program.positionOf(999);
     if (position < 0)
-        return;
+        return {};
     SheetWindow* window = program.open(position);
-    QVERIFY(window);
-    const QStringList cards = cardsToPlace(program);
+    if (!window) {
+        qWarning("the card layout does not open");
+        return {};
+    }
+    QStringList pending = cards;
+    QSet<QString> offeredAnywhere;
     Selector& cabinets = window->form().cboGroup;
-    for (int cabinet = 0; cabinet < std::max(1, cabinets.ListCount()); ++cabinet) {
+    const int cabinetCount = std::max(1, cabinets.ListCount());
+    for (int turn = 0; turn < cabinetCount && !pending.isEmpty(); ++turn) {
+        const int cabinet = (turn + rotation) % cabinetCount;
         if (cabinets.ListCount() > 0)
             cabinets.userPick(cabinet);
+        if (eachCabinet)
+            pending = cards;
         Grid& grid = window->form().grdForm;
-        int placed = 0;
-        for (int row = grid.FixedRows(); row < grid.Rows() && placed < cards.size(); ++row) {
+        for (int row = grid.FixedRows(); row < grid.Rows() && !pending.isEmpty(); ++row) {
             if (!grid.TextMatrix(row, 1).trimmed().isEmpty())
                 continue;
-            if (cards.at(placed).isEmpty()) {
-                ++placed;
-                continue;
+            const QStringList offered = offeredWords(grid, row, 1);
+            offeredAnywhere.unite(QSet<QString>(offered.begin(), offered.end()));
+            for (const QString& card : std::as_const(pending)) {
+                if (!offered.contains(card))
+                    continue;
+                typeInto(grid, row, 1, card);
+                if (grid.TextMatrix(row, 1).trimmed() == card) {
+                    pending.removeOne(card);
+                    break;
+                }
             }
-            typeInto(grid, row, 1, cards.at(placed));
-            if (grid.TextMatrix(row, 1) == cards.at(placed))
-                ++placed;
         }
         window->ExcutetbrChildFunction(SheetWindow::Save);
     }
     program.workspace->CloseAllSheets();
+    pending.removeIf(
+        [&offeredAnywhere](const QString& card) { return !offeredAnywhere.contains(card); });
+    return eachCabinet ? QStringList() : pending;
+}
+
+// A card of each sort in every cabinet, as a technician starts.
+inline void placeCards(Program& program)
+{
+    typeCards(program, cardOfEachSort(program), 0, true);
+}
+
+// The cards of the card list without ports that no slot's list offers
+// (the system reports them in a download: ISDN, T1/E1, the voice-mail and
+// gateway modules), those sheets list their rows by first.
+inline QList<int> cardsNoSlotOffers(Program& program)
+{
+    const int family = CardCatalogue(program.state, program.workspace->info()).family();
+    auto rows = program.state.gSheetInfoDb.openQuery(
+        QStringLiteral("SELECT DISTINCT card_id FROM card_define WHERE syskind = ? AND kind IS "
+                       "NULL AND kind1 IS NULL AND coalesce(port_count, 0) = 0 AND name NOT "
+                       "LIKE 'MAIN%' ORDER BY rowid"),
+        {family});
+    QList<int> cards;
+    for (; rows && !rows->isEOF(); rows->moveNext())
+        cards << rows->value(0).toInt();
+    static const QList<int> listedFirst{18, 31, 47, 48, 49, 50, 51};
+    std::stable_partition(cards.begin(), cards.end(),
+                          [](int card) { return listedFirst.contains(card); });
+    return cards;
+}
+
+// Stores the cards no slot offers in the slots the typing left empty, as a
+// download from the system gives them: each fill of a kind from another
+// place of their list, as many as the empty slots hold.
+inline void storeCardsNoSlotOffers(Program& program, int rotation)
+{
+    dao::Database& db = program.state.gWorkDb;
+    const QList<int> cards = cardsNoSlotOffers(program);
+    auto empty = db.openQuery(
+        QStringLiteral("SELECT rowid FROM \"999\" WHERE card_id IS NULL OR card_id = 255 "
+                       "ORDER BY cabinet_no, slot_no"));
+    QVERIFY_RESULT(empty);
+    QList<qint64> emptySlots;
+    for (; !empty->isEOF(); empty->moveNext())
+        emptySlots << empty->value(0).toLongLong();
+    if (cards.isEmpty() || emptySlots.isEmpty())
+        return;
+    const int turn = ((rotation - program.state.gSystemKind) % 4 + 4) % 4;
+    // Two further on each fill, so that a kind of a few empty slots holds
+    // the first cards of the list in one fill or another.
+    const qsizetype from = (qsizetype(turn) * 2) % cards.size();
+    for (qsizetype i = 0; i < std::min(emptySlots.size(), cards.size()); ++i)
+        QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE \"999\" SET card_id = ? WHERE rowid = ?"),
+                                  {cards.at((from + i) % cards.size()), emptySlots.at(i)}));
+}
+
+// Every card of the card list once, in slots and cabinets that turn with
+// `rotation`; gives the cards some slot offered that found no slot left.
+inline QStringList placeCards(Program& program, int rotation)
+{
+    const QStringList left = typeCards(program, cardsToPlace(program, rotation), rotation, false);
+    storeCardsNoSlotOffers(program, rotation);
+    return left;
+}
+
+// The device codes whose ports make up the rows of some sheet.
+inline QList<int> listedDevices(Program& program)
+{
+    QSet<int> codes;
+    auto rows = program.state.gSheetInfoDb.openQuery(QStringLiteral("SELECT * FROM LineType"));
+    for (; rows && !rows->isEOF(); rows->moveNext())
+        for (int field = 0; field < rows->fieldCount(); ++field)
+            if (rows->fields().at(field).name.startsWith(QLatin1String("device_")) &&
+                !rows->value(field).isNull())
+                codes.insert(rows->value(field).toInt());
+    QList<int> sorted(codes.begin(), codes.end());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+// Gives the devices a sheet lists its rows by, that no port of the plan has
+// after the cards went in, ports of single-line telephones, in the plan and
+// the card port list alike, as the card layout's port list sets them: an IP
+// station, a key telephone without its card. Two single-line ports stay as
+// they are; where there are too few for all, each fill of a kind takes the
+// devices from another place in their list.
+inline void spreadDevices(Program& program, int rotation)
+{
+    dao::Database& db = program.state.gWorkDb;
+    QList<int> free;
+    auto ports = db.openQuery(
+        QStringLiteral("SELECT port_no FROM \"724\" WHERE device IN (0, 1) ORDER BY port_no"));
+    QVERIFY_RESULT(ports);
+    for (; !ports->isEOF(); ports->moveNext())
+        free << ports->value(0).toInt();
+    free = free.mid(2);
+    QList<int> missing;
+    QList<int> groups;
+    for (const int device : listedDevices(program)) {
+        auto held =
+            db.scalar(QStringLiteral("SELECT count(*) FROM \"724\" WHERE device = ?"), {device});
+        QVERIFY_RESULT(held);
+        if (held->toInt() == 0)
+            (device >= 100 ? groups : missing) << device;
+    }
+    // The ports of the groups (station, trunk, operator groups, the voice
+    // mail and network groups) a new file leaves to the numbering plan
+    // sheet: three of each from the kind's group port on, where no port is.
+    const int base = kindPorts(program.state.gSystemKind).groupBase;
+    int port = base;
+    for (const int device : std::as_const(groups))
+        for (int i = 0; i < 3 && base > 0; ++i, ++port)
+            QVERIFY_RESULT(db.execute(
+                QStringLiteral("INSERT INTO \"724\" (port_no, device, tenant1_no, tenant2_no) "
+                               "SELECT ?, ?, '', '' WHERE NOT EXISTS (SELECT 1 FROM \"724\" "
+                               "WHERE port_no = ?)"),
+                {port, device, port}));
+    if (free.isEmpty() || missing.isEmpty())
+        return;
+    const int from = int((qsizetype(rotation) * free.size()) % missing.size());
+    for (int i = 0; i < std::min(free.size(), missing.size()); ++i) {
+        const int device = missing.at((from + i) % missing.size());
+        const int port = free.at(i);
+        QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE \"724\" SET device = ? WHERE port_no = ?"),
+                                  {device, port}));
+        QVERIFY_RESULT(db.execute(
+            QStringLiteral("UPDATE \"9991\" SET device_id = ? WHERE port_no = ?"), {device, port}));
+    }
 }
 
 // The fixed-seed values of the fill.
@@ -465,6 +668,13 @@ private:
     QHash<int, QSet<int>> m_items;
 };
 
+// Tables whose field_01 follows a tenant in field_00 as the group of the
+// record (the UCD groups of 607).
+inline bool groupInFieldOne(int table)
+{
+    return table == 607;
+}
+
 // How many of a table's leading columns name its records: at most all but
 // the last.
 inline int leadingKeyCount(const QString& table, const QList<dao::FieldDef>& fields)
@@ -474,6 +684,9 @@ inline int leadingKeyCount(const QString& table, const QList<dao::FieldDef>& fie
         const QString& name = fields.at(position).name;
         if (name == QLatin1String("field_00"))
             return position == 0 && fieldZero != FieldZeroKey::None;
+        if (name == QLatin1String("field_01"))
+            return position == 1 && fieldZero != FieldZeroKey::None &&
+                   groupInFieldOne(table.toInt());
         return isKeyColumn(name);
     };
     int keys = 0;
@@ -691,9 +904,10 @@ public:
     QString build(Program& program, int kind, Fill fill)
     {
         // The sparse file is the offered one with its gaps.
+        const int rotation = cardRotation(kind, fill);
         const QString from = fill == Fill::Sparse      ? path(program, kind, Fill::Offered)
-                             : fill == Fill::CardsOnly ? placed(program, kind)
-                                                       : made(program, kind);
+                             : fill == Fill::CardsOnly ? placed(program, kind, rotation)
+                                                       : made(program, kind, rotation);
         const QString path = m_dir.filePath(fileName(kind, fill));
         QFile::remove(path);
         if (!QFile::copy(from, path))
@@ -708,12 +922,41 @@ public:
         return path;
     }
 
-private:
-    // The new file of a kind with its cards placed and nothing else, made
-    // once.
-    QString placed(Program& program, int kind)
+    // The cards some slot of the kind offered that no file this process
+    // built holds; each kind's files made here count.
+    QStringList neverPlaced(int kind) const
     {
-        const QString placed = m_dir.filePath(QStringLiteral("placed-%1.wtq").arg(kind));
+        const QList<QStringList> unplaced = m_unplaced.value(kind);
+        if (unplaced.isEmpty())
+            return {};
+        QSet<QString> never(unplaced.first().begin(), unplaced.first().end());
+        for (const QStringList& cards : unplaced)
+            never.intersect(QSet<QString>(cards.begin(), cards.end()));
+        QStringList sorted(never.begin(), never.end());
+        sorted.sort();
+        return sorted;
+    }
+    int placedFiles(int kind) const { return m_placedFiles.value(kind); }
+
+    // Where a fill's cards start in the card list and in the cabinets: each
+    // fill of a kind, and each kind of a family, turns them elsewhere. The
+    // sparse fill keeps the offered fill's cards.
+    static int cardRotation(int kind, Fill fill)
+    {
+        const int turn = fill == Fill::Offered || fill == Fill::Sparse ? 0
+                         : fill == Fill::Outside                       ? 1
+                         : fill == Fill::New                           ? 2
+                                                                       : 3;
+        return turn + kind;
+    }
+
+private:
+    // The new file of a kind with its cards placed, and the devices no card
+    // gives spread over its ports, and nothing else, made once.
+    QString placed(Program& program, int kind, int rotation)
+    {
+        const QString placed =
+            m_dir.filePath(QStringLiteral("placed-%1-%2.wtq").arg(kind).arg(rotation));
         if (QFile::exists(placed))
             return placed;
         program.workspace->CloseAllSheets();
@@ -723,21 +966,24 @@ private:
                                            kind, QStringLiteral("1234"));
             !created)
             qFatal("new file of kind %d: %s", kind, qPrintable(created.error().message));
-        placeCards(program);
+        m_unplaced[kind].append(placeCards(program, rotation));
+        m_placedFiles[kind]++;
         program.takeMessages();
         program.workspace->CloseAllSheets();
+        spreadDevices(program, rotation);
         program.state.gWorkDb.close();
         return placed;
     }
 
     // The new file of a kind with its cards and numbers, made once.
-    QString made(Program& program, int kind)
+    QString made(Program& program, int kind, int rotation)
     {
-        const QString made = m_dir.filePath(QStringLiteral("new-%1.wtq").arg(kind));
+        const QString made =
+            m_dir.filePath(QStringLiteral("new-%1-%2.wtq").arg(kind).arg(rotation));
         if (QFile::exists(made))
             return made;
         QFile::remove(made);
-        if (!QFile::copy(placed(program, kind), made))
+        if (!QFile::copy(placed(program, kind, rotation), made))
             qFatal("%s cannot be made", qPrintable(made));
         program.useFile(made, kind);
         numberThePlan(program);
@@ -748,6 +994,9 @@ private:
 
     QTemporaryDir m_dir;
     QHash<QString, QString> m_paths;
+    // The cards a kind's files had no slot left for, file by file.
+    QHash<int, QList<QStringList>> m_unplaced;
+    QHash<int, int> m_placedFiles;
 };
 
 } // namespace everysheet

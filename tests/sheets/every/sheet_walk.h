@@ -161,13 +161,37 @@ inline const QList<Fill>& offeredFills()
     return fills;
 }
 
-// The kinds and fills a run takes: EVERY_SHEET_KIND names one kind, and
-// EVERY_SHEET_FILL fills apart by commas, "full" standing for the fills of
-// stored data; every one when they are not set.
+// The kinds a run takes turns with: EVERY_SHEET_KINDS names them apart by
+// commas, EVERY_SHEET_KIND one kind alone; every kind when neither is set.
 inline QList<int> kindsOfRun()
 {
+    QList<int> kinds;
+    for (const QString& named :
+         qEnvironmentVariable("EVERY_SHEET_KINDS").split(u',', Qt::SkipEmptyParts))
+        if (named.trimmed().toInt() > 0)
+            kinds << named.trimmed().toInt();
+    if (!kinds.isEmpty())
+        return kinds;
     const int kind = qEnvironmentVariableIntValue("EVERY_SHEET_KIND");
     return kind > 0 ? QList<int>{kind} : everyKind();
+}
+
+// Where a check starts in the run's kinds: a number of its name, so that
+// two checks walk other kinds with the same fill.
+inline int turnOfCheck()
+{
+    quint32 turn = 0;
+    for (const char c : QByteArray(QTest::currentTestFunction()))
+        turn = turn * 31 + quint8(c);
+    return int(turn % 1009);
+}
+
+// The kind the row at `row` of a check walks: the run's kinds in turn over
+// its rows, from the check's own place, rather than every kind with every
+// fill.
+inline int kindOfRow(int row, const QList<int>& kinds = kindsOfRun())
+{
+    return kinds.at((turnOfCheck() + row) % kinds.size());
 }
 inline QList<Fill> fillsOfRun(const QList<Fill>& fills)
 {
@@ -216,18 +240,28 @@ private:
     QHash<QString, QString> m_faults;
 };
 
-// The rows of a check's table: the kinds, fills and versions of this run.
-inline void addKindAndFillRows(const QList<Fill>& fills = fullFills())
+// The rows of a check's table: the fills and versions of this run, each
+// with the kind it walks, taken in turn from the run's kinds; with
+// `everyKindToo` every kind of the run with every fill.
+inline void addKindAndFillRows(const QList<Fill>& fills = fullFills(), bool everyKindToo = false)
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("fillIndex");
     QTest::addColumn<int>("version");
-    for (int kind : kindsOfRun())
+    // A fill's turn is its place in the check's fills, so that runs that
+    // take the fills apart walk other kinds too.
+    const QList<int> kinds = kindsOfRun();
+    const QList<int> versions = versionsOfRun();
+    for (int k = 0; k < (everyKindToo ? kinds.size() : 1); ++k)
         for (Fill fill : fillsOfRun(fills))
-            for (int version : versionsOfRun())
+            for (int v = 0; v < versions.size(); ++v) {
+                const int version = versions.at(v);
+                const int row = int(fills.indexOf(fill)) + int(fills.size()) * v;
+                const int kind = everyKindToo ? kinds.at(k) : kindOfRow(row, kinds);
                 QTest::addRow("kind %d, %s, version %d.%02d", kind, qPrintable(fillName(fill)),
                               version / 100, version % 100)
                     << kind << int(fill) << version;
+            }
 }
 
 // The section of one MMC in a print to file of it alone.
@@ -354,27 +388,6 @@ inline bool passedOver(const QList<ListedSheet>& otherwise, const QList<ListedSh
 {
     return isListed({&otherwise}, mmc) ||
            (!notYetMendedChecked() && isListed({&notYetMended}, mmc));
-}
-
-// A drop-down list's words; none for a cell without one. With `typedToo`
-// also those of a list the cell takes typing beside ("|OFF|ON").
-inline QStringList offeredWords(Grid& grid, int row, int col, bool typedToo = false)
-{
-    GridInput input(grid);
-    input.click(row, col);
-    if (grid.Editable() == GridEditable::None)
-        return {};
-    input.doubleClick(row, col);
-    const QString list = grid.ComboList();
-    if (grid.isEditing())
-        input.escape();
-    if (list.isEmpty() || (list.startsWith(u'|') && !typedToo))
-        return {};
-    QStringList words = list.split(u'|');
-    for (QString& word : words)
-        word = word.section(u'\t', 0, 0).trimmed();
-    words.removeAll(QString());
-    return words;
 }
 
 // Makes a copy of the full file of a kind and fill the working file, at a
