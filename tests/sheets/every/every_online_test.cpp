@@ -129,10 +129,6 @@ const QList<ListedSheet> kOffLineOnceSent = {
 const QList<ListedSheet> kNotYetMended = {
     {425, "kind 1, sparse: OFF -> ON sends message 90 without a record the system held"},
     {6000, "kind 4, offered: NO -> NEXT sends message 15 without twelve records"},
-    {607, "kind 4, offered: 23 -> 24 sends message 137 without six records"},
-    {821, "kind 4, offered: \"\" -> NORMAL changes no table of the system"},
-    {840, "kind 4, offered: a hardware address changed sends message 235 without a record"},
-    {846, "kind 4, offered: ON -> OFF sends message 239 without a record"},
 };
 
 // The kinds the program takes on-line, with the system code the simulated

@@ -44,15 +44,8 @@ const QList<ListedSheet> kNotReachedYet = notReachedYet(
 // the records it held ("204 rewritten"), or a save refused ("save").
 const QList<AllowedWrite> kNotYetMended = {
     {303, "303", "kinds 4, 8, 12, new file: adds a record of 32767s"},
-    {324, "324", "kind 2, offered: a gateway card without a record gets one"},
-    {601, "601", "kind 2, offered: a group port without a record gets one of 0s and 32767s"},
     {6000, "6000", "kind 2, offered: group 0's record written with other values"},
     {6031, "6031", "kind 10, offered: a record added (0|143|32767...)"},
-    {821, "821", "kind 2, offered: a Null setting stored as 0, the card written anew"},
-    {830, "830", "kind 4, new file: card 41 without a record gets seventeen 0s"},
-    {840, "840", "kind 2, offered: the IP station ports' records written again otherwise"},
-    {840, "save", "kind 3, outside: refused, PHONE TYPE shows a word its column does not take"},
-    {846, "846", "kind 30, sparse: an IP station port without a record gets one"},
 };
 
 bool allowed(const QList<AllowedWrite>& list, int mmc, const QString& table)
