@@ -1,11 +1,14 @@
 #include "sheet/sheet_dispatch.h"
 
+#include <algorithm>
+
 #include <QList>
 
 #include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
 #include "sheet/key_filter.h"
 #include "sheet/mmc_spans.h"
+#include "sheet/pick_lists.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
@@ -17,6 +20,23 @@
 #include "shell/user_messages.h"
 
 namespace {
+
+// Whether `text` is a word of the list the cell offers, as its edit would
+// offer it: such a word is stored as its id, whatever the cell's byte limit
+// for a number typed beside the words.
+bool isWordOfCellList(SheetContext& context, int row, int col, const QString& text)
+{
+    Grid& grid = context.form.grdForm;
+    const QString before = grid.ComboList();
+    bool cancel = false;
+    grdForm_BeforeEdit(context, row, col, cancel);
+    const QString list = grid.ComboList();
+    grid.setComboList(before);
+    const QStringList entries = list.split(u'|', Qt::SkipEmptyParts);
+    return std::any_of(entries.cbegin(), entries.cend(), [&text](const QString& entry) {
+        return entry.section(u'\t', 0, 0).trimmed().compare(text, Qt::CaseInsensitive) == 0;
+    });
+}
 
 constexpr int kEmptySheetText = 2247;
 constexpr int kEmptySheetTitle = 2250;
@@ -166,10 +186,17 @@ Result<void> SaveSheetForEachMMC(SheetContext& context, int& mmc, int tenant, in
     if (!family || !family->save)
         return {};
     // A letter the telephone system's code page lacks, or a text longer
-    // than its cell takes, never reaches the file.
+    // than its cell takes, never reaches the file. A word of the cell's own
+    // list is stored as its id: its length is not the field's.
     if (auto held = textletters::checkCells(
             context.state, context.form.grdForm, mmc, context.window.shownTexts,
-            [&context](int row, int col) { return cellByteLimit(context, row, col); });
+            [&context](int row, int col) -> std::optional<int> {
+                const std::optional<int> limit = cellByteLimit(context, row, col);
+                const QString text = context.form.grdForm.TextMatrix(row, col).trimmed();
+                if (limit && text.size() > *limit && isWordOfCellList(context, row, col, text))
+                    return std::nullopt;
+                return limit;
+            });
         !held)
         return held;
     if (auto held = textletters::checkCells(context.state, context.form.grdToll, mmc,

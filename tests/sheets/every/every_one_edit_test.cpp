@@ -77,10 +77,6 @@ const QList<ListedSheet> kChangedOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed (kind and file, at the current version).
 const QList<ListedSheet> kNotYetMended = {
-    {204, "kind 1, new file: row 1 column 2 \"DISABLE\" -> \"ENABLE\", a word the cell offers: "
-          "the save refuses it as longer than the 3 bytes its field holds"},
-    {208, "kind 1, new file: row 1 column 2 \"DISABLE\" -> \"ENABLE\", a word the cell offers: "
-          "the save refuses it as longer than the 3 bytes its field holds"},
     {209, "kind 1, new file: row 1 column 2 \"\" -> \"100\": opened again, row 1 column 3 "
           "shows \"OFF\", was \"\""},
     {219, "kind 1, file with gaps: row 3 column 2, a Hangul text -> \"A\": opened again, the "
