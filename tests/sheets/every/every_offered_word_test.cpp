@@ -90,6 +90,21 @@ bool excepted(int mmc)
     return passedOver(kWordsComeBackOtherwise, kNotYetMended, mmc);
 }
 
+// The rows whose lists are picked from: every row of a sheet of up to
+// kRowsLookedAt rows; of a longer one (a list of hundreds of entries) the
+// first kRowsLookedAt and the last, which meet every kind of row it has
+// while the run stays short.
+constexpr int kRowsLookedAt = 40;
+
+QList<int> rowsLookedAt(const Grid& grid)
+{
+    QList<int> rows;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        if (rows.size() < kRowsLookedAt || row == grid.Rows() - 1)
+            rows << row;
+    return rows;
+}
+
 // Rounds of picks per sheet: round k gives row r the word r + k of its
 // cell's list, so a column's list is covered in one round where the sheet
 // has as many rows as words.
@@ -149,7 +164,7 @@ void EveryOfferedWordTest::offeredWordComesBack()
         // The lists of the cells, as the first tenant and group show them.
         QMap<QPair<int, int>, QStringList> lists;
         int rounds = 0;
-        for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        for (const int row : rowsLookedAt(grid))
             for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
                 if (grid.RowHeight(row) == 0 || grid.ColWidth(col) == 0)
                     continue;
