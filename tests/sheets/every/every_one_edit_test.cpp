@@ -507,7 +507,8 @@ private:
     bool m_counting = false;
     // By kind and MMC, what the edits reached over the run's fills.
     QMap<int, QMap<int, SheetReach>> m_reach;
-    int m_kind = 0;
+    // The run's kinds, named by the first: the key the reach is counted under.
+    int m_runKinds = 0;
 };
 
 bool EveryOneEditTest::pickPage(SheetWindow& window, const SheetAt& at)
@@ -696,7 +697,7 @@ void EveryOneEditTest::editSheet(int position, int mmc, const FaultNote& fault)
     // a record its save does not tell.
     const bool closesUp = isListed({&kSavesCloseUp}, mmc);
     SheetReach unreached;
-    SheetReach& reach = closesUp ? unreached : m_reach[m_kind][mmc];
+    SheetReach& reach = closesUp ? unreached : m_reach[m_runKinds][mmc];
     // The page the window shows, -1 for none, and whether it shows it as
     // the file holds it: after an edit it shows the page as saved, over the
     // file put back.
@@ -823,7 +824,7 @@ void EveryOneEditTest::oneEditWritesOneChange()
     // The columns are counted over the kinds the run takes in turn: each
     // fill stands at one of them, and a column is reached on a row with a
     // record in one fill and on a row without one in another.
-    m_kind = kindsOfRun().constFirst();
+    m_runKinds = kindsOfRun().constFirst();
     m_counting = version == kCurrentDbVersion;
 
     FirstFaults faults;

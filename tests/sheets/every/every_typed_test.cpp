@@ -35,14 +35,6 @@ bool takesNoTyping(int mmc, int col)
         [mmc, col](const CellTakesNoTyping& cell) { return cell.mmc == mmc && cell.col == col; });
 }
 
-// Sheets whose every editable cell takes no typing, and why.
-const QList<ListedSheet> kNoCellTyped = {};
-
-bool listedAsUntyped(int mmc)
-{
-    return isListed({&kNoCellTyped}, mmc);
-}
-
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {};
@@ -120,8 +112,9 @@ private slots:
 
 private:
     Program m_program;
-    // Over the fills of the run, per kind: the sheets with an editable cell,
-    // and those that took a typed value.
+    // Over the fills of the run, under the first of the kinds it takes in
+    // turn: the sheets with an editable cell, and those that took a typed
+    // value.
     QHash<int, QSet<int>> m_editable;
     QHash<int, QSet<int>> m_typed;
 };
@@ -200,9 +193,9 @@ void EveryTypedTest::typedValueIsTaken()
             }
         }
         if (editableHere)
-            m_editable[kind].insert(mmc);
+            m_editable[kindsOfRun().constFirst()].insert(mmc);
         if (typedHere > 0)
-            m_typed[kind].insert(mmc);
+            m_typed[kindsOfRun().constFirst()].insert(mmc);
         cellsTyped += typedHere;
         sheetsTyped += typedHere > 0 ? 1 : 0;
         if (offeredHere > 0 && typedHere == 0)
@@ -225,8 +218,8 @@ void EveryTypedTest::everySheetWithAnEditableCellWasTyped()
     QStringList unreached;
     for (auto kind = m_editable.cbegin(); kind != m_editable.cend(); ++kind)
         for (const int mmc : kind.value())
-            if (!m_typed.value(kind.key()).contains(mmc) && !listedAsUntyped(mmc))
-                unreached << QStringLiteral("kind %1 MMC %2").arg(kind.key()).arg(mmc);
+            if (!m_typed.value(kind.key()).contains(mmc))
+                unreached << QStringLiteral("kinds with %1 MMC %2").arg(kind.key()).arg(mmc);
     unreached.sort();
     QVERIFY2(unreached.isEmpty(), qPrintable(QStringLiteral("no value typed on ") +
                                              unreached.join(QStringLiteral(", "))));
