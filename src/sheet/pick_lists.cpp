@@ -657,6 +657,28 @@ void grdForm_BeforeEdit(SheetContext& context, int row, int col, bool& /*cancel*
         SetComboListOfCell(context, mmc, *rule, row, col, rule->position(row, col));
 }
 
+std::optional<int> stationListLineType(SheetContext& context, int row, int col)
+{
+    Grid& grid = context.form.grdForm;
+    const int mmc = cellRuleMmc(context.form);
+    if (row < grid.FixedRows() || col < grid.FixedCols() || mmc == 601 || mmc == 999)
+        return std::nullopt;
+    Words words(context, mmc);
+    Cell cell{context, words, row, col};
+    if (inlineList(cell, mmc))
+        return std::nullopt;
+    const std::optional<CellRuleRow> rule =
+        ruleRowForCell(context, kBeforeEdit, ruleRowsMmc(context.form, mmc), row, col);
+    if (!rule || !stationListStart(context.state, mmc, col).isEmpty())
+        return std::nullopt;
+    const int position = rule->position(row, col);
+    bool isNumber = false;
+    const int lineType = rule->valueAt(position).toString().trimmed().toInt(&isNumber);
+    if (rule->kindAt(position) != 1 || !isNumber)
+        return std::nullopt;
+    return lineType;
+}
+
 void SetComboListOfCell(SheetContext& context, int mmc, const CellRuleRow& rule, int row, int col,
                         int position)
 {

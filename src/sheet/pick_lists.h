@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 struct SheetContext;
 class CellRuleRow;
 
@@ -11,6 +13,12 @@ class CellRuleRow;
 /// with the window's own words). Fixed cells get no list. The edit is never
 /// cancelled here.
 void grdForm_BeforeEdit(SheetContext& context, int row, int col, bool& cancel);
+
+/// The line type whose station numbers make the list of the cell (row,
+/// col), where that list takes typing beside them (a BeforeEdit row of the
+/// station kind, no rule of the sheet's own, no word before the numbers);
+/// nothing for any other cell.
+std::optional<int> stationListLineType(SheetContext& context, int row, int col);
 
 /// Builds the list of the cell (row, col) of sheet `mmc` from the BeforeEdit
 /// row chosen for it (`position` is the cell's place in that row) and sets

@@ -1,6 +1,7 @@
 #include "sheet/validation/validation_frame.h"
 
 #include "sheet/cell_rule_rows.h"
+#include "sheet/pick_lists.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_services.h"
@@ -8,6 +9,20 @@
 #include "sheet/validation/after_edit_rules.h"
 #include "sheet/validation/blank_cells.h"
 #include "sheet/validation/rule_table.h"
+
+namespace {
+
+// A cell whose list offers the stations of a line type beside typing holds
+// one of them: a number no such port has is refused where it is typed,
+// with the stations offered, rather than at the save, far from the cell.
+void checkStationOfItsList(AfterEditCheck& check)
+{
+    const std::optional<int> lineType = stationListLineType(check.context, check.row, check.col);
+    if (lineType)
+        check.checkNumberOfKind(*lineType);
+}
+
+} // namespace
 
 void CheckAfterEditForEachMMC(SheetContext& context, const SheetServices& services,
                               const AfterEditRules& rules, int mmc, int row, int col)
@@ -21,11 +36,12 @@ void CheckAfterEditForEachMMC(SheetContext& context, const SheetServices& servic
     }
     if (rules.run(AfterEditPhase::BeforeTable, check))
         return;
-    if (!checkAfterEditTable(check))
-        return;
+    const bool tableHasRow = checkAfterEditTable(check);
+    if (check.valid())
+        checkStationOfItsList(check);
     // The rules after the table act on an accepted value only: a refused
     // one is back to its old text, and its message has been shown.
-    if (check.valid())
+    if (tableHasRow && check.valid())
         rules.run(AfterEditPhase::AfterTable, check);
 }
 

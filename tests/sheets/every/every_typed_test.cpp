@@ -99,6 +99,74 @@ QString valueToType(SheetWindow& window, int row, int col)
     return words.at((row + col) % words.size());
 }
 
+// A copy of the file the test row names.
+void useFileOfRow(Program& program, const QString& name)
+{
+    QFETCH(int, kind);
+    QFETCH(int, fillIndex);
+    QFETCH(int, version);
+    useCopyOf(program, kind, Fill(fillIndex), name, version);
+}
+
+// What was typed is not kept: the next sheet starts from the file.
+void closeWithoutSaving(Program& program)
+{
+    program.ui.scripted.answers.enqueue(UserMessages::Answer::No);
+    program.workspace->CloseAllSheets();
+    program.ui.scripted.answers.clear();
+    program.takeMessages();
+}
+
+// Every station number of the plan, of either tenant.
+QSet<QString> planStations(Program& program)
+{
+    QSet<QString> numbers;
+    auto plan = program.state.gWorkDb.openTable(QStringLiteral("724"));
+    if (!plan)
+        return numbers;
+    for (plan->moveFirst(); !plan->isEOF(); plan->moveNext())
+        for (const QString& field : {QStringLiteral("tenant1_no"), QStringLiteral("tenant2_no")}) {
+            const QString number = plan->value(field).toString().trimmed();
+            if (!number.isEmpty())
+                numbers.insert(number);
+        }
+    return numbers;
+}
+
+// A list that offers stations beside typing: its entries are station
+// numbers of the plan, with or without a leading word.
+bool offersStationsBesideTyping(Grid& grid, int row, int col, const QSet<QString>& stations)
+{
+    GridInput input(grid);
+    input.click(row, col);
+    if (grid.Editable() == GridEditable::None)
+        return false;
+    input.doubleClick(row, col);
+    if (!grid.isEditing())
+        return false;
+    const GridEditor kind = grid.editorKind();
+    QStringList items = grid.editorItems();
+    input.escape();
+    if (kind != GridEditor::EditableList)
+        return false;
+    items.removeAll(QString());
+    return !items.isEmpty() && std::all_of(items.cbegin(), items.cend(), [&](const QString& item) {
+        return stations.contains(item.section(u'\t', 0, 0).trimmed());
+    });
+}
+
+// A number of the plan's length that no port has.
+QString unknownStation(const QSet<QString>& stations)
+{
+    const qsizetype length = stations.isEmpty() ? 3 : stations.cbegin()->size();
+    for (const QChar digit : QStringLiteral("98765")) {
+        const QString number(length, digit);
+        if (!stations.contains(number))
+            return number;
+    }
+    return QString(length, u'9');
+}
+
 } // namespace
 
 class EveryTypedTest : public QObject
@@ -109,6 +177,8 @@ private slots:
     void typedValueIsTaken_data();
     void typedValueIsTaken();
     void everySheetWithAnEditableCellWasTyped();
+    void unknownStationRefusedAtTheCell_data();
+    void unknownStationRefusedAtTheCell();
 
 private:
     Program m_program;
@@ -126,10 +196,7 @@ void EveryTypedTest::typedValueIsTaken_data()
 
 void EveryTypedTest::typedValueIsTaken()
 {
-    QFETCH(int, kind);
-    QFETCH(int, fillIndex);
-    QFETCH(int, version);
-    useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("typed.wtq"), version);
+    useFileOfRow(m_program, QStringLiteral("typed.wtq"));
 
     FirstFaults faults;
     int sheetsTyped = 0;
@@ -200,11 +267,7 @@ void EveryTypedTest::typedValueIsTaken()
         sheetsTyped += typedHere > 0 ? 1 : 0;
         if (offeredHere > 0 && typedHere == 0)
             faults.note(mmc, QStringLiteral("no cell took what was typed"));
-        // What was typed is not kept: the next sheet starts from the file.
-        m_program.ui.scripted.answers.enqueue(UserMessages::Answer::No);
-        m_program.workspace->CloseAllSheets();
-        m_program.ui.scripted.answers.clear();
-        m_program.takeMessages();
+        closeWithoutSaving(m_program);
     }
     qInfo("%d cells typed on %d sheets", cellsTyped, sheetsTyped);
     QVERIFY2(sheetsTyped > 0, "no sheet took typing");
@@ -223,6 +286,61 @@ void EveryTypedTest::everySheetWithAnEditableCellWasTyped()
     unreached.sort();
     QVERIFY2(unreached.isEmpty(), qPrintable(QStringLiteral("no value typed on ") +
                                              unreached.join(QStringLiteral(", "))));
+}
+
+void EveryTypedTest::unknownStationRefusedAtTheCell_data()
+{
+    typedValueIsTaken_data();
+}
+
+// A cell whose list offers the stations of the plan beside typing refuses,
+// where it is typed, a number no port has: the save would refuse it later,
+// far from the cell.
+void EveryTypedTest::unknownStationRefusedAtTheCell()
+{
+    useFileOfRow(m_program, QStringLiteral("stations.wtq"));
+    const QSet<QString> stations = planStations(m_program);
+    QVERIFY2(!stations.isEmpty(), "the plan holds no station number");
+    const QString unknown = unknownStation(stations);
+
+    FirstFaults faults;
+    int cellsTried = 0;
+    walkEverySheet(m_program, [&](SheetWindow& window, const SheetAt& at) {
+        m_program.ui.scripted.answers.clear();
+        m_program.takeMessages();
+        Grid& grid = window.form().grdForm;
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+            if (grid.ColWidth(col) == 0)
+                continue;
+            const QList<int> rows = rowsTyped(grid);
+            const auto row = std::find_if(rows.cbegin(), rows.cend(), [&](int r) {
+                return m_program.workspace->activeWindow() == &window &&
+                       offersStationsBesideTyping(grid, r, col, stations);
+            });
+            if (row == rows.cend())
+                continue;
+            ++cellsTried;
+            const QString before = grid.TextMatrix(*row, col);
+            GridInput input(grid);
+            input.click(*row, col);
+            input.typeText(unknown);
+            if (grid.isEditing())
+                input.enter();
+            const bool said = !m_program.takeMessages().isEmpty();
+            if (grid.TextMatrix(*row, col).trimmed() == unknown && !said)
+                faults.note(
+                    QStringLiteral("%1 %2").arg(at.mmc).arg(col),
+                    QStringLiteral("MMC %1 row %2 column %3").arg(at.mmc).arg(*row).arg(col),
+                    QStringLiteral("took \"%1\", which no port has").arg(unknown));
+            grid.setTextMatrix(*row, col, before);
+        }
+        // The sheet closes without keeping what was typed.
+        m_program.ui.scripted.answers.enqueue(UserMessages::Answer::No);
+    });
+    m_program.ui.scripted.answers.clear();
+    qInfo("%d station cells tried", cellsTried);
+    QVERIFY2(cellsTried > 0, "no cell offered the stations of the plan");
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
 }
 
 VARNIK_TEST_MAIN(EveryTypedTest)
