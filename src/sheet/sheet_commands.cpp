@@ -34,6 +34,7 @@ constexpr int kSheetCommandsErrorTitle = 2024;
 constexpr int kSendQuestion = 2041;
 constexpr int kSendTitle = 2011;
 constexpr int kRepeatOneRow = 9323;
+constexpr int kNotAWordOfTheList = 9423;
 constexpr int kRepeatPrompt = 9324;
 constexpr int kRepeatTitle = 9325;
 constexpr int kSheetCommandsPlanMmc = 724;
@@ -299,9 +300,16 @@ bool SheetWindow::enterAsTyped(Grid& grid, int row, int col, const QString& text
     const QString list = grid.ComboList();
     QString value = text;
     if (!list.isEmpty() && !list.startsWith(u'|')) {
-        // A drop-down list takes only one of its entries.
-        if (!list.split(u'|').contains(text.trimmed()))
+        // A drop-down list takes only one of its entries; the paste stops
+        // at the first cell that has none for the text, and says so.
+        if (!list.split(u'|').contains(text.trimmed())) {
+            m_context.ui.messages().inform(
+                textletters::cellPlace(m_context.state, grid, m_form.mmc(), row, col,
+                                       text.trimmed()) +
+                    u' ' + GetLangText(m_context.state, kNotAWordOfTheList),
+                QString(), UserMessages::Icon::Exclamation);
             return false;
+        }
         value = text.trimmed();
     } else {
         // A letter the code page lacks refuses the paste with one word, not

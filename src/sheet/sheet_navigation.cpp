@@ -16,6 +16,7 @@ constexpr int kFirstSheetText = 2017;
 constexpr int kFirstSheetTitle = 2018;
 constexpr int kLastSheetText = 2019;
 constexpr int kLastSheetTitle = 2020;
+constexpr int kCommandOff = 9703;
 
 // Categories that only mean something on-line.
 bool skippedOffLine(const MmcItem& item)
@@ -93,26 +94,37 @@ void SheetWindow::grdForm_KeyDown(int& keyCode, int shift)
         grid.EditCell();
     grid.setEditable(GridEditable::None);
     if (keyCode >= GridKey::F1 && keyCode <= GridKey::F10)
-        ExcutetbrChildFunction(kFunctionKeys[size_t(keyCode - GridKey::F1)]);
+        runKeyCommand(kFunctionKeys[size_t(keyCode - GridKey::F1)]);
+}
+
+void SheetWindow::runKeyCommand(int command)
+{
+    const QString name = toolbarTooltip(command);
+    if (!name.isEmpty() && !m_form.buttonEnabled(command)) {
+        // The button is greyed; its key would otherwise do nothing unseen.
+        m_context.ui.messages().inform(GetLangText(m_context.state, kCommandOff).arg(name));
+        return;
+    }
+    ExcutetbrChildFunction(command);
 }
 
 void SheetWindow::KeyPress(int charCode)
 {
     switch (charCode) {
     case 3: // Ctrl+C
-        return ExcutetbrChildFunction(Copy);
+        return runKeyCommand(Copy);
     case 6: // Ctrl+F
-        return ExcutetbrChildFunction(Find);
+        return runKeyCommand(Find);
     case 16: // Ctrl+P
-        return ExcutetbrChildFunction(Print);
+        return runKeyCommand(Print);
     case 18: // Ctrl+R
-        return ExcutetbrChildFunction(Repeat);
+        return runKeyCommand(Repeat);
     case 19: // Ctrl+S
-        return ExcutetbrChildFunction(Save);
+        return runKeyCommand(Save);
     case 22: // Ctrl+V
-        return ExcutetbrChildFunction(Paste);
+        return runKeyCommand(Paste);
     case 24: // Ctrl+X
-        return ExcutetbrChildFunction(Cut);
+        return runKeyCommand(Cut);
     default:
         return;
     }

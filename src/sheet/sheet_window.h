@@ -85,6 +85,9 @@ public:
 
     // --- commands, keys and the wheel ---------------------------------------
     void ExcutetbrChildFunction(int command);
+    /// A command's key (F1 to F10, Ctrl+X, C, V and the like): the command,
+    /// or, where this sheet turns it off, a word that says so.
+    void runKeyCommand(int command);
     void MoveToOtherMmc(int command);
     void grdForm_KeyDown(int& keyCode, int shift);
     /// A character typed anywhere in the window, seen before its control.

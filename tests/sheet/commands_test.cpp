@@ -150,6 +150,8 @@ private slots:
     void keyDownOpensEditor();
     void commandKeys_data();
     void commandKeys();
+    void keyOfACommandTurnedOffSaysSo_data();
+    void keyOfACommandTurnedOffSaysSo();
     void keyCommandsFillTheCurrentCell_data();
     void keyCommandsFillTheCurrentCell();
     void mouseWheel_data();
@@ -470,16 +472,23 @@ void CommandsTest::pasteIntoDropDownList_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("clip");
     QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QStringList>("said");
+    // The cell named as the sheet shows it: its first row, its column.
+    auto refused = [](const QString& clip) {
+        return QStringList{QStringLiteral("MMC 100, row 1, column 3: \"%1\" ").arg(clip) +
+                           text(9423)};
+    };
     QTest::newRow("an entry") << "No|Yes"
-                              << "Yes" << QStringList{"Yes", "Yes"};
+                              << "Yes" << QStringList{"Yes", "Yes"} << QStringList{};
     QTest::newRow("an entry with blanks") << "No|Yes"
-                                          << " No " << QStringList{"No", "No"};
+                                          << " No " << QStringList{"No", "No"} << QStringList{};
     QTest::newRow("part of an entry") << "No|Yes"
-                                      << "es" << QStringList{"r1c2", "r2c2"};
+                                      << "es" << QStringList{"r1c2", "r2c2"} << refused("es");
     QTest::newRow("no entry") << "No|Yes"
-                              << "Maybe" << QStringList{"r1c2", "r2c2"};
-    QTest::newRow("list open to typing") << "|No|Yes"
-                                         << "Maybe" << QStringList{"Maybe", "Maybe"};
+                              << "Maybe" << QStringList{"r1c2", "r2c2"} << refused("Maybe");
+    QTest::newRow("list open to typing")
+        << "|No|Yes"
+        << "Maybe" << QStringList{"Maybe", "Maybe"} << QStringList{};
 }
 
 void CommandsTest::pasteIntoDropDownList()
@@ -487,15 +496,19 @@ void CommandsTest::pasteIntoDropDownList()
     QFETCH(QString, list);
     QFETCH(QString, clip);
     QFETCH(QStringList, cells);
+    QFETCH(QStringList, said);
     Sheet& s = m_sheet(100);
+    s.state.gLangTexts.insert(9422, 0, QStringLiteral("MMC %1, row %2, column %3: \"%4\""));
     // Column 2 offers the list; every other cell is typed into.
     s.services.BeforeEdit = [list](SheetContext& context, int, int col, bool&) {
         context.form.grdForm.setComboList(col == 2 ? list : QString());
     };
     s.clipboard().setText(clip);
     s.grid().Select(1, 2, 2, 2);
+    s.messages();
     s.run(Button::Paste);
     QCOMPARE(column(s.grid(), 2).mid(0, 2), cells);
+    QCOMPARE(s.messages(), said);
 
     // A cell without a list takes any text, whatever list was opened last.
     s.grid().Select(3, 1);
@@ -966,6 +979,45 @@ void CommandsTest::commandKeys()
         QStringList{"clipboard " + s.clipboard().text(), "cell " + s.grid().TextMatrix(1, 1),
                     "windows " + QString::number(s.workspace->count())};
     QCOMPARE(seen, facts);
+}
+
+void CommandsTest::keyOfACommandTurnedOffSaysSo_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<bool>("character");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("said");
+    const QStringList noPaste{text(9703) + QStringLiteral(" ") + text(174)};
+    QTest::newRow("724 Ctrl+V") << 724 << true << 22 << noPaste;
+    QTest::newRow("724 F6") << 724 << false << GridKey::F1 + 5 << noPaste;
+    QTest::newRow("724 Ctrl+C") << 724 << true << 3
+                                << QStringList{text(9703) + QStringLiteral(" ") + text(173)};
+    QTest::newRow("606 Ctrl+X") << 606 << true << 24
+                                << QStringList{text(9703) + QStringLiteral(" ") + text(172)};
+    QTest::newRow("a sheet that takes it says nothing") << 100 << true << 22 << QStringList{};
+}
+
+// A key of a command the sheet greys on its toolbar says why nothing
+// happens, rather than nothing at all; the cell stays as it was.
+void CommandsTest::keyOfACommandTurnedOffSaysSo()
+{
+    QFETCH(int, mmc);
+    QFETCH(bool, character);
+    QFETCH(int, code);
+    QFETCH(QStringList, said);
+    Sheet& s = m_sheet(mmc, 4);
+    s.clipboard().setText(QStringLiteral("201"));
+    GridInput input(s.grid());
+    input.click(1, 1);
+    s.messages();
+    if (character) {
+        input.keyDown('A' + code - 1, GridShift::Ctrl);
+        s.window->KeyPress(code);
+    } else {
+        input.keyDown(code);
+    }
+    QCOMPARE(s.messages(), said);
+    QCOMPARE(s.grid().TextMatrix(1, 1), said.isEmpty() ? QStringLiteral("201") : "r1c1");
 }
 
 void CommandsTest::keyCommandsFillTheCurrentCell_data()

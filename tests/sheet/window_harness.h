@@ -69,6 +69,8 @@ inline const LangTable& numberedTexts()
         // The attempt of a wait and its seconds left.
         table.insert(9620, 0, text(9620) + QStringLiteral(" %1 %2"));
         table.insert(9621, 0, text(9621) + QStringLiteral(" %1"));
+        // The command a sheet turns off.
+        table.insert(9703, 0, text(9703) + QStringLiteral(" %1"));
         return table;
     }();
     return texts;

@@ -177,6 +177,11 @@ void GridInput::handleKey(int keyCode, int shift)
         case GridKey::Delete:
             if (!g.m_editor.mask.isEmpty())
                 deleteInMask();
+            else if (g.m_editor.kind != GridEditor::DropDown && g.m_editor.replaceOnType &&
+                     g.m_editor.text == g.m_editor.before)
+                // The key that opened the editor clears the text it shows
+                // whole, as it would have in the editor itself.
+                g.setEditText(QString());
             return;
         default:
             return; // caret keys belong to the editor

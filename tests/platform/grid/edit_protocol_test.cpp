@@ -130,6 +130,8 @@ private slots:
     void typingSearchesADropDownList_data();
     void typingSearchesADropDownList();
     void fixedCellsNeverEdit();
+    void deleteEmptiesTheCellItOpens_data();
+    void deleteEmptiesTheCellItOpens();
     void editMaskKeepsItsShape_data();
     void editMaskKeepsItsShape();
 };
@@ -457,6 +459,42 @@ void EditProtocolTest::checkBoxesToggleLikeAnEdit()
              check);
     QCOMPARE(edits, afterEdits);
     QVERIFY(!grid.isEditing());
+}
+
+void EditProtocolTest::deleteEmptiesTheCellItOpens_data()
+{
+    QTest::addColumn<QString>("comboList");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("result");
+    const QString del = QStringLiteral("key %1;").arg(GridKey::Delete);
+    QTest::newRow("text cell") << "" << del + "enter"
+                               << "";
+    QTest::newRow("editable list") << "|11|b" << del + "enter"
+                                   << "";
+    QTest::newRow("a drop-down list keeps its entry") << "11|b" << del + "enter"
+                                                      << "11";
+    QTest::newRow("Delete after typing is the editor's") << ""
+                                                         << "type 7;" + del + "enter"
+                                                         << "7";
+    QTest::newRow("Escape gives the cell back") << "" << del + "escape"
+                                                << "11";
+}
+
+// Delete on a cell that is not being edited opens its editor, as any key
+// does, and empties it, as it would in the editor over the whole text.
+void EditProtocolTest::deleteEmptiesTheCellItOpens()
+{
+    QFETCH(QString, comboList);
+    QFETCH(QString, script);
+    QFETCH(QString, result);
+    Harness h;
+    h.grid.setTextMatrix(1, 1, QStringLiteral("11"));
+    h.grid.events().beforeEdit = [&](int, int, bool&) {
+        h.grid.setComboList(comboList);
+    };
+    h.run(script);
+    QVERIFY(!h.grid.isEditing());
+    QCOMPARE(h.grid.TextMatrix(1, 1), result);
 }
 
 void EditProtocolTest::editMaskKeepsItsShape_data()
