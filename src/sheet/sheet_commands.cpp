@@ -172,6 +172,9 @@ bool SheetWindow::runSave(int mmc, int tenant, int group)
         m_context.ui.showStatus(GetLangText(state, edited ? kSavedText : kNothingChangedText));
         wait.HideWaitMessage();
     }
+    // Its edits are in the file now: the sheet shows the cards as they are.
+    if (std::exchange(m_showsOldCards, false) && !m_unloaded)
+        redraw();
     followCardChange();
     return true;
 }
@@ -256,6 +259,9 @@ void SheetWindow::cutOrCopy(int command, int mmc)
             grid.setTextMatrix(row, col, QString());
             emptyHeldValue(m_context, grid, mmc, row, col);
         }
+    // The port list shows the slot as it is now: a cut card has no ports.
+    if (mmc == kSheetCommandsCardMmc && &grid == &m_form.grdForm)
+        listCardSlotPorts(m_context, grid.Row());
 }
 
 bool SheetWindow::currentCellInData(const Grid& grid) const

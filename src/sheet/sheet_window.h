@@ -213,6 +213,9 @@ private:
     /// Set when the workspace has closed the window; a command that may
     /// close it stops there.
     bool m_unloaded = false;
+    // Kept its unsaved edits over a card change, so shows the ports as they
+    // were until its own save.
+    bool m_showsOldCards = false;
     /// The selectors as they stood for what the grid shows, to go back to
     /// when a change cannot go ahead.
     SelectorChoice m_groupShown;

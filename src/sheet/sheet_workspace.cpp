@@ -173,10 +173,12 @@ void SheetWorkspace::redrawAfterCardChange(SheetWindow& saved)
             others.append(window.get());
     QStringList stale;
     for (SheetWindow* window : others) {
-        if (window->edit().gSheetChanged && window->mmc() != kWorkspacePlanMmc)
+        if (window->edit().gSheetChanged && window->mmc() != kWorkspacePlanMmc) {
             stale << window->form().txtMmc.trimmed();
-        else
+            window->m_showsOldCards = true;
+        } else {
             window->redraw();
+        }
     }
     if (!stale.isEmpty())
         m_ui.messages().inform(GetLangText(m_state, kStaleSheetsText) + QStringLiteral("\r\n") +

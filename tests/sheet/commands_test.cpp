@@ -136,6 +136,7 @@ private slots:
     void clipboardNeedsDataCell();
     void pasteOnCardSheet_data();
     void pasteOnCardSheet();
+    void cutCardLeavesNoPortsListed();
     void planOf724FollowsCutAndRepeat();
     void repeat_data();
     void repeat();
@@ -635,6 +636,27 @@ void CommandsTest::pasteOnCardSheet()
     QCOMPARE(calls, checked);
     QVERIFY(data.gCardOfSlot == cards);
     QVERIFY(data.gCardPortType == ports);
+}
+
+// A card cut from its slot takes its ports out of the port list beside,
+// as a card typed over it would.
+void CommandsTest::cutCardLeavesNoPortsListed()
+{
+    Sheet& s =
+        m_sheet(999, 5, 4,
+                QStringLiteral("INSERT INTO card_define (card_id, name, port_device, syskind) "
+                               "VALUES (7, 'CARD8', 3, 1);\n"
+                               "INSERT INTO port_info (syskind, cabinet, slot, start, \"end\") "
+                               "VALUES (1, 0, 0, 0, 7), (1, 0, 1, 8, 15);\n"));
+    SheetData& data = s.workspace->data();
+    data.gCardOfSlot[0] = 7;
+    GridInput input(s.grid());
+    input.click(1, 1);
+    QVERIFY(s.window->form().grdToll.Rows() > 1);
+
+    s.run(Button::Cut);
+    QCOMPARE(int(data.gCardOfSlot[0]), 255);
+    QCOMPARE(s.window->form().grdToll.Rows(), 1);
 }
 
 void CommandsTest::planOf724FollowsCutAndRepeat()

@@ -447,6 +447,12 @@ void WindowTest::cardChangeRedrawsTheOtherSheets()
     QCOMPARE(h.workspace->activeWindow(), layout);
     QVERIFY(!h.workspace->data().cardLayoutChanged);
     QCOMPARE(h.workspace->count(), 4);
+
+    // The named sheet's own save stores its edits and shows it again, with
+    // the ports as they are now.
+    edited->ExcutetbrChildFunction(Button::Save);
+    QCOMPARE(edited->form().grdForm.TextMatrix(1, 1), QString::number(changed ? 2 : 1));
+    QVERIFY(!edited->edit().gSheetChanged);
 }
 
 VARNIK_TEST_GUILESS_MAIN(WindowTest)
