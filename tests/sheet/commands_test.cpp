@@ -109,6 +109,7 @@ class CommandsTest : public QObject
     Q_OBJECT
 
     KeptSheet<Sheet> m_sheet;
+    Sheet& cardSheet();
     KeptSheet<Windows> m_windows;
 
 private slots:
@@ -607,18 +608,23 @@ void CommandsTest::pasteOnCardSheet_data()
     QTest::newRow("refused") << true << QStringList{"check 999 1,1"};
 }
 
+// The card layout sheet with one card of eight ports and two slots.
+Sheet& CommandsTest::cardSheet()
+{
+    return m_sheet(999, 5, 4,
+                   QStringLiteral("INSERT INTO card_define (card_id, name, port_device, syskind) "
+                                  "VALUES (7, 'CARD8', 3, 1);\n"
+                                  "INSERT INTO port_info (syskind, cabinet, slot, start, \"end\") "
+                                  "VALUES (1, 0, 0, 0, 7), (1, 0, 1, 8, 15);\n"));
+}
+
 void CommandsTest::pasteOnCardSheet()
 {
     QFETCH(bool, refused);
     QFETCH(QStringList, checked);
     // Each pasted card goes through the card layout's after-edit check,
     // which alone changes the layout in memory; Paste itself does not.
-    Sheet& s =
-        m_sheet(999, 5, 4,
-                QStringLiteral("INSERT INTO card_define (card_id, name, port_device, syskind) "
-                               "VALUES (7, 'CARD8', 3, 1);\n"
-                               "INSERT INTO port_info (syskind, cabinet, slot, start, \"end\") "
-                               "VALUES (1, 0, 0, 0, 7), (1, 0, 1, 8, 15);\n"));
+    Sheet& s = cardSheet();
     SheetData& data = s.workspace->data();
     data.gCardOfSlot[0] = 1;
     data.gCardOfSlot[3] = 5;
@@ -642,12 +648,7 @@ void CommandsTest::pasteOnCardSheet()
 // as a card typed over it would.
 void CommandsTest::cutCardLeavesNoPortsListed()
 {
-    Sheet& s =
-        m_sheet(999, 5, 4,
-                QStringLiteral("INSERT INTO card_define (card_id, name, port_device, syskind) "
-                               "VALUES (7, 'CARD8', 3, 1);\n"
-                               "INSERT INTO port_info (syskind, cabinet, slot, start, \"end\") "
-                               "VALUES (1, 0, 0, 0, 7), (1, 0, 1, 8, 15);\n"));
+    Sheet& s = cardSheet();
     SheetData& data = s.workspace->data();
     data.gCardOfSlot[0] = 7;
     GridInput input(s.grid());
