@@ -204,6 +204,11 @@ Result<void> savePrinterPort(SheetContext& context, int mmc, int, int group)
     const Grid& grid = context.form.grdForm;
     // Every cell is read before anything is written, so a refusal leaves
     // the table as it was.
+    const int port = group + kFirstPort;
+    auto stored =
+        keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kPort, dao::Criteria().eq(kPort, port));
+    if (!stored)
+        return stored.error();
     QList<std::pair<int, QVariant>> changed;
     bool allKept = true;
     for (int gridRow = 1; gridRow <= kRowCount && gridRow < grid.Rows(); ++gridRow) {
@@ -216,12 +221,16 @@ Result<void> savePrinterPort(SheetContext& context, int mmc, int, int group)
         if (kept && !storedvalue::isNoRecord(*kept))
             continue;
         if (row.kind == Kind::Address) {
-            auto octets =
+            auto typed =
                 addresstexts::storedOctets(state, {mmc, grid, gridRow, kPrinterPortValueCol});
-            if (!octets)
-                return octets.error();
+            if (!typed)
+                return typed.error();
+            const QVariantList octets = addresstexts::keptOctets(
+                stored->contains(port) ? printerOctetsOf(stored->value(port), row.field)
+                                       : QVariantList(),
+                *typed);
             for (int i = 0; i < addresstexts::kOctets; ++i)
-                changed.append({row.field + i, octets->at(i)});
+                changed.append({row.field + i, octets.at(i)});
             continue;
         }
         auto value = storedOf(context, mmc, row, gridRow);
@@ -231,7 +240,6 @@ Result<void> savePrinterPort(SheetContext& context, int mmc, int, int group)
     }
     if (allKept || changed.isEmpty())
         return {};
-    const int port = group + kFirstPort;
     auto table = state.gWorkDb.openTable(QString::number(mmc), dao::Criteria().eq(kPort, port));
     if (!table)
         return table.error();
