@@ -99,6 +99,17 @@ std::optional<QVariantList> dottedOctets(const QString& cell)
     return octets;
 }
 
+QVariantList keptOctets(const QVariantList& stored, const QVariantList& typed)
+{
+    if (dotted(stored).isEmpty())
+        return typed;
+    QVariantList octets = typed;
+    for (int i = 0; i < kOctets && i < octets.size(); ++i)
+        if (!typed.at(i).isNull() && octetText(typed.at(i)) == octetText(stored.value(i)))
+            octets[i] = stored.value(i);
+    return octets;
+}
+
 QString hardware(const QVariantList& bytes)
 {
     QString text;

@@ -40,6 +40,11 @@ std::optional<int> octet(const QString& cell);
 /// The octets of a cell: four Nulls for a blank cell, else exactly four
 /// whole numbers 0 to 255 joined by three dots; none for anything else.
 std::optional<QVariantList> dottedOctets(const QString& cell);
+/// The octets a changed address cell stores over the `stored` ones it was
+/// shown from: an octet typed as it showed keeps its stored value (a Null
+/// octet, shown 255, stays Null), so typing one octet writes that octet
+/// alone. An address that showed blank takes every typed octet.
+QVariantList keptOctets(const QVariantList& stored, const QVariantList& typed);
 
 /// Twelve upper-case hexadecimal digits, two a byte; a Null byte shows "FF".
 QString hardware(const QVariantList& bytes);

@@ -205,6 +205,7 @@ Result<void> savePrinterPort(SheetContext& context, int mmc, int, int group)
     // Every cell is read before anything is written, so a refusal leaves
     // the table as it was.
     QList<std::pair<int, QVariant>> changed;
+    std::optional<std::pair<int, QVariantList>> typedAddress;
     bool allKept = true;
     for (int gridRow = 1; gridRow <= kRowCount && gridRow < grid.Rows(); ++gridRow) {
         const Row& row = kRows[gridRow - 1];
@@ -216,12 +217,11 @@ Result<void> savePrinterPort(SheetContext& context, int mmc, int, int group)
         if (kept && !storedvalue::isNoRecord(*kept))
             continue;
         if (row.kind == Kind::Address) {
-            auto octets =
+            auto typed =
                 addresstexts::storedOctets(state, {mmc, grid, gridRow, kPrinterPortValueCol});
-            if (!octets)
-                return octets.error();
-            for (int i = 0; i < addresstexts::kOctets; ++i)
-                changed.append({row.field + i, octets->at(i)});
+            if (!typed)
+                return typed.error();
+            typedAddress = {row.field, *typed};
             continue;
         }
         auto value = storedOf(context, mmc, row, gridRow);
@@ -229,7 +229,7 @@ Result<void> savePrinterPort(SheetContext& context, int mmc, int, int group)
             return value.error();
         changed.append({row.field, *value});
     }
-    if (allKept || changed.isEmpty())
+    if (allKept || (changed.isEmpty() && !typedAddress))
         return {};
     const int port = group + kFirstPort;
     auto table = state.gWorkDb.openTable(QString::number(mmc), dao::Criteria().eq(kPort, port));
@@ -237,6 +237,16 @@ Result<void> savePrinterPort(SheetContext& context, int mmc, int, int group)
         return table.error();
     table->moveFirst();
     const bool adding = table->isEOF();
+    // The address writes the octets typed otherwise than the record showed.
+    if (typedAddress) {
+        const auto& [first, typed] = *typedAddress;
+        QVariantList shownFrom;
+        for (int i = 0; !adding && i < addresstexts::kOctets; ++i)
+            shownFrom << table->value(first + i);
+        const QVariantList octets = addresstexts::keptOctets(shownFrom, typed);
+        for (int i = 0; i < addresstexts::kOctets; ++i)
+            changed.append({first + i, octets.at(i)});
+    }
     if (auto begun = adding ? table->addNew() : table->edit(); !begun)
         return begun;
     if (adding)

@@ -208,12 +208,14 @@ Result<Positioned> cellValues(SheetContext& context, int mmc, int r, int c, cons
     for (const Address& address : kAddresses) {
         if (address.row != r)
             continue;
-        auto octets = addresstexts::storedOctets(state, {mmc, grid, address.row, c});
-        if (!octets)
-            return octets.error();
+        auto typed = addresstexts::storedOctets(state, {mmc, grid, address.row, c});
+        if (!typed)
+            return typed.error();
+        const QVariantList octets = addresstexts::keptOctets(
+            stored ? stored->mid(address.field, addresstexts::kOctets) : QVariantList(), *typed);
         Positioned values;
         for (int i = 0; i < addresstexts::kOctets; ++i)
-            values.append({address.field + i, octets->at(i)});
+            values.append({address.field + i, octets.at(i)});
         return values;
     }
     if (r >= kFirstTextRow && r < kFirstTextRow + kTextRows)

@@ -272,17 +272,20 @@ Result<Positioned> cell831(SheetContext& context, int mmc, int r, int c)
 
 // The fields cell (r, c) of 8311 stores, read from its text. A card that
 // shows no version keeps the one stored for it.
-Result<Positioned> cell8311(SheetContext& context, int mmc, int r, int c, bool versioned)
+Result<Positioned> cell8311(SheetContext& context, int mmc, int r, int c, const Values* stored,
+                            bool versioned)
 {
     const Grid& grid = context.form.grdForm;
     const auto [first, count] = fields8311(c);
     if (count == addresstexts::kOctets) {
-        auto octets = addresstexts::storedOctets(context.state, {mmc, grid, r, c});
-        if (!octets)
-            return octets.error();
+        auto typed = addresstexts::storedOctets(context.state, {mmc, grid, r, c});
+        if (!typed)
+            return typed.error();
+        const QVariantList octets = addresstexts::keptOctets(
+            stored ? stored->mid(first, addresstexts::kOctets) : QVariantList(), *typed);
         Positioned values;
         for (int i = 0; i < addresstexts::kOctets; ++i)
-            values.append({first + i, octets->at(i)});
+            values.append({first + i, octets.at(i)});
         return values;
     }
     const bool blank = storedvalue::isBlank(grid.TextMatrix(r, c));
@@ -373,7 +376,7 @@ Result<void> saveCardRows(SheetContext& context, int mmc, int, int)
             const std::optional<QVariant> shownFrom = grid.storedValue(r, c);
             if (shownFrom && !storedvalue::isNoRecord(*shownFrom))
                 continue;
-            auto fields = mmc == kGatewaySheet ? cell8311(context, mmc, r, c, versioned)
+            auto fields = mmc == kGatewaySheet ? cell8311(context, mmc, r, c, kept, versioned)
                                                : cell831(context, mmc, r, c);
             if (!fields)
                 return fields.error();

@@ -58,6 +58,7 @@ const QString kG711 = QStringLiteral("G.711 20ms");
 
 constexpr int kListBits = 5;
 constexpr int kByteBits = 8;
+constexpr int kAllBitsSetText = 9760;
 constexpr int kPrintedFields = 20;
 constexpr int kGatewayCodecPrintLabel = 23;
 
@@ -625,11 +626,17 @@ Result<QMap<int, QVariant>> storeShortPage(Sheet& sheet, const Grid& grid, int p
                                      : codeIn(sheet, grid, row.row, cell, 10);
                 break;
             case Shows::Bits:
+                // Eight bits set are the byte for no value, which the page
+                // shows blank: refused, as a number for none is.
                 value = eightBits(sheet, grid, row.row);
+                if (value && *value == EmptyByte)
+                    value = saverefusal::refused(sheet.state,
+                                                 {8351, grid, row.row, itemrows::kValueCol},
+                                                 GetLangText(sheet.state, kAllBitsSetText));
                 break;
             default:
                 value = typedNumber(sheet, grid, row.row, cell,
-                                    row.blank == EmptyWord ? kMaxWord : EmptyByte);
+                                    row.blank == EmptyWord ? kMaxWord : EmptyByte - 1);
                 break;
             }
         }

@@ -164,11 +164,10 @@ Result<void> displaySipPage(SheetContext& context, int mmc, int, int group)
                                    storedvalue::noRecord());
         return {};
     }
-    // Without the record every row shows its default; the page's own rows
-    // are marked so, and an untouched save adds no record.
-    if (!record.exists())
-        for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-            grid.setTextMatrix(row, itemrows::kValueCol, itemrows::rowDefault(lookups, row));
+    // Without the record the page's own rows show their defaults, marked
+    // so that an untouched save adds no record. The rows past the page's
+    // (the server page has seven) stay blank, as they do once the record
+    // exists: a default there would go when a cell of the page is saved.
     sipvalues::showRows(context, rowsOf(page), record, lookups);
     return {};
 }

@@ -30,6 +30,17 @@ int spanCount(const itemrows::Row& row)
     return row.kind == itemrows::Kind::Text ? row.textBytes : itemrows::fieldCount(row);
 }
 
+// A single value whose Null shows the row's default, or blank: a row the
+// page showed blank without a record shows so again from a Null.
+bool nullShowsBlankDefault(const itemrows::Row& row)
+{
+    using itemrows::Kind;
+    const bool single = row.kind == Kind::Code || row.kind == Kind::TwoValued ||
+                        row.kind == Kind::Number || row.kind == Kind::OneBased;
+    return single &&
+           (row.empty == itemrows::Empty::RowDefault || row.empty == itemrows::Empty::Blank);
+}
+
 } // namespace
 
 Result<singlerecord::Record> readItem(dao::Database& work, int item)
@@ -151,10 +162,19 @@ Result<QMap<int, QVariant>> storedFields(SheetContext& context, int mmc, itemrow
         if (shownfields::kept(grid, row.row, itemrows::kValueCol, row.field, fields))
             continue;
         const saverefusal::Site site{mmc, grid, row.row, itemrows::kValueCol};
+        const bool blank = row.row < grid.Rows() &&
+                           grid.TextMatrix(row.row, itemrows::kValueCol).trimmed().isEmpty();
+        // The record a save adds holds what the page showed: a row left
+        // blank stays without a value, where its blank cell's value (0 of a
+        // list) would show a word that was not there.
+        if (blank && nullShowsBlankDefault(row) &&
+            shownfields::keptWithoutRecord(grid, row.row, itemrows::kValueCol)) {
+            fields.insert(row.field, QVariant());
+            continue;
+        }
         // A blank number is stored as two Nulls, which travel as the same
         // 255, 255 but show blank again, where 255, 255 would show 65535.
-        if (row.kind == itemrows::Kind::Pair && row.row < grid.Rows() &&
-            grid.TextMatrix(row.row, itemrows::kValueCol).trimmed().isEmpty()) {
+        if (row.kind == itemrows::Kind::Pair && blank) {
             fields.insert(row.field, QVariant());
             fields.insert(row.field + 1, QVariant());
             continue;

@@ -37,7 +37,6 @@ const QList<ListedSheet> kNotYetMended = {
     {209, "kind 5: \"615\" cut and pasted a row down: row 2 column 3 shows OFF, was blank"},
     {425, "kind 5: \"E&M\" cut: a record of 425 comes or goes whole"},
     {601, "kind 30: \"0\" cut and pasted: row 10 column 1 shows blank, was OFF"},
-    {836, "kind 5: an address cut and pasted: text_1 changes beside the address"},
     {840, "kind 30: \"STANDARD\" cut: no table changed"},
     {846, "kind 30: \"OFF\" cut: no table changed"},
 };
@@ -207,16 +206,32 @@ int cellsStored(const QList<TableChange>& changes)
     return std::max(recordsChanged(changes), fieldsChanged(changes));
 }
 
+// The fields a cell's text stands for: a dotted address its four octets,
+// any other text one field.
+int fieldsOfText(const QString& text)
+{
+    const QStringList parts = text.split(u'.');
+    if (parts.size() != 4)
+        return 1;
+    for (const QString& part : parts) {
+        bool number = false;
+        const int octet = part.toInt(&number);
+        if (!number || octet < 0 || octet > 255)
+            return 1;
+    }
+    return 4;
+}
+
 // Whether the changes of a save are those of the cut and the paste: at
 // most as many records as cells were changed, and one field of one table
-// in them, or, where a sheet shows a record's fields down a column, two
-// fields of one record.
-QString moreThanTheCells(const QList<TableChange>& changes, int cells)
+// in them (the four octets of an address), or, where a sheet shows a
+// record's fields down a column, the fields of both cells of one record.
+QString moreThanTheCells(const QList<TableChange>& changes, int cells, int fieldsACell)
 {
     if (changes.isEmpty())
         return QStringLiteral("no table changed");
     const int records = recordsChanged(changes);
-    if (records <= cells && fieldsChanged(changes) * std::max(records, 1) <= cells)
+    if (records <= cells && fieldsChanged(changes) * std::max(records, 1) <= cells * fieldsACell)
         return {};
     QStringList said;
     for (const TableChange& change : changes)
@@ -284,7 +299,7 @@ Outcome EveryCommandsTest::afterTheSave(int mmc, int position, const Moved& move
     const QString other = expected.firstOtherDifference(reopened, moved.row, moved.col);
     if (other.isEmpty() && cutNow == moved.text && cellsStored(changes) < cells)
         return {{}, true};
-    if (const QString more = moreThanTheCells(changes, cells);
+    if (const QString more = moreThanTheCells(changes, cells, fieldsOfText(moved.text));
         !more.isEmpty() && !isListed({&kOneCellChangesMore}, mmc))
         return {where + more};
     if (!other.isEmpty())

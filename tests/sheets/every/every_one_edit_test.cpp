@@ -102,20 +102,14 @@ const QList<ListedSheet> kNotYetMended = {
           "shows \"OFF\", was \"\""},
     {841, "kind 1, new file: row 27 column 2 \"G.711 U\" -> \"G.711 A\": opened again, row 6 "
           "column 2 shows \"0\", was \"\""},
-    {8351, "kind 34, file with gaps, versions 2.03 and 2.06, page TVX 2: row 4 column 1 \"\" -> "
-           "\"11111111\": opened again, the cell shows \"\""},
     {8480, "kind 34, file with gaps, entry IP Address: row 1 column 2 \"43.46.33.-32768\" -> "
            "\"43.46.33.1\": opened again, row 1 column 3 shows \"\", was \"FFFF3A2D2E3B\""},
     {852, "kind 1, new file: row 1 column 1 \"\" -> \"NONE\": opened again, row 1 column 2 "
           "shows \"NONE\", was \"\""},
-    {8370, "kind 1, new file: row 1 column 1 \"\" -> \"DISABLE\": opened again, row 3 column 1 "
-           "shows \"UDP\", was \"\""},
     {303, "kind 2, new: row 1 column 1 \"\" -> \"100\": opened again, the cell shows \"\""},
     {425, "kind 3, sparse: row 1 column 3 \"LOOP\" -> \"OFF\": a record come whole beside a "
           "changed one: table 425: 1 records changed in setting_1, ..."},
     {601, "kind 10, new: row 33 column 3 \"\" -> \"100\": opened again, the cell shows \"\""},
-    {829, "kind 3, sparse: row 4 column 1 \"14.255.49.59\" -> \"14.255.49.1\": table 829: 1 "
-          "records changed in field_05,field_07, 0 come and 0 gone ..."},
     {831, "kind 2, new: row 1 column 2 \"\" -> \"100\": opened again, row 1 column 3 shows "
           "\"255\", was \"\""},
     {840, "kind 2, new: row 1 column 2 \"\" -> \"111.111.111.111\": opened again, row 1 column 3 "
@@ -126,10 +120,6 @@ const QList<ListedSheet> kNotYetMended = {
            "field_02,field_03,field_07,field_09,field_16, 0 come and..."},
     {6031, "kind 10, new: row 2 column 1 \"SEQUENTIAL\" -> \"DISTRIBUTE\": more than the row's own "
            "record come whole: table 6031: 0 records changed i..."},
-    {8311, "kind 36, sparse: row 3 column 9 \"255.255.39.4\" -> \"255.255.39.1\": table 8311: 1 "
-           "records changed in public_ip_1,public_ip_2,public_ip_..."},
-    {836, "kind 3, sparse: row 4 column 1 \"9.255.1.255\" -> \"9.255.1.1\": table 836: 1 records "
-          "changed in ip1_2,ip1_4, 0 come and 0 gone whole (fi..."},
 };
 
 // Sheets whose empty table stands for default records that the first save

@@ -70,7 +70,8 @@ void Mmc810PrinterPortTest::roundTrip_data()
     QTest::addColumn<QStringList>("typed"); // "row=text"
     QTest::addColumn<QStringList>("saved");
 
-    const QString port19 = "19|2|1|2|192|168|255|1|9100|45|1|66|10|1|4|0|2|1|1|1|1|60|7|8|9|10";
+    // The address typed as it showed keeps its Null octet, which shows 255.
+    const QString port19 = "19|2|1|2|192|168|<null>|1|9100|45|1|66|10|1|4|0|2|1|1|1|1|60|7|8|9|10";
     const QString port21 =
         QStringLiteral("21|0|0|0|1|1|1|1|1|1|0|1|1|0|0|0|0|0|0|0|0|1|<null>|<null>|<null>|<null>");
     QTest::newRow("group 0: port 19, empty fields shown as the sheet says, saved when typed")
@@ -85,6 +86,26 @@ void Mmc810PrinterPortTest::roundTrip_data()
                             "EVEN", "YES", "2",   "XON/XOFF",      "LATIN-1", "60"}
         << QStringList{}
         << QStringList{kPort19.split(", ").join(u'|').replace("NULL", "<null>"), port21};
+    QTest::newRow("group 0: port 19, one octet typed: that octet alone, its Null beside kept")
+        << 0 << QStringList{"AUTO", "RAW", "LPR", "192.168.255.1", "9100",    "45",
+                            "ON",   "66",  "10",  "YES",           "19200",   "7",
+                            "EVEN", "YES", "2",   "XON/XOFF",      "LATIN-1", "60"}
+        << QStringList{"4=192.168.255.7"}
+        << QStringList{kPort19.split(", ")
+                           .join(u'|')
+                           .replace("NULL", "<null>")
+                           .replace("|168|<null>|1|", "|168|<null>|7|"),
+                       port21};
+    QTest::newRow("group 0: port 19, the Null octet typed over")
+        << 0 << QStringList{"AUTO", "RAW", "LPR", "192.168.255.1", "9100",    "45",
+                            "ON",   "66",  "10",  "YES",           "19200",   "7",
+                            "EVEN", "YES", "2",   "XON/XOFF",      "LATIN-1", "60"}
+        << QStringList{"4=192.168.0.1"}
+        << QStringList{kPort19.split(", ")
+                           .join(u'|')
+                           .replace("NULL", "<null>")
+                           .replace("|168|<null>|1|", "|168|0|1|"),
+                       port21};
     QTest::newRow("group 2: port 21, an address typed, blank cells")
         << 2 << QStringList{"OFF", "NONE", "NONE", "1.1.1.1", "1",  "1", "OFF",  "1",     "1",
                             "NO",  "1200", "7",    "NONE",    "NO", "1", "NONE", "ASCII", "1"}

@@ -180,6 +180,10 @@ void Mmc830CardColumnsTest::oneEditOneField_data()
     QTest::addColumn<QString>("stored");
     QTest::newRow("GK USE over a Null") << 2 << "ENABLE" << 2 << "1";
     QTest::newRow("GK MODE") << 3 << "STATIC" << 3 << "0";
+    // The address shows its Null octet as 255: one octet typed writes that
+    // octet alone, the Null stays.
+    QTest::newRow("GK IP, an octet beside a Null") << 4 << "10.255.0.2" << 7 << "2";
+    QTest::newRow("GK IP typed as it showed") << 4 << "10.255.0.1" << 5 << "<null>";
     QTest::newRow("GK ID") << 5 << "GK9" << 8 << "GK9";
     QTest::newRow("ALIAS over a Null") << 6 << "AL" << 9 << "AL";
     QTest::newRow("PASSWORD over a Null") << 7 << "PW" << 10 << "PW";

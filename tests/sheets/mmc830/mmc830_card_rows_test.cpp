@@ -77,6 +77,8 @@ private slots:
     void voipVersions();
     void gatewayRoundTrip_data();
     void gatewayRoundTrip();
+    void gatewayAddressEdit_data();
+    void gatewayAddressEdit();
     void refusedLeavesTable_data();
     void refusedLeavesTable();
     void noCard_data();
@@ -235,6 +237,50 @@ void Mmc830CardRowsTest::gatewayRoundTrip()
     sheet.show(8311);
     QCOMPARE(sheet.rows().last(),
              "1|4|10.1.1.1|10.1.1.254|255.255.0.0|30|V2.15|BYPASS|G.723|1.2.3.4");
+}
+
+void Mmc830CardRowsTest::gatewayAddressEdit_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("fields"); // "field=stored" of card 53's record
+    QTest::addColumn<QString>("shown");      // the cell opened again
+    // Card 53's second address holds Null, 1, 1, 1, shown 255.1.1.1.
+    QTest::newRow("one octet beside a Null: that octet alone")
+        << 3 << "255.1.1.7" << QStringList{"9=7"} << "255.1.1.7";
+    QTest::newRow("typed as it showed: the Null stays")
+        << 3 << "255.1.1.1" << QStringList{} << "255.1.1.1";
+    QTest::newRow("the Null octet typed over") << 3 << "0.1.1.1" << QStringList{"6=0"} << "0.1.1.1";
+    QTest::newRow("stored 255s typed as they showed")
+        << 4 << "255.255.0.9" << QStringList{"13=9"} << "255.255.0.9";
+    QTest::newRow("cleared: four Nulls")
+        << 3 << "" << QStringList{"7=<null>", "8=<null>", "9=<null>"} << "";
+    QTest::newRow("the public address shown blank takes every octet")
+        << 9 << "1.2.3.255" << QStringList{"18=1", "19=2", "20=3", "21=255"} << "1.2.3.255";
+}
+
+// An address cell typed writes the octets that changed from what it
+// showed: a Null octet shows 255 and stays Null while it is typed as 255.
+void Mmc830CardRowsTest::gatewayAddressEdit()
+{
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, shown);
+    Mmc830Sheet& sheet = m_sheet(kGatewayRecords + kGatewayCards, 30);
+    sheet.state.gDbVersion = 200;
+    const QStringList before = sheet.stored(8311);
+    sheet.show(8311);
+    sheet.grid().setTextMatrix(1, col, typed);
+    QVERIFY_RESULT(sheet.save(8311));
+    QStringList expected = before;
+    QStringList card53 = expected.last().split(u'|');
+    for (const QString& field : std::as_const(fields))
+        card53[field.section(u'=', 0, 0).toInt()] = field.section(u'=', 1);
+    expected.last() = card53.join(u'|');
+    QCOMPARE(sheet.stored(8311), expected);
+    sheet.show(8311);
+    QCOMPARE(sheet.grid().TextMatrix(1, col), shown);
 }
 
 void Mmc830CardRowsTest::refusedLeavesTable_data()

@@ -204,6 +204,10 @@ void Mmc830GatewayCodecTest::cells_data()
     QTest::newRow("page 0 bits 101") << 203 << 0 << 20 << "101"
                                      << "24=160"
                                      << "10100000";
+    // Page 0 shows its flags whatever they hold: all eight set shows so.
+    QTest::newRow("page 0 all bits set") << 206 << 0 << 20 << "11111111"
+                                         << "24=255"
+                                         << "11111111";
     QTest::newRow("page 0 blank 21") << 206 << 0 << 21 << ""
                                      << "31=0"
                                      << "0";
@@ -376,6 +380,12 @@ void Mmc830GatewayCodecTest::refused_data()
     QTest::newRow("word 40000") << 206 << 1 << 5 << "40000";
     QTest::newRow("no codec word") << 213 << 1 << 2 << "OFF";
     QTest::newRow("no packet time") << 202 << 0 << 21 << "30 ms";
+    // The short pages show the byte for no value blank (or as their row's
+    // default): a value stored as it would not show again.
+    QTest::newRow("page 1 all bits set") << 206 << 1 << 4 << "11111111";
+    QTest::newRow("page 2 all bits set") << 206 << 2 << 3 << "11111111";
+    QTest::newRow("page 1 byte 255") << 212 << 1 << 2 << "255";
+    QTest::newRow("page 2 byte 255") << 212 << 2 << 1 << "255";
 }
 
 void Mmc830GatewayCodecTest::refused()

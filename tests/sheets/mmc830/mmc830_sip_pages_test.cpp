@@ -96,6 +96,8 @@ private slots:
     void roundTrip();
     void missingRecord_data();
     void missingRecord();
+    void addedRecordShowsAsBefore_data();
+    void addedRecordShowsAsBefore();
     void pageSwitchClears();
     void laterRecordOfAnItemKept_data();
     void laterRecordOfAnItemKept();
@@ -179,6 +181,37 @@ void Mmc830SipPagesTest::missingRecord()
     QVERIFY_RESULT(savePage(sheet, page));
     QCOMPARE(sheet.stored(837).size(), 1);
     QCOMPARE(sheet.stored(837).value(0).section(u'|', 0, 3), saved);
+}
+
+void Mmc830SipPagesTest::addedRecordShowsAsBefore_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("SIP Option, a name") << 0 << 1 << "NAME";
+    QTest::newRow("SIP Option, a word") << 0 << 2 << "ENABLE";
+    QTest::newRow("SVR Option, an address") << 2 << 3 << "10.0.0.1";
+}
+
+// The record one typed cell adds holds what the page showed: opened again
+// it shows the typed cell and every other row as before, those blank whose
+// blank cell stores the first word of a list too; the rows past the server
+// page's seven stay blank with and without the record.
+void Mmc830SipPagesTest::addedRecordShowsAsBefore()
+{
+    QFETCH(int, page);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    Mmc830Sheet sheet{QString()};
+    showPage(sheet, page);
+    QStringList expected = sheet.rows();
+    QVERIFY(expected.contains(QStringLiteral("SIP TYPE|")));
+    sheet.grid().setTextMatrix(row, 1, typed);
+    expected[row - 1] = expected.at(row - 1).section(u'|', 0, 0) + u'|' + typed;
+    QVERIFY_RESULT(savePage(sheet, page));
+    QCOMPARE(sheet.stored(837).size(), 1);
+    showPage(sheet, page);
+    QCOMPARE(sheet.rows(), expected);
 }
 
 // A URI page leaves rows 2 to 20 empty; back on the options they fill
