@@ -34,7 +34,6 @@ const QList<ListedSheet> kNotReachedYet = notReachedYet(
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
-    {209, "kind 5: \"615\" cut and pasted a row down: row 2 column 3 shows OFF, was blank"},
     {425, "kind 5: \"E&M\" cut: a record of 425 comes or goes whole"},
     {601, "kind 30: \"0\" cut and pasted: row 10 column 1 shows blank, was OFF"},
     {836, "kind 5: an address cut and pasted: text_1 changes beside the address"},
