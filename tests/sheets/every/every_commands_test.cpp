@@ -52,8 +52,6 @@ const QList<ListedSheet> kCutMovesEntries = {
           "which is stored as no entry and shows three blank cells"},
     {1151, "an entry is stored from three cells (mark, hour, minute): one cut leaves it "
            "incomplete, which is stored as no entry and shows three blank cells"},
-    {303, "a group is saved only with its first station: a first station cut drops the group, "
-          "and the groups below it move up a row"},
     {420, "a blank station saves the tenant's record with empty codes, kinds and numbers 0 and no "
           "port, and a record without a port shows its values blank"},
 };
