@@ -11,3 +11,5 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9428, 'is given as a gro
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9429, 'is given as a group, but its port lies below the first group port of this system.');
 -- A typed number that its field keeps for no value: saved, it would show blank.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9430, 'stands for no value in this field: type another number, or leave the cell blank.');
+-- An hour, a minute or a two-digit value typed as something other than digits.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9710, 'is not a number: an hour, a minute and a value take digits alone.');

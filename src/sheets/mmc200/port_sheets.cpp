@@ -1,11 +1,11 @@
 // The port sheets 204 to 209: one row per port of the sheet's devices that
 // has a station number in the tenant, its values from column 2 on. The save
 // writes the cells that were changed over their port's record, or adds one
-// for a port without; rows left as shown write nothing, and the records of
-// ports the sheet does not list, and a port's later records, stay. The
-// print to file takes the table (ports with a tenant-1 number) and the
-// listed ports without a record (portsheet::forEachShownPort), the preview
-// the sheet's grid.
+// for a port without (209's option then code 0, as its row shows it); rows
+// left as shown write nothing, and the records of ports the sheet does not
+// list, and a port's later records, stay. The print to file takes the table
+// (ports with a tenant-1 number) and the listed ports without a record
+// (portsheet::forEachShownPort), the preview the sheet's grid.
 
 #include <optional>
 
@@ -122,10 +122,12 @@ Result<void> displayPortSheet(SheetContext& context, int mmc, int tenant, int)
         case 209:
             grid.setShownValue(row, kPortSheetsValueCol, has ? stationOf(field(1)) : QString(),
                                shown(1));
+            // A port without a record shows the option its record gets
+            // once another cell gives it one: code 0, as a blank cell saves.
             grid.setShownValue(row, kOptionCol209,
                                has ? storedvalue::optionWord(state, items, field(2), 0,
                                                              GetLangText(state, kNoOptionText))
-                                   : grid.TextMatrix(row, kOptionCol209),
+                                   : noCodeWord,
                                shown(2));
             break;
         default:

@@ -64,6 +64,9 @@ constexpr int kEmptyRangeLabel = 8490;
 const QString kRangeLabel = QStringLiteral("Time");
 const QString kUnknownTime = QStringLiteral("??:??");
 
+// A save refuses an hour, a minute or a value that is not digits.
+constexpr int kNotDigitsText = 9710;
+
 constexpr int kWordWidth = 18;
 constexpr int kRangesIndent = 10;
 constexpr int kRangeWidth = 23;
@@ -97,6 +100,15 @@ Result<bool> defaultsShown(dao::Database& work, int kind)
         return rows.error();
     rows->moveFirst();
     return !rows->isEOF();
+}
+
+// Whether a cell's text (trimmed) is digits alone: the cell rules read "A"
+// as 0, and the save would keep it as typed beside a "0".
+bool isDigits(const QString& cell)
+{
+    const QString text = cell.trimmed();
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(),
+                                          [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
 }
 
 // A stored time in its two cells; a text of fewer than three characters
@@ -198,6 +210,10 @@ Result<void> saveSplitCodes(SheetContext& context, int, int tenant, int)
     auto refused = [&](int col) {
         return saverefusal::refused(state, {kMmc, grid, row, col}, saverefusal::Reason::TooLong);
     };
+    auto notDigits = [&](int col) {
+        return saverefusal::refused(state, {kMmc, grid, row, col},
+                                    GetLangText(state, kNotDigitsText));
+    };
     auto fits = [&](int field, const QString& text) {
         const dao::FieldDef& def = fields->at(field);
         return def.type != dao::FieldType::Text ||
@@ -218,6 +234,8 @@ Result<void> saveSplitCodes(SheetContext& context, int, int tenant, int)
                 const QString text = gridprint::cell(grid, row, kSplitCodesValueCol);
                 if (text.isEmpty())
                     return QVariant();
+                if (!isDigits(text))
+                    return notDigits(kSplitCodesValueCol);
                 const QString value = clocktexts::twoCharacters(text);
                 if (!fits(field, value))
                     return refused(kSplitCodesValueCol);
@@ -239,6 +257,12 @@ Result<void> saveSplitCodes(SheetContext& context, int, int tenant, int)
                         saverefusal::Reason::Incomplete);
                 if (!time)
                     return QVariant();
+                // A text the file held beside a typed partner is refused
+                // too: joined, it would stand for no time.
+                if (!isDigits(hour))
+                    return notDigits(col);
+                if (!isDigits(minute))
+                    return notDigits(col + 1);
                 if (!fits(field, *time))
                     return refused(col);
                 return QVariant(*time);

@@ -243,13 +243,16 @@ Result<void> displayNumberAndStations(SheetContext& context, int tenant)
     auto record = readByField(state.gWorkDb, 224, kTenantField224, tenant);
     if (!record)
         return record.error();
+    // Either station without a port shows the word its list offers for
+    // none, so that word picked comes back as picked.
+    const QString noValue = GetLangText(state, kStationNumbersNoValueText);
     if (!record->exists()) {
         // A tenant without a record shows what a record of empty fields
-        // shows, as the save would write it: the second station "None".
+        // shows, as the save would write it.
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
             grid.setShownValue(kValueRow224, col,
-                               col == kChoiceCol ? GetLangText(state, kStationNumbersNoValueText)
-                                                 : QString(),
+                               col == kStationNumbersStationCol || col == kChoiceCol ? noValue
+                                                                                     : QString(),
                                storedvalue::noRecord());
         return {};
     }
@@ -259,11 +262,11 @@ Result<void> displayNumberAndStations(SheetContext& context, int tenant)
         storedvalue::isEmptyByte(number) ? QString() : QString::number(number.toInt() + 1), number);
     const std::optional<int> station = storedvalue::storedPort(record->value(2));
     grid.setShownValue(kValueRow224, kStationNumbersStationCol,
-                       station ? plan->number(*station, tenant) : QString(), record->value(2));
+                       station ? plan->number(*station, tenant) : noValue, record->value(2));
     const std::optional<int> choice = storedvalue::storedPort(record->value(3));
     QString shown;
     if (!choice)
-        shown = GetLangText(state, kStationNumbersNoValueText);
+        shown = noValue;
     else if (*choice == kAllPort)
         shown = GetLangText(state, kAllText);
     else

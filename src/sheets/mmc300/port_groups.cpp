@@ -1,6 +1,7 @@
 // The port group list 303: one group a row, its first port in column 0 and
 // up to four further ports, each shown by its station number; the save
 // writes the whole table from the grid, unless it holds just that already.
+// A row of further ports without a first is refused, not dropped.
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -97,15 +98,28 @@ Result<void> savePortGroups(SheetContext& context, int mmc, int, int)
                     return added;
         const std::optional<QVariant> first = grid.storedValue(row, 0);
         const bool keptGroup = first && (values.allKept() || !isEmptyWord(*first));
-        if (!keptGroup && isBlank(grid.TextMatrix(row, 0)))
+        if (!keptGroup && isBlank(grid.TextMatrix(row, 0))) {
+            // Further ports typed without a first would be dropped unseen.
+            for (int col = 1; col < kMembers && col < grid.Cols(); ++col)
+                if (!isBlank(grid.TextMatrix(row, col)))
+                    return saverefusal::refused(state, {mmc, grid, row, 0},
+                                                saverefusal::Reason::Incomplete);
             continue;
+        }
         dao::FieldValues record = values.fields();
         for (int col = grid.Cols(); col < kMembers; ++col)
             fields->put(record, col, EmptyWord);
         records << record;
     }
-    // The table never ends up empty.
+    // A save never empties the table: the groups it held give way to one
+    // of no ports. A table that holds none stays so.
     if (records.isEmpty()) {
+        auto stored = work.openTable(table);
+        if (!stored)
+            return stored.error();
+        stored->moveFirst();
+        if (stored->isEOF())
+            return {};
         dao::FieldValues values;
         for (int col = 0; col < kMembers; ++col)
             fields->put(values, col, EmptyWord);

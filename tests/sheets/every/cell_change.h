@@ -5,6 +5,7 @@
 // value its rules take), with what the grid showed around it, and a Save
 // that says whether it went through.
 
+#include <functional>
 #include <optional>
 
 #include <QPoint>
@@ -30,8 +31,11 @@ struct Shown
     QString at(int row, int col) const { return cells.value(row * cols + col); }
 
     // The first cell other than (row, col) that differs from `other`, said;
-    // empty when there is none.
-    QString firstOtherDifference(const Shown& other, int row, int col) const
+    // empty when there is none. `keptAs`, when given, says whether a cell
+    // that shows `now` in `other` shows `was` as the sheet keeps it.
+    QString firstOtherDifference(
+        const Shown& other, int row, int col,
+        const std::function<bool(const QString& was, const QString& now)>& keptAs = {}) const
     {
         if (rows != other.rows || cols != other.cols)
             return QStringLiteral("%1 x %2 cells, were %3 x %4")
@@ -41,7 +45,8 @@ struct Shown
                 .arg(cols);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c)
-                if ((r != row || c != col) && at(r, c) != other.at(r, c))
+                if ((r != row || c != col) && at(r, c) != other.at(r, c) &&
+                    !(keptAs && keptAs(at(r, c), other.at(r, c))))
                     return QStringLiteral("row %1 column %2 shows \"%3\", was \"%4\"")
                         .arg(r)
                         .arg(c)

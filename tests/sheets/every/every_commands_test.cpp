@@ -34,7 +34,6 @@ const QList<ListedSheet> kNotReachedYet = notReachedYet(
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
-    {209, "kind 5: \"615\" cut and pasted a row down: row 2 column 3 shows OFF, was blank"},
     {425, "kind 5: \"E&M\" cut: a record of 425 comes or goes whole"},
     {601, "kind 30: \"0\" cut and pasted: row 10 column 1 shows blank, was OFF"},
     {840, "kind 30: \"STANDARD\" cut: no table changed"},
@@ -52,8 +51,6 @@ const QList<ListedSheet> kCutMovesEntries = {
           "which is stored as no entry and shows three blank cells"},
     {1151, "an entry is stored from three cells (mark, hour, minute): one cut leaves it "
            "incomplete, which is stored as no entry and shows three blank cells"},
-    {303, "a group is saved only with its first station: a first station cut drops the group, "
-          "and the groups below it move up a row"},
     {420, "a blank station saves the tenant's record with empty codes, kinds and numbers 0 and no "
           "port, and a record without a port shows its values blank"},
 };

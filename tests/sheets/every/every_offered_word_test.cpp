@@ -54,9 +54,6 @@ struct WordShownBlank
 
 const QList<WordShownBlank> kWordsShownBlank = {
     {999, "None", "the word for no card: an empty slot shows blank, and the print writes the word"},
-    {224, "None",
-     "the no-station word both station lists offer: the first station shows a station "
-     "it has not blank"},
 };
 
 bool shownBlank(int mmc, const QString& word)

@@ -49,6 +49,21 @@ const QList<ListedSheet> kShownOtherwiseOnceSaved = {
           "word 0 again"},
 };
 
+// Sheets that keep their numbers in two digits: a single digit typed shows
+// with a "0" before it once saved, and so does the other cell of its time,
+// each with the reason.
+const QList<ListedSheet> kKeptInTwoDigits = {
+    {219, "a time is stored as an hour and a minute of two digits each and the value in two "
+          "digits: 7 typed shows 07, and an hour 8 shows 08 once a minute beside it is typed"},
+};
+
+// Whether a cell shown `was` shows `now` as such a sheet keeps it.
+bool keptInTwoDigits(const QString& was, const QString& now)
+{
+    const QString digit = was.trimmed();
+    return digit.size() == 1 && digit.front().isDigit() && now.trimmed() == u'0' + digit;
+}
+
 // Sheets whose all entry shows fixed words whatever the records hold: on
 // that entry the changed cell is not looked for once saved, every other
 // cell is.
@@ -77,12 +92,6 @@ const QList<ListedSheet> kChangedOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed (kind and file, at the current version).
 const QList<ListedSheet> kNotYetMended = {
-    {209, "kind 1, new file: row 1 column 2 \"\" -> \"100\": opened again, row 1 column 3 "
-          "shows \"OFF\", was \"\""},
-    {219, "kind 1, file with gaps: row 3 column 2, a Hangul text -> \"A\": opened again, the "
-          "cell shows \"0A\""},
-    {224, "kind 1, new file, tenant 1: row 1 column 1 \"\" -> \"None\": opened again, the cell "
-          "shows \"\""},
     {420, "kind 34, file with gaps: row 1 column 2 \"\" -> \"DNIS\" changes fields kind_1 and "
           "number_1 (47|<null> -> 0|0)"},
     {505, "kind 1, new file: row 1 column 0 \"2026\" -> \"2000\": opened again, row 1 column 1 "
@@ -106,7 +115,6 @@ const QList<ListedSheet> kNotYetMended = {
            "\"43.46.33.1\": opened again, row 1 column 3 shows \"\", was \"FFFF3A2D2E3B\""},
     {852, "kind 1, new file: row 1 column 1 \"\" -> \"NONE\": opened again, row 1 column 2 "
           "shows \"NONE\", was \"\""},
-    {303, "kind 2, new: row 1 column 1 \"\" -> \"100\": opened again, the cell shows \"\""},
     {425, "kind 3, sparse: row 1 column 3 \"LOOP\" -> \"OFF\": a record come whole beside a "
           "changed one: table 425: 1 records changed in setting_1, ..."},
     {601, "kind 10, new: row 33 column 3 \"\" -> \"100\": opened again, the cell shows \"\""},
@@ -320,11 +328,35 @@ struct ColumnNotReached
     const char* reason;
 };
 
+constexpr const char* kHalfATime = "an hour and a minute make one time: one typed alone on a row "
+                                   "without a record is refused as half of it";
+constexpr const char* kNoFirstPort = "a group is stored with its first port: a further port typed "
+                                     "on a row without a group is refused";
+
 const QList<ColumnNotReached> kColumnsNotReached = {
     {201, kEveryColumn, RowRecord::None,
      "a tenant always holds a passcode: a save stores the built-in default for an empty one"},
     {101, kEveryColumn, RowRecord::Held,
      "a stored passcode shows masked, and a masked cell is not typed over"},
+    // 219's times, and 303's further ports.
+    {219, 1, RowRecord::None, kHalfATime},
+    {219, 2, RowRecord::None, kHalfATime},
+    {219, 4, RowRecord::None, kHalfATime},
+    {219, 5, RowRecord::None, kHalfATime},
+    {219, 6, RowRecord::None, kHalfATime},
+    {219, 7, RowRecord::None, kHalfATime},
+    {219, 8, RowRecord::None, kHalfATime},
+    {219, 9, RowRecord::None, kHalfATime},
+    {219, 10, RowRecord::None, kHalfATime},
+    {219, 11, RowRecord::None, kHalfATime},
+    {219, 12, RowRecord::None, kHalfATime},
+    {219, 13, RowRecord::None, kHalfATime},
+    {219, 14, RowRecord::None, kHalfATime},
+    {219, 15, RowRecord::None, kHalfATime},
+    {303, 1, RowRecord::None, kNoFirstPort},
+    {303, 2, RowRecord::None, kNoFirstPort},
+    {303, 3, RowRecord::None, kNoFirstPort},
+    {303, 4, RowRecord::None, kNoFirstPort},
     {801, kEveryColumn, RowRecord::Held,
      "a stored passcode shows masked, and a masked cell is not typed over"},
 };
@@ -346,7 +378,6 @@ const QList<ListedSheet> kNotYetReached = {
     {217, "kind 1: column 2 on a row with a record"},
     {222, "kind 1: column 2 on a row with a record"},
     {302, "kind 5: column 2 on a row without one"},
-    {303, "kind 1: column 0 on a row without one"},
     {321, "kind 1: column 3 on a row with a record"},
     {400, "kind 1: column 2 on a row with a record"},
     {404, "kind 1: column 2 on a row with a record"},
@@ -420,6 +451,8 @@ const QList<ListedSheet> kNotYetReached = {
     {6031, "kinds with 9: column 1 on a row with a record, column 2 on a row with a record, column "
            "3 on a row with a record"},
     {8311, "kinds with 34: column 6 on a row with a record, column 6 on a row without one"},
+    {219, "kinds with 9: column 0 on a row without one, column 3 on a row with a record, column 3 "
+          "on a row without one, column 4 on a row with a record, column 5 on a row with a..."},
 };
 
 bool notReachedByDesign(int mmc, int col, RowRecord record)
@@ -661,9 +694,13 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     if (closesUp || isListed({&kShownOtherwiseOnceSaved}, at.mmc))
         return edit;
     const QString now = reopened.at(cell->row, cell->col).trimmed();
-    if (now != cell->now && !(onAllEntry && isListed({&kAllEntryShownOtherwise}, at.mmc)))
+    const bool twoDigits = isListed({&kKeptInTwoDigits}, at.mmc);
+    const auto keptAs = twoDigits ? keptInTwoDigits : nullptr;
+    if (now != cell->now && !(twoDigits && keptInTwoDigits(cell->now, now)) &&
+        !(onAllEntry && isListed({&kAllEntryShownOtherwise}, at.mmc)))
         fault(at, where + QStringLiteral("opened again, the cell shows \"%1\"").arg(now));
-    else if (const QString other = edited.firstOtherDifference(reopened, cell->row, cell->col);
+    else if (const QString other =
+                 edited.firstOtherDifference(reopened, cell->row, cell->col, keptAs);
              !other.isEmpty())
         fault(at, where + QStringLiteral("opened again, ") + other);
     return edit;

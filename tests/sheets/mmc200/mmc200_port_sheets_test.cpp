@@ -99,15 +99,22 @@ void Mmc200PortSheetsTest::roundTrip_data()
         << QStringList{"22|NORMAL", "201|BARRED", "203|NORMAL", "205|NORMAL"} << "201" << 2
         << "PRIORITY" << QStringList{"1|7|2", "3|8|<null>"}
         << QStringList{"22|NORMAL", "201|PRIORITY", "203|NORMAL", "205|NORMAL"};
-    QTest::newRow("209: no record shows blanks; only the edited port gets a record")
+    QTest::newRow("209: no record shows code 0's word; only the edited port gets a record")
         << 209 << 0 << records(209, {"1, 5, 1"})
-        << QStringList{"22||", "201|205|YES", "203||", "205||"} << "201" << 3 << "no"
-        << QStringList{"1|5|0"} << QStringList{"22||", "201|205|NO", "203||", "205||"};
+        << QStringList{"22||NO", "201|205|YES", "203||NO", "205||NO"} << "201" << 3 << "no"
+        << QStringList{"1|5|0"} << QStringList{"22||NO", "201|205|NO", "203||NO", "205||NO"};
+    // The record a typed destination gives a port holds code 0 as its
+    // option, which the row showed before.
+    QTest::newRow("209: a destination typed on a port without a record")
+        << 209 << 0 << records(209, {"1, 5, 1"})
+        << QStringList{"22||NO", "201|205|YES", "203||NO", "205||NO"} << "203" << 2 << "22"
+        << QStringList{"1|5|1", "3|2|0"}
+        << QStringList{"22||NO", "201|205|YES", "203|22|NO", "205||NO"};
     QTest::newRow("209: 255 shows text 295 and stays stored when left as shown")
         << 209 << 0 << records(209, {"3, 32767, 255", "1, 4, NULL"})
-        << QStringList{"22||", "201||NONE", "203||NONE", "205||"} << "203" << 2 << "201"
+        << QStringList{"22||NO", "201||NONE", "203||NONE", "205||NO"} << "203" << 2 << "201"
         << QStringList{"3|1|255", "1|4|<null>"}
-        << QStringList{"22||", "201||NONE", "203|201|NONE", "205||"};
+        << QStringList{"22||NO", "201||NONE", "203|201|NONE", "205||NO"};
 }
 
 void Mmc200PortSheetsTest::roundTrip()

@@ -39,6 +39,7 @@ struct ScheduleSheet : FamilySheet
         state.gLangTexts.insert(9320, 0, QStringLiteral("SCHEDULE"));
         state.gLangTexts.insert(9321, 0, QStringLiteral("TIME"));
         state.gLangTexts.insert(9322, 0, QStringLiteral("VALUE"));
+        state.gLangTexts.insert(9710, 0, QStringLiteral("is not a number: digits alone."));
         registerMmc200Family(registry);
     }
     QStringList stored() { return tableRows(state.gWorkDb, QStringLiteral("219")); }
@@ -75,6 +76,8 @@ private slots:
     void displaySaveDisplay();
     void typedCells_data();
     void typedCells();
+    void textsThatAreNoNumber_data();
+    void textsThatAreNoNumber();
     void otherTenantKept();
     void printFile_data();
     void printFile();
@@ -188,6 +191,50 @@ void SplitCodesTest::typedCells()
     if (!result)
         QVERIFY2(result.error().message.startsWith(u"MMC 219, row 1, column "),
                  qPrintable(result.error().message));
+}
+
+void SplitCodesTest::textsThatAreNoNumber_data()
+{
+    QTest::addColumn<QString>("record"); // tenant 1's
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refused"); // the cell text the refusal names; "" saved
+    QTest::addColumn<QString>("stored");
+
+    // The cell rules read a letter as 0: the save is what keeps "A" from
+    // being stored as "0A".
+    QTest::newRow("a letter typed for a minute") << kTenant1 << 2 << "A"
+                                                 << "A" << kTenant1Stored;
+    QTest::newRow("a value that is no number") << kTenant1 << 3 << "7A"
+                                               << "7A" << kTenant1Stored;
+    QTest::newRow("a text the file holds beside a typed minute")
+        << QStringLiteral("0, 1, 'AB12', NULL, NULL, NULL, NULL, NULL, NULL, NULL") << 2 << "15"
+        << "AB"
+        << "0|1|AB12|<null>|<null>|<null>|<null>|<null>|<null>|<null>";
+    QTest::newRow("texts the file holds, left as shown, stay")
+        << QStringLiteral("0, 1, 'AB12', 'X', 'ABCD', NULL, NULL, NULL, NULL, NULL") << 0 << "VALUE"
+        << ""
+        << "0|2|AB12|X|ABCD|<null>|<null>|<null>|<null>|<null>";
+}
+
+void SplitCodesTest::textsThatAreNoNumber()
+{
+    QFETCH(QString, record);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, refused);
+    QFETCH(QString, stored);
+
+    ScheduleSheet sheet(schedule(record));
+    sheet.show(219);
+    sheet.grid().setTextMatrix(sheet.grid().FixedRows(), col, typed);
+    const Result<void> saved = sheet.save(219);
+    QCOMPARE(bool(saved), refused.isEmpty());
+    if (!saved)
+        QVERIFY2(
+            saved.error().message.contains(u'"' + refused + QStringLiteral("\" is not a number")),
+            qPrintable(saved.error().message));
+    QCOMPARE(sheet.stored(), QStringList{stored});
 }
 
 void SplitCodesTest::otherTenantKept()

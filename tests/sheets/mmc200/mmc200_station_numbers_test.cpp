@@ -119,12 +119,17 @@ void Mmc200StationNumbersTest::roundTrip_data()
         << QStringList{"0|4|1|2000", "1|255|2|2000"} << "||All";
     // A tenant without a record shows what a record of empty fields shows:
     // typed alone, the number brings no other value with it.
-    QTest::newRow("224 without a record: None in the station column")
-        << 224 << 1 << 0 << QString() << "||None" << Typed{{1, "None"}, {2, "205"}}
-        << QStringList{"0|255|32767|5"} << "||205";
+    QTest::newRow("224 without a record: None picked for the first station")
+        << 224 << 1 << 0 << QString() << "|None|None" << Typed{{1, "None"}, {2, "205"}}
+        << QStringList{"0|255|32767|5"} << "|None|205";
     QTest::newRow("224 without a record: the number typed alone")
-        << 224 << 1 << 1 << records(224, {"0, 4, 1, 2000"}) << "||None" << Typed{{0, "3"}}
-        << QStringList{"0|4|1|2000", "1|2|32767|32767"} << "3||None";
+        << 224 << 1 << 1 << records(224, {"0, 4, 1, 2000"}) << "|None|None" << Typed{{0, "3"}}
+        << QStringList{"0|4|1|2000", "1|2|32767|32767"} << "3|None|None";
+    // A first station of none shows the word its list offers for none, as
+    // the second does; a port without a number in the tenant shows blank.
+    QTest::newRow("224: a Null first station shows None and stays Null")
+        << 224 << 1 << 0 << records(224, {"0, 4, NULL, 2000"}) << "5|None|All" << Typed{{0, "6"}}
+        << QStringList{"0|5|<null>|2000"} << "6|None|All";
     // Files made before the tenant field had its name.
     QTest::newRow("224 in a file whose fields are named by position")
         << 224 << 1 << 1

@@ -1,7 +1,7 @@
 // The port group list 303: groups shown by station numbers (tenant 1, else
 // tenant 2), the whole table rewritten from the rows with a first port and
-// never left empty, a number no station has refused; its print file and
-// preview.
+// never emptied by a save, a number no station has and members without a
+// first port refused; its print file and preview.
 
 #include <QtTest>
 
@@ -56,8 +56,10 @@ private slots:
     void display();
     void save_data();
     void save();
-    void numberNoStationHasRefusesTheSave_data();
-    void numberNoStationHasRefusesTheSave();
+    void refusedSaveWritesNothing_data();
+    void refusedSaveWritesNothing();
+    void untouchedSaveWritesNothing_data();
+    void untouchedSaveWritesNothing();
     void longerTableKeptWhole();
     void editedGroupKeepsAFirstPortItCannotShow_data();
     void editedGroupKeepsAFirstPortItCannotShow();
@@ -101,8 +103,8 @@ void PortGroupsTest::save_data()
 
     QTest::newRow("nothing typed: one all-empty record")
         << QList<QStringList>{} << QStringList{QStringLiteral("32767|32767|32767|32767|32767")};
-    QTest::newRow("a row with a blank first cell is not saved")
-        << QList<QStringList>{{" ", "201", "202"}, {"202", "", "2709"}}
+    QTest::newRow("an emptied row is not saved")
+        << QList<QStringList>{{" ", "", " "}, {"202", "", "2709"}}
         << QStringList{QStringLiteral("12|32767|9|32767|32767")};
     QTest::newRow("tenant-1 wins over tenant-2; grid order")
         << QList<QStringList>{{" 201 ", "2701", "", "205"}, {"701", "201"}}
@@ -126,10 +128,16 @@ void PortGroupsTest::save()
     QCOMPARE(sheet.stored(303), stored);
 }
 
-void PortGroupsTest::numberNoStationHasRefusesTheSave_data()
+void PortGroupsTest::refusedSaveWritesNothing_data()
 {
     QTest::addColumn<QList<QStringList>>("typed");
     QTest::addColumn<QString>("said");
+
+    const QString noFirst = QStringLiteral("\" is empty while the rest of its entry is filled");
+    QTest::newRow("a member typed without a first port")
+        << QList<QStringList>{{"201"}, {"", "202"}} << "MMC 303, row 2, column PORT: \"" + noFirst;
+    QTest::newRow("a stored group's first port emptied, its members kept")
+        << QList<QStringList>{{""}} << "MMC 303, row 1, column PORT: \"" + noFirst;
 
     QTest::newRow("a member") << QList<QStringList>{{"201", "701", "999"}}
                               << "MMC 303, row 1, column MEMBER: \"999\" is no station number";
@@ -141,8 +149,9 @@ void PortGroupsTest::numberNoStationHasRefusesTheSave_data()
 }
 
 // A typed number no station of either tenant has is never stored as no
-// station: the save is refused, naming the cell, and writes nothing.
-void PortGroupsTest::numberNoStationHasRefusesTheSave()
+// station, and members are never dropped for want of a first port: the
+// save is refused, naming the cell, and writes nothing.
+void PortGroupsTest::refusedSaveWritesNothing()
 {
     QFETCH(QList<QStringList>, typed);
     QFETCH(QString, said);
@@ -156,6 +165,29 @@ void PortGroupsTest::numberNoStationHasRefusesTheSave()
     QVERIFY(!saved);
     QVERIFY2(saved.error().message.startsWith(said), qPrintable(saved.error().message));
     QCOMPARE(sheet.stored(303), before);
+}
+
+void PortGroupsTest::untouchedSaveWritesNothing_data()
+{
+    QTest::addColumn<QString>("rows");
+
+    QTest::newRow("an empty table stays empty") << QString();
+    QTest::newRow("the all-empty record") << group(32767, "32767, 32767, 32767, 32767");
+    QTest::newRow("Nulls and a first port of no group")
+        << group(32767, "NULL, 11, NULL, 32767") + group(0, "NULL, NULL, NULL, NULL");
+}
+
+void PortGroupsTest::untouchedSaveWritesNothing()
+{
+    QFETCH(QString, rows);
+
+    PortSheet sheet(rows);
+    sheet.show(303);
+    const QStringList before = sheet.stored(303);
+    const dao::Database::ContentMark written = sheet.state.gWorkDb.contentMark();
+    QVERIFY_RESULT(sheet.save(303));
+    QCOMPARE(sheet.stored(303), before);
+    QVERIFY(sheet.state.gWorkDb.contentMark() == written);
 }
 
 void PortGroupsTest::longerTableKeptWhole()
@@ -182,8 +214,8 @@ void PortGroupsTest::editedGroupKeepsAFirstPortItCannotShow_data()
     // Member 2 of the group is typed; its first cell shows blank.
     QTest::newRow("a port with no number in the plan stays the first port")
         << "40" << QStringList{QStringLiteral("40|11|12|32767|32767")};
-    QTest::newRow("no first port: the group is not saved")
-        << "32767" << QStringList{QStringLiteral("32767|32767|32767|32767|32767")};
+    QTest::newRow("no first port: the save is refused")
+        << "32767" << QStringList{QStringLiteral("32767|11|32767|32767|32767")};
 }
 
 void PortGroupsTest::editedGroupKeepsAFirstPortItCannotShow()
@@ -195,7 +227,8 @@ void PortGroupsTest::editedGroupKeepsAFirstPortItCannotShow()
     sheet.show(303);
     QCOMPARE(shownGroups(sheet).first(), QStringLiteral("|201|||"));
     sheet.grid().setTextMatrix(sheet.grid().FixedRows(), 2, QStringLiteral("202"));
-    QVERIFY_RESULT(sheet.save(303));
+    const Result<void> saved = sheet.save(303);
+    QCOMPARE(bool(saved), first != QLatin1String(kNone));
     QCOMPARE(sheet.stored(303), stored);
 }
 

@@ -43,6 +43,10 @@ struct PortSheet : FamilySheet
         : FamilySheet(portSheetInfo() + moreInfo, portPlan() + workRows, kind, country)
     {
         state.gLangTexts = portTexts();
+        state.gLangTexts.insert(
+            9427, 0,
+            QStringLiteral("is empty while the rest of its entry is filled: fill it in, or empty "
+                           "the whole entry."));
         registerMmc300Family(registry);
     }
 };
