@@ -5,12 +5,14 @@
 // value its rules take), with what the grid showed around it, and a Save
 // that says whether it went through.
 
+#include <algorithm>
 #include <optional>
 
 #include <QPoint>
 #include <QRegularExpression>
 
 #include "every/sheet_walk.h"
+#include "every/written_tables.h"
 
 namespace everysheet {
 
@@ -364,6 +366,47 @@ inline const QList<ListedSheet> kOneCellChangesMore = {
     {723, "a new function drops the key's old extension (its cell is emptied): a function typed "
           "on a key stores no extension"},
 };
+
+// Sheets whose row stands for the records of a pair of ports, even and
+// odd, which the save writes alike: a changed cell changes its field in
+// both, and a port of the pair without a record gets one holding what the
+// row shows (the records alike but for their port, field 0).
+inline const QList<ListedSheet> kRowOfAPair = {
+    {425, "a row is a pair of ports whose records the save writes alike, adding either port's"},
+    {4251, "a row is a pair of ports whose records the save writes alike, adding either port's"},
+};
+constexpr int kRecordsOfAPair = 2;
+
+// Of the records a save brought whole for a port of a pair, the first that
+// its partner's record, as the table now holds it, does not hold alike but
+// for the port (field 0); empty when each matches its partner's.
+inline QString recordNotAlike(const QList<TableChange>& changes, dao::Database& db)
+{
+    for (const TableChange& change : changes) {
+        if (change.cameWhole.isEmpty())
+            continue;
+        auto table = db.openTable(change.table);
+        if (!table)
+            return change.table + QStringLiteral(" cannot be read: ") + table.error().message;
+        QHash<int, QVariantList> byPort;
+        for (; !table->isEOF(); table->moveNext()) {
+            QVariantList record;
+            for (int field = 0; field < table->fieldCount(); ++field)
+                record << table->value(field);
+            byPort.insert(record.value(0).toInt(), record);
+        }
+        for (const QVariantList& come : change.cameWhole) {
+            const int port = come.value(0).toInt();
+            const QVariantList partner = byPort.value(port % 2 == 0 ? port + 1 : port - 1);
+            if (partner.mid(1) != come.mid(1))
+                return QStringLiteral("table %1: a record come whole unlike its pair's: %2, "
+                                      "beside %3")
+                    .arg(change.table, recordText(come),
+                         partner.isEmpty() ? QStringLiteral("none") : recordText(partner));
+        }
+    }
+    return {};
+}
 
 // Sheets whose save closes the list up, each with the reason: an entry
 // emptied by an edit or a cut, or a gap the file had, moves the entries

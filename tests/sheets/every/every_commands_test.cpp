@@ -35,7 +35,6 @@ const QList<ListedSheet> kNotReachedYet = notReachedYet(
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
     {209, "kind 5: \"615\" cut and pasted a row down: row 2 column 3 shows OFF, was blank"},
-    {425, "kind 5: \"E&M\" cut: a record of 425 comes or goes whole"},
     {601, "kind 30: \"0\" cut and pasted: row 10 column 1 shows blank, was OFF"},
     {836, "kind 5: an address cut and pasted: text_1 changes beside the address"},
     {840, "kind 30: \"STANDARD\" cut: no table changed"},
@@ -208,16 +207,24 @@ int cellsStored(const QList<TableChange>& changes)
 }
 
 // Whether the changes of a save are those of the cut and the paste: at
-// most as many records as cells were changed, and one field of one table
-// in them, or, where a sheet shows a record's fields down a column, two
-// fields of one record.
-QString moreThanTheCells(const QList<TableChange>& changes, int cells)
+// most as many records as cells were changed (twice as many, alike, on a
+// sheet whose row is a pair of ports), and one field of one table in them,
+// or, where a sheet shows a record's fields down a column, two fields of
+// one record.
+QString moreThanTheCells(const QList<TableChange>& changes, int cells, bool rowOfAPair,
+                         dao::Database& db)
 {
     if (changes.isEmpty())
         return QStringLiteral("no table changed");
     const int records = recordsChanged(changes);
-    if (records <= cells && fieldsChanged(changes) * std::max(records, 1) <= cells)
+    if (rowOfAPair) {
+        if (records <= cells * kRecordsOfAPair && fieldsChanged(changes) <= 1 &&
+            std::all_of(changes.cbegin(), changes.cend(),
+                        [](const TableChange& change) { return change.recordsGone == 0; }))
+            return recordNotAlike(changes, db);
+    } else if (records <= cells && fieldsChanged(changes) * std::max(records, 1) <= cells) {
         return {};
+    }
     QStringList said;
     for (const TableChange& change : changes)
         said << change.said();
@@ -284,7 +291,8 @@ Outcome EveryCommandsTest::afterTheSave(int mmc, int position, const Moved& move
     const QString other = expected.firstOtherDifference(reopened, moved.row, moved.col);
     if (other.isEmpty() && cutNow == moved.text && cellsStored(changes) < cells)
         return {{}, true};
-    if (const QString more = moreThanTheCells(changes, cells);
+    if (const QString more = moreThanTheCells(changes, cells, isListed({&kRowOfAPair}, mmc),
+                                              m_program.state.gWorkDb);
         !more.isEmpty() && !isListed({&kOneCellChangesMore}, mmc))
         return {where + more};
     if (!other.isEmpty())

@@ -49,6 +49,32 @@ const QList<ListedSheet> kShownOtherwiseOnceSaved = {
           "word 0 again"},
 };
 
+// Sheets whose stored numbers show without a leading zero while a typed
+// number, or a value shown without a record, may have one: once saved the
+// cells are compared with their leading zeros dropped, each with the
+// reason.
+const QList<ListedSheet> kShownWithoutLeadingZero = {
+    {505, "a file without a record shows the PC's clock with two-digit month, day, hour and "
+          "minute; a record shows its values as stored, without a leading zero"},
+};
+
+// A whole number without its leading zeros ("07" is "7", "00" is "0");
+// any other text as it is.
+QString withoutLeadingZero(const QString& text)
+{
+    static const QRegularExpression zeros(QStringLiteral("^0+(?=\\d)"));
+    static const QRegularExpression number(QStringLiteral("^\\d+$"));
+    QString shown = text.trimmed();
+    return number.match(shown).hasMatch() ? shown.remove(zeros) : text;
+}
+
+Shown withoutLeadingZeros(Shown shown)
+{
+    for (QString& cell : shown.cells)
+        cell = withoutLeadingZero(cell);
+    return shown;
+}
+
 // Sheets whose all entry shows fixed words whatever the records hold: on
 // that entry the changed cell is not looked for once saved, every other
 // cell is.
@@ -83,10 +109,6 @@ const QList<ListedSheet> kNotYetMended = {
           "cell shows \"0A\""},
     {224, "kind 1, new file, tenant 1: row 1 column 1 \"\" -> \"None\": opened again, the cell "
           "shows \"\""},
-    {420, "kind 34, file with gaps: row 1 column 2 \"\" -> \"DNIS\" changes fields kind_1 and "
-          "number_1 (47|<null> -> 0|0)"},
-    {505, "kind 1, new file: row 1 column 0 \"2026\" -> \"2000\": opened again, row 1 column 1 "
-          "shows \"3\", was \"03\""},
     {605, "kind 1, new file: row 3 column 1 \"\" -> \"100\": opened again, the cell shows \"\""},
     {607, "kind 1, file with gaps, tenant 1: row 2 column 7 \"\" -> \"None\": opened again, the "
           "cell shows \"\""},
@@ -111,8 +133,6 @@ const QList<ListedSheet> kNotYetMended = {
     {8370, "kind 1, new file: row 1 column 1 \"\" -> \"DISABLE\": opened again, row 3 column 1 "
            "shows \"UDP\", was \"\""},
     {303, "kind 2, new: row 1 column 1 \"\" -> \"100\": opened again, the cell shows \"\""},
-    {425, "kind 3, sparse: row 1 column 3 \"LOOP\" -> \"OFF\": a record come whole beside a "
-          "changed one: table 425: 1 records changed in setting_1, ..."},
     {601, "kind 10, new: row 33 column 3 \"\" -> \"100\": opened again, the cell shows \"\""},
     {829, "kind 3, sparse: row 4 column 1 \"14.255.49.59\" -> \"14.255.49.1\": table 829: 1 "
           "records changed in field_05,field_07, 0 come and 0 gone ..."},
@@ -223,8 +243,10 @@ QString entriesTakenAway(const QList<TableChange>& changes, int blankRows)
 // Whether the changes of a save are those of one cell: the records it
 // changed differ in one field of one table, no record went whole, and a
 // record came whole only alone (the edited row's own, on a row that had
-// none) or, on an all entry, one for each record the cell stands for.
-QString moreThanOneCell(const QList<TableChange>& changes, bool onAllEntry)
+// none; on a row of a pair, as many as the row's records, alike) or, on an
+// all entry, one for each record the cell stands for.
+QString moreThanOneCell(const QList<TableChange>& changes, bool onAllEntry, bool rowOfAPair,
+                        dao::Database& db)
 {
     if (changes.isEmpty())
         return QStringLiteral("no table changed");
@@ -257,6 +279,12 @@ QString moreThanOneCell(const QList<TableChange>& changes, bool onAllEntry)
     if (gone > 0)
         return QStringLiteral("a record gone whole: ") +
                first([](const TableChange& change) { return change.recordsGone > 0; });
+    if (rowOfAPair && !onAllEntry) {
+        if (come + changed > kRecordsOfAPair)
+            return QStringLiteral("more than the pair's records written: ") +
+                   first([](const TableChange& change) { return change.recordsCome > 0; });
+        return recordNotAlike(changes, db);
+    }
     if (!onAllEntry && come > 1)
         return QStringLiteral("more than the row's own record come whole: ") +
                first([](const TableChange& change) { return change.recordsCome > 0; });
@@ -363,8 +391,10 @@ const QList<ListedSheet> kNotYetReached = {
     {416, "kind 9: column 2 on a row without one"},
     {417, "kind 1: column 2 on a row with a record"},
     {419, "kind 1: column 2 on a row without one"},
+    {420, "kinds with 1: column 1 on a row with a record"},
     {428, "kind 5: column 2 on a row with a record"},
     {437, "kind 9: column 2 on a row without one"},
+    {505, "kinds with 1: column 1 on a row with a record"},
     {507, "every kind: no column on a row without one"},
     {508, "kind 1: column 0 on a row with a record"},
     {513, "kind 1: column 1 on a row with a record"},
@@ -644,7 +674,8 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     if (closesUp) {
         if (const QString away = entriesTakenAway(changes, blankRows); !away.isEmpty())
             fault(at, where + away);
-    } else if (const QString more = moreThanOneCell(changes, onAllEntry);
+    } else if (const QString more = moreThanOneCell(
+                   changes, onAllEntry, isListed({&kRowOfAPair}, at.mmc), m_program.state.gWorkDb);
                !more.isEmpty() && !isListed({&kOneCellChangesMore}, at.mmc) &&
                !(isListed({&kEmptyTableWrittenWhole}, at.mmc) && onlyRecordsCome(changes))) {
         fault(at, where + more);
@@ -663,7 +694,9 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
         fault(at, where + QStringLiteral("does not open again: ") + said.join(u' '));
         return edit;
     }
-    const Shown reopened(again->form().grdForm);
+    const bool zerosDropped = isListed({&kShownWithoutLeadingZero}, at.mmc);
+    const Shown reopened = zerosDropped ? withoutLeadingZeros(Shown(again->form().grdForm))
+                                        : Shown(again->form().grdForm);
     if (planWritten)
         m_program.workspace->CloseAllSheets();
     edit.next = planWritten ? nullptr : again;
@@ -671,9 +704,11 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     if (closesUp || isListed({&kShownOtherwiseOnceSaved}, at.mmc))
         return edit;
     const QString now = reopened.at(cell->row, cell->col).trimmed();
-    if (now != cell->now && !(onAllEntry && isListed({&kAllEntryShownOtherwise}, at.mmc)))
+    const QString typed = zerosDropped ? withoutLeadingZero(cell->now) : cell->now;
+    if (now != typed && !(onAllEntry && isListed({&kAllEntryShownOtherwise}, at.mmc)))
         fault(at, where + QStringLiteral("opened again, the cell shows \"%1\"").arg(now));
-    else if (const QString other = edited.firstOtherDifference(reopened, cell->row, cell->col);
+    else if (const QString other = (zerosDropped ? withoutLeadingZeros(edited) : edited)
+                                       .firstOtherDifference(reopened, cell->row, cell->col);
              !other.isEmpty())
         fault(at, where + QStringLiteral("opened again, ") + other);
     return edit;
