@@ -372,8 +372,10 @@ inline const QList<ListedSheet> kOneCellChangesMore = {
 // both, and a port of the pair without a record gets one holding what the
 // row shows (the records alike but for their port, field 0).
 inline const QList<ListedSheet> kRowOfAPair = {
-    {425, "a row is a pair of ports whose records the save writes alike, adding either port's"},
-    {4251, "a row is a pair of ports whose records the save writes alike, adding either port's"},
+    {425, "a row is a pair of ports, p and p + 1, whose records the save writes alike, adding "
+          "the record a port lacks"},
+    {4251, "a row is a pair of ports, p and p + 1, whose records the save writes alike, adding "
+           "the record a port lacks"},
 };
 constexpr int kRecordsOfAPair = 2;
 
