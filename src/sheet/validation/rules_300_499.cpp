@@ -207,13 +207,15 @@ void entry426(AfterEditCheck& check)
 }
 
 // 420: a kind word clears its number; DNIS and ANI numbers have their
-// ranges.
+// ranges. A number already shown blank is left alone, so that it keeps
+// what it stood for (no value stays no value, not 0).
 void dnisAni(AfterEditCheck& check)
 {
     switch (check.col) {
     case 2:
     case 5:
-        check.setCell(check.row, check.col + 1, QString());
+        if (!check.cell(check.row, check.col + 1).isEmpty())
+            check.setCell(check.row, check.col + 1, QString());
         break;
     case 3:
     case 6: {

@@ -5,13 +5,14 @@
 // value its rules take), with what the grid showed around it, and a Save
 // that says whether it went through.
 
-#include <functional>
+#include <algorithm>
 #include <optional>
 
 #include <QPoint>
 #include <QRegularExpression>
 
 #include "every/sheet_walk.h"
+#include "every/written_tables.h"
 
 namespace everysheet {
 
@@ -31,11 +32,8 @@ struct Shown
     QString at(int row, int col) const { return cells.value(row * cols + col); }
 
     // The first cell other than (row, col) that differs from `other`, said;
-    // empty when there is none. `keptAs`, when given, says whether a cell
-    // that shows `now` in `other` shows `was` as the sheet keeps it.
-    QString firstOtherDifference(
-        const Shown& other, int row, int col,
-        const std::function<bool(const QString& was, const QString& now)>& keptAs = {}) const
+    // empty when there is none.
+    QString firstOtherDifference(const Shown& other, int row, int col) const
     {
         if (rows != other.rows || cols != other.cols)
             return QStringLiteral("%1 x %2 cells, were %3 x %4")
@@ -45,8 +43,7 @@ struct Shown
                 .arg(cols);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c)
-                if ((r != row || c != col) && at(r, c) != other.at(r, c) &&
-                    !(keptAs && keptAs(at(r, c), other.at(r, c))))
+                if ((r != row || c != col) && at(r, c) != other.at(r, c))
                     return QStringLiteral("row %1 column %2 shows \"%3\", was \"%4\"")
                         .arg(r)
                         .arg(c)
@@ -369,6 +366,49 @@ inline const QList<ListedSheet> kOneCellChangesMore = {
     {723, "a new function drops the key's old extension (its cell is emptied): a function typed "
           "on a key stores no extension"},
 };
+
+// Sheets whose row stands for the records of a pair of ports, even and
+// odd, which the save writes alike: a changed cell changes its field in
+// both, and a port of the pair without a record gets one holding what the
+// row shows (the records alike but for their port, field 0).
+inline const QList<ListedSheet> kRowOfAPair = {
+    {425, "a row is a pair of ports, p and p + 1, whose records the save writes alike, adding "
+          "the record a port lacks"},
+    {4251, "a row is a pair of ports, p and p + 1, whose records the save writes alike, adding "
+           "the record a port lacks"},
+};
+constexpr int kRecordsOfAPair = 2;
+
+// Of the records a save brought whole for a port of a pair, the first that
+// its partner's record, as the table now holds it, does not hold alike but
+// for the port (field 0); empty when each matches its partner's.
+inline QString recordNotAlike(const QList<TableChange>& changes, dao::Database& db)
+{
+    for (const TableChange& change : changes) {
+        if (change.cameWhole.isEmpty())
+            continue;
+        auto table = db.openTable(change.table);
+        if (!table)
+            return change.table + QStringLiteral(" cannot be read: ") + table.error().message;
+        QHash<int, QVariantList> byPort;
+        for (; !table->isEOF(); table->moveNext()) {
+            QVariantList record;
+            for (int field = 0; field < table->fieldCount(); ++field)
+                record << table->value(field);
+            byPort.insert(record.value(0).toInt(), record);
+        }
+        for (const QVariantList& come : change.cameWhole) {
+            const int port = come.value(0).toInt();
+            const QVariantList partner = byPort.value(port % 2 == 0 ? port + 1 : port - 1);
+            if (partner.mid(1) != come.mid(1))
+                return QStringLiteral("table %1: a record come whole unlike its pair's: %2, "
+                                      "beside %3")
+                    .arg(change.table, recordText(come),
+                         partner.isEmpty() ? QStringLiteral("none") : recordText(partner));
+        }
+    }
+    return {};
+}
 
 // Sheets whose save closes the list up, each with the reason: an entry
 // emptied by an edit or a cut, or a gap the file had, moves the entries

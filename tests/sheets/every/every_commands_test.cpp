@@ -34,7 +34,6 @@ const QList<ListedSheet> kNotReachedYet = notReachedYet(
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
-    {425, "kind 5: \"E&M\" cut: a record of 425 comes or goes whole"},
     {601, "kind 30: \"0\" cut and pasted: row 10 column 1 shows blank, was OFF"},
     {840, "kind 30: \"STANDARD\" cut: no table changed"},
     {846, "kind 30: \"OFF\" cut: no table changed"},
@@ -220,16 +219,25 @@ int fieldsOfText(const QString& text)
 }
 
 // Whether the changes of a save are those of the cut and the paste: at
-// most as many records as cells were changed, and one field of one table
-// in them (the four octets of an address), or, where a sheet shows a
-// record's fields down a column, the fields of both cells of one record.
-QString moreThanTheCells(const QList<TableChange>& changes, int cells, int fieldsACell)
+// most as many records as cells were changed (twice as many, alike, on a
+// sheet whose row is a pair of ports), and one field of one table in them
+// (the four octets of an address), or, where a sheet shows a record's
+// fields down a column, the fields of both cells of one record.
+QString moreThanTheCells(const QList<TableChange>& changes, int cells, int fieldsACell,
+                         bool rowOfAPair, dao::Database& db)
 {
     if (changes.isEmpty())
         return QStringLiteral("no table changed");
     const int records = recordsChanged(changes);
-    if (records <= cells && fieldsChanged(changes) * std::max(records, 1) <= cells * fieldsACell)
+    if (rowOfAPair) {
+        if (records <= cells * kRecordsOfAPair && fieldsChanged(changes) <= fieldsACell &&
+            std::all_of(changes.cbegin(), changes.cend(),
+                        [](const TableChange& change) { return change.recordsGone == 0; }))
+            return recordNotAlike(changes, db);
+    } else if (records <= cells &&
+               fieldsChanged(changes) * std::max(records, 1) <= cells * fieldsACell) {
         return {};
+    }
     QStringList said;
     for (const TableChange& change : changes)
         said << change.said();
@@ -296,7 +304,9 @@ Outcome EveryCommandsTest::afterTheSave(int mmc, int position, const Moved& move
     const QString other = expected.firstOtherDifference(reopened, moved.row, moved.col);
     if (other.isEmpty() && cutNow == moved.text && cellsStored(changes) < cells)
         return {{}, true};
-    if (const QString more = moreThanTheCells(changes, cells, fieldsOfText(moved.text));
+    if (const QString more = moreThanTheCells(changes, cells, fieldsOfText(moved.text),
+                                              isListed({&kRowOfAPair}, mmc),
+                                              m_program.state.gWorkDb);
         !more.isEmpty() && !isListed({&kOneCellChangesMore}, mmc))
         return {where + more};
     if (!other.isEmpty())

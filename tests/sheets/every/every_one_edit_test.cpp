@@ -49,19 +49,32 @@ const QList<ListedSheet> kShownOtherwiseOnceSaved = {
           "word 0 again"},
 };
 
-// Sheets that keep their numbers in two digits: a single digit typed shows
-// with a "0" before it once saved, and so does the other cell of its time,
-// each with the reason.
-const QList<ListedSheet> kKeptInTwoDigits = {
+// Sheets whose stored numbers show without a leading zero while a typed
+// number, or a value shown without a record, may have one: once saved the
+// cells are compared with their leading zeros dropped, each with the
+// reason.
+const QList<ListedSheet> kShownWithoutLeadingZero = {
     {219, "a time is stored as an hour and a minute of two digits each and the value in two "
           "digits: 7 typed shows 07, and an hour 8 shows 08 once a minute beside it is typed"},
+    {505, "a file without a record shows the PC's clock with two-digit month, day, hour and "
+          "minute; a record shows its values as stored, without a leading zero"},
 };
 
-// Whether a cell shown `was` shows `now` as such a sheet keeps it.
-bool keptInTwoDigits(const QString& was, const QString& now)
+// A whole number without its leading zeros ("07" is "7", "00" is "0");
+// any other text as it is.
+QString withoutLeadingZero(const QString& text)
 {
-    const QString digit = was.trimmed();
-    return digit.size() == 1 && digit.front().isDigit() && now.trimmed() == u'0' + digit;
+    static const QRegularExpression zeros(QStringLiteral("^0+(?=\\d)"));
+    static const QRegularExpression number(QStringLiteral("^\\d+$"));
+    QString shown = text.trimmed();
+    return number.match(shown).hasMatch() ? shown.remove(zeros) : text;
+}
+
+Shown withoutLeadingZeros(Shown shown)
+{
+    for (QString& cell : shown.cells)
+        cell = withoutLeadingZero(cell);
+    return shown;
 }
 
 // Sheets whose all entry shows fixed words whatever the records hold: on
@@ -92,10 +105,6 @@ const QList<ListedSheet> kChangedOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed (kind and file, at the current version).
 const QList<ListedSheet> kNotYetMended = {
-    {420, "kind 34, file with gaps: row 1 column 2 \"\" -> \"DNIS\" changes fields kind_1 and "
-          "number_1 (47|<null> -> 0|0)"},
-    {505, "kind 1, new file: row 1 column 0 \"2026\" -> \"2000\": opened again, row 1 column 1 "
-          "shows \"3\", was \"03\""},
     {605, "kind 1, new file: row 3 column 1 \"\" -> \"100\": opened again, the cell shows \"\""},
     {607, "kind 1, file with gaps, tenant 1: row 2 column 7 \"\" -> \"None\": opened again, the "
           "cell shows \"\""},
@@ -115,8 +124,6 @@ const QList<ListedSheet> kNotYetMended = {
            "\"43.46.33.1\": opened again, row 1 column 3 shows \"\", was \"FFFF3A2D2E3B\""},
     {852, "kind 1, new file: row 1 column 1 \"\" -> \"NONE\": opened again, row 1 column 2 "
           "shows \"NONE\", was \"\""},
-    {425, "kind 3, sparse: row 1 column 3 \"LOOP\" -> \"OFF\": a record come whole beside a "
-          "changed one: table 425: 1 records changed in setting_1, ..."},
     {601, "kind 10, new: row 33 column 3 \"\" -> \"100\": opened again, the cell shows \"\""},
     {831, "kind 2, new: row 1 column 2 \"\" -> \"100\": opened again, row 1 column 3 shows "
           "\"255\", was \"\""},
@@ -221,8 +228,10 @@ QString entriesTakenAway(const QList<TableChange>& changes, int blankRows)
 // Whether the changes of a save are those of one cell: the records it
 // changed differ in one field of one table, no record went whole, and a
 // record came whole only alone (the edited row's own, on a row that had
-// none) or, on an all entry, one for each record the cell stands for.
-QString moreThanOneCell(const QList<TableChange>& changes, bool onAllEntry)
+// none; on a row of a pair, as many as the row's records, alike) or, on an
+// all entry, one for each record the cell stands for.
+QString moreThanOneCell(const QList<TableChange>& changes, bool onAllEntry, bool rowOfAPair,
+                        dao::Database& db)
 {
     if (changes.isEmpty())
         return QStringLiteral("no table changed");
@@ -255,6 +264,12 @@ QString moreThanOneCell(const QList<TableChange>& changes, bool onAllEntry)
     if (gone > 0)
         return QStringLiteral("a record gone whole: ") +
                first([](const TableChange& change) { return change.recordsGone > 0; });
+    if (rowOfAPair && !onAllEntry) {
+        if (come + changed > kRecordsOfAPair)
+            return QStringLiteral("more than the pair's records written: ") +
+                   first([](const TableChange& change) { return change.recordsCome > 0; });
+        return recordNotAlike(changes, db);
+    }
     if (!onAllEntry && come > 1)
         return QStringLiteral("more than the row's own record come whole: ") +
                first([](const TableChange& change) { return change.recordsCome > 0; });
@@ -384,8 +399,10 @@ const QList<ListedSheet> kNotYetReached = {
     {416, "kind 9: column 2 on a row without one"},
     {417, "kind 1: column 2 on a row with a record"},
     {419, "kind 1: column 2 on a row without one"},
+    {420, "kinds with 1: column 1 on a row with a record"},
     {428, "kind 5: column 2 on a row with a record"},
     {437, "kind 9: column 2 on a row without one"},
+    {505, "kinds with 1: column 1 on a row with a record"},
     {507, "every kind: no column on a row without one"},
     {508, "kind 1: column 0 on a row with a record"},
     {513, "kind 1: column 1 on a row with a record"},
@@ -667,7 +684,8 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     if (closesUp) {
         if (const QString away = entriesTakenAway(changes, blankRows); !away.isEmpty())
             fault(at, where + away);
-    } else if (const QString more = moreThanOneCell(changes, onAllEntry);
+    } else if (const QString more = moreThanOneCell(
+                   changes, onAllEntry, isListed({&kRowOfAPair}, at.mmc), m_program.state.gWorkDb);
                !more.isEmpty() && !isListed({&kOneCellChangesMore}, at.mmc) &&
                !(isListed({&kEmptyTableWrittenWhole}, at.mmc) && onlyRecordsCome(changes))) {
         fault(at, where + more);
@@ -686,7 +704,9 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
         fault(at, where + QStringLiteral("does not open again: ") + said.join(u' '));
         return edit;
     }
-    const Shown reopened(again->form().grdForm);
+    const bool zerosDropped = isListed({&kShownWithoutLeadingZero}, at.mmc);
+    const Shown reopened = zerosDropped ? withoutLeadingZeros(Shown(again->form().grdForm))
+                                        : Shown(again->form().grdForm);
     if (planWritten)
         m_program.workspace->CloseAllSheets();
     edit.next = planWritten ? nullptr : again;
@@ -694,13 +714,11 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     if (closesUp || isListed({&kShownOtherwiseOnceSaved}, at.mmc))
         return edit;
     const QString now = reopened.at(cell->row, cell->col).trimmed();
-    const bool twoDigits = isListed({&kKeptInTwoDigits}, at.mmc);
-    const auto keptAs = twoDigits ? keptInTwoDigits : nullptr;
-    if (now != cell->now && !(twoDigits && keptInTwoDigits(cell->now, now)) &&
-        !(onAllEntry && isListed({&kAllEntryShownOtherwise}, at.mmc)))
+    const QString typed = zerosDropped ? withoutLeadingZero(cell->now) : cell->now;
+    if (now != typed && !(onAllEntry && isListed({&kAllEntryShownOtherwise}, at.mmc)))
         fault(at, where + QStringLiteral("opened again, the cell shows \"%1\"").arg(now));
-    else if (const QString other =
-                 edited.firstOtherDifference(reopened, cell->row, cell->col, keptAs);
+    else if (const QString other = (zerosDropped ? withoutLeadingZeros(edited) : edited)
+                                       .firstOtherDifference(reopened, cell->row, cell->col);
              !other.isEmpty())
         fault(at, where + QStringLiteral("opened again, ") + other);
     return edit;

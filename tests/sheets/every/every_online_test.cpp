@@ -127,7 +127,6 @@ const QList<ListedSheet> kOffLineOnceSent = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
-    {425, "kind 1, sparse: OFF -> ON sends message 90 without a record the system held"},
     {6000, "kind 4, offered: NO -> NEXT sends message 15 without twelve records"},
 };
 
@@ -245,6 +244,27 @@ struct RecordChange
             return true;
         return gone.size() == 1 && come.size() == 1 &&
                differingFields(gone.first(), come.first()) == 1;
+    }
+
+    // Whether the change is one cell's on a row that stands for a pair of
+    // ports: each record of the pair the system held changed in that one
+    // field, and the records sent alike but for their port (field 0), one
+    // of them new where the system held only its partner's.
+    bool isOneCellOfAPair() const
+    {
+        if (come.size() > kRecordsOfAPair || gone.size() > come.size())
+            return false;
+        auto withoutPort = [](DecodedRecord record) {
+            record.remove(0);
+            return record;
+        };
+        if (come.size() == kRecordsOfAPair && withoutPort(come.first()) != withoutPort(come.last()))
+            return false;
+        return std::all_of(gone.cbegin(), gone.cend(), [this](const DecodedRecord& was) {
+            return std::any_of(come.cbegin(), come.cend(), [&was](const DecodedRecord& now) {
+                return now.value(0) == was.value(0) && differingFields(was, now) == 1;
+            });
+        });
     }
 
     static int differingFields(const DecodedRecord& was, const DecodedRecord& now)
@@ -558,6 +578,7 @@ void EveryOnlineTest::onlineSaveSendsItsChangeAlone()
                                        .arg(it.key())
                                        .arg(it.value().said()));
             else if (!it.value().isOneCell() && !rewrites &&
+                     !(isListed({&kRowOfAPair}, mmc) && it.value().isOneCellOfAPair()) &&
                      !isListed({&kCellOfSeveralValues, &kAskWhenChanged}, mmc))
                 fault(mmc, where + QStringLiteral("message %1 changed more than the cell: %2")
                                        .arg(it.key())

@@ -251,6 +251,8 @@ struct TableChange
     int recordsCome = 0;
     int recordsGone = 0;
     QString first;
+    // The records come whole.
+    QList<QVariantList> cameWhole;
 
     QString said() const
     {
@@ -277,7 +279,7 @@ inline QString recordText(const QVariantList& record)
 
 inline TableChange tableChange(const QString& table, const WrittenTables::Records& records)
 {
-    TableChange change{table, {}, 0, 0, 0, 0, {}};
+    TableChange change{table, {}, 0, 0, 0, 0, {}, {}};
     auto differs = [](const QVariant& was, const QVariant& now) {
         // Whole numbers and texts, most of a file, compared as themselves.
         if (was.typeId() == now.typeId()) {
@@ -337,6 +339,7 @@ inline TableChange tableChange(const QString& table, const WrittenTables::Record
         if (best < 0) {
             ++change.wholeRecords;
             ++change.recordsCome;
+            change.cameWhole << now;
             if (change.first.isEmpty())
                 change.first = QStringLiteral("(none) -> ") + recordText(now);
             continue;

@@ -8,6 +8,9 @@
 #include "support/test_main.h"
 
 #include "mmc420_fixture.h"
+#include "sheet/sheet_services.h"
+#include "sheet/validation/after_edit_rules.h"
+#include "sheet/validation/validation_frame.h"
 
 namespace mmc420_tenant_sheets_test {
 
@@ -40,6 +43,8 @@ private slots:
     void tenantSettings();
     void tenantSettingsRefused_data();
     void tenantSettingsRefused();
+    void kindChosen_data();
+    void kindChosen();
     void tenantSettingsPrint_data();
     void tenantSettingsPrint();
     void destinations_data();
@@ -117,6 +122,60 @@ void Mmc420TenantSheetsTest::tenantSettings()
 
     sheet.show(420, tenant);
     QCOMPARE(sheet.row(1), reshown);
+}
+
+void Mmc420TenantSheetsTest::kindChosen_data()
+{
+    QTest::addColumn<QString>("record"); // tenant 1's, after the port
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("shown");  // the row once the cell's rules ran
+    QTest::addColumn<QString>("stored"); // tenant 1's record once saved
+
+    // The kind's number belongs to it: a number shown is cleared and
+    // stores 0; one shown blank is left as it stood.
+    QTest::newRow("a number shown: cleared, stored 0")
+        << "0, 'A1', 1, 7, 'B2', 0, 5, 'C3'" << 2 << "DNIS"
+        << "201|A1|DNIS||B2|DNIS|5|C3"
+        << "20|0|A1|0|0|B2|0|5|C3";
+    QTest::newRow("no number (Null): stays Null")
+        << "0, 'A1', 1, NULL, 'B2', 0, 5, 'C3'" << 2 << "DNIS"
+        << "201|A1|DNIS||B2|DNIS|5|C3"
+        << "20|0|A1|0|<null>|B2|0|5|C3";
+    QTest::newRow("no number (255) beside the second kind: stays 255")
+        << "0, 'A1', 1, 7, 'B2', 0, 255, 'C3'" << 5 << "ANI"
+        << "201|A1|ANI|7|B2|ANI||C3"
+        << "20|0|A1|1|7|B2|1|255|C3";
+    QTest::newRow("a kind that was none (Null) beside no number")
+        << "0, 'A1', NULL, NULL, 'B2', 0, 5, 'C3'" << 2 << "DNIS"
+        << "201|A1|DNIS||B2|DNIS|5|C3"
+        << "20|0|A1|0|<null>|B2|0|5|C3";
+}
+
+// A kind chosen in its cell, its rules run as the sheet window runs them,
+// and saved: the kind's field changes, and its number's only where the
+// number showed a value the rules cleared.
+void Mmc420TenantSheetsTest::kindChosen()
+{
+    QFETCH(QString, record);
+    QFETCH(int, col);
+    QFETCH(QString, kind);
+    QFETCH(QString, shown);
+    QFETCH(QString, stored);
+
+    Sheet420 sheet(recordRows(420, {"20, " + record}));
+    sheet.show(420, 0);
+    Grid& grid = sheet.grid();
+    grid.Select(1, col);
+    sheet.form.edit.gOldCellText = grid.TextMatrix(1, col);
+    grid.setTextMatrix(1, col, kind);
+    sheet.form.edit.gEditValid = true;
+    SheetServices services;
+    CheckAfterEditForEachMMC(*sheet.context, services, AfterEditRules::program(), 420, 1, col);
+    QVERIFY(sheet.form.edit.gEditValid);
+    QCOMPARE(sheet.row(1), shown);
+    QVERIFY_RESULT(sheet.save(420, 0));
+    QCOMPARE(sheet.stored(420), QStringList{stored});
 }
 
 void Mmc420TenantSheetsTest::tenantSettingsRefused_data()
