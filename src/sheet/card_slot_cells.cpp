@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kCabinets = 3;
+constexpr int kCardSlotCellsSlots = 12;
 constexpr int kCardSlotCellsNoCard = 255;
 constexpr int kCardSlotCellsNoDevice = 255;
 // On kind 21 the ports of this card without a device show the name of the
@@ -90,13 +91,23 @@ int cardInSlot(const SheetData& data, int cabinet, int slot)
 
 bool emptyCardSlot(SheetContext& context, int cabinet, int slot)
 {
-    if (cabinet < 0 || cabinet >= kCabinets || slot < 0)
-        return false;
-    const dao::Recordset slotRow = slotRowOf(context, cabinet, slot);
-    if (slotRow.isEOF())
+    const int kind = context.state.gSystemKind;
+    if (cabinet < 0 || cabinet >= kCabinets || slot < 0 || cardDefineFamily(kind) == 0)
         return false;
     SheetData& data = context.data;
-    if (const size_t index = size_t(slot * kCabinets + cabinet); index < data.gCardOfSlot.size())
+    const size_t index = size_t(slot * kCabinets + cabinet);
+    const dao::Recordset slotRow = slotRowOf(context, cabinet, slot);
+    if (slotRow.isEOF()) {
+        // A slot of the layout the hardware family gives no ports (a card
+        // a file holds there, shown in its row) still loses its card, or
+        // the save would write it back; no port changes.
+        const int cabinets = inKinds(kind, 5, 8) || inKinds(kind, 34, 37) ? kCabinets : 1;
+        if (cabinet >= cabinets || slot >= kCardSlotCellsSlots || index >= data.gCardOfSlot.size())
+            return false;
+        data.gCardOfSlot[index] = kCardSlotCellsNoCard;
+        return true;
+    }
+    if (index < data.gCardOfSlot.size())
         data.gCardOfSlot[index] = kCardSlotCellsNoCard;
     const int last = slotRow.value(5).toInt();
     for (int port = std::max(slotRow.value(4).toInt(), 0);

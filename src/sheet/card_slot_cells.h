@@ -18,8 +18,9 @@ int deviceOfPort(const SheetData& data, int port);
 
 /// Empties a cabinet's slot of the card layout held in memory, as blanking
 /// its card cell does: no card, and no device on the ports the hardware
-/// family gives the slot. A slot the family does not have is left as it
-/// is; gives whether the slot was emptied.
+/// family gives the slot. A slot of the kind's cabinets the family gives
+/// no ports loses its card alone; a cabinet or slot the kind does not have
+/// is left as it is. Gives whether the slot was emptied.
 bool emptyCardSlot(SheetContext& context, int cabinet, int slot);
 
 /// Takes the device off a port of the card layout held in memory, as

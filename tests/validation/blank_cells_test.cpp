@@ -168,13 +168,21 @@ void BlankCellsTest::cardLayout_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("emptied"); // slot 2 of cabinet 0 and its ports
+    QTest::addColumn<int>("emptiedCard");   // the gCardOfSlot index emptied, -1 none
+    QTest::addColumn<bool>("portsEmptied"); // ports 16-23 of slot 2 of cabinet 0
 
-    QTest::newRow("a known slot") << 0 << 3 << 1 << "" << true;
-    QTest::newRow("a known slot set to the no-value word") << 0 << 3 << 1 << text(10000) << true;
-    QTest::newRow("a slot the family does not have") << 0 << 5 << 1 << "" << false;
-    QTest::newRow("the same slot of another cabinet") << 1 << 3 << 1 << "" << false;
-    QTest::newRow("the flag cell of a known slot keeps its card") << 0 << 3 << 2 << "" << false;
+    QTest::newRow("a known slot") << 0 << 3 << 1 << "" << 2 * 3 << true;
+    QTest::newRow("a known slot set to the no-value word")
+        << 0 << 3 << 1 << text(10000) << 2 * 3 << true;
+    // Its card would come back with the next save: it goes, and no port
+    // changes.
+    QTest::newRow("a slot the family gives no ports") << 0 << 5 << 1 << "" << 4 * 3 << false;
+    QTest::newRow("a slot the family gives no ports, the no-value word")
+        << 0 << 12 << 1 << text(10000) << 11 * 3 << false;
+    QTest::newRow("a row past the twelve slots") << 0 << 14 << 1 << "" << -1 << false;
+    QTest::newRow("a cabinet a one-cabinet kind does not have") << 1 << 3 << 1 << "" << -1 << false;
+    QTest::newRow("the flag cell of a known slot keeps its card")
+        << 0 << 3 << 2 << "" << -1 << false;
 }
 
 void BlankCellsTest::cardLayout()
@@ -183,7 +191,8 @@ void BlankCellsTest::cardLayout()
     QFETCH(int, row);
     QFETCH(int, col);
     QFETCH(QString, typed);
-    QFETCH(bool, emptied);
+    QFETCH(int, emptiedCard);
+    QFETCH(bool, portsEmptied);
     AfterEditSheet sheet(kSlots);
     for (const char* name : {"1", "2", "3"})
         sheet.form.cboGroup.AddItem(QString::fromLatin1(name));
@@ -192,13 +201,13 @@ void BlankCellsTest::cardLayout()
     sheet.data.gCardPortType.fill(7);
     sheet.edit(999, row, col, typed);
 
-    QCOMPARE(sheet.cell(row, col), emptied ? QString() : typed);
+    QCOMPARE(sheet.cell(row, col), emptiedCard >= 0 ? QString() : typed);
     const auto& cards = sheet.data.gCardOfSlot;
     const auto& ports = sheet.data.gCardPortType;
     for (size_t i = 0; i < cards.size(); ++i)
-        QCOMPARE(int(cards[i]), emptied && i == 2 * 3 + 0 ? 255 : 9);
+        QCOMPARE(int(cards[i]), int(i) == emptiedCard ? 255 : 9);
     for (size_t p = 0; p < ports.size(); ++p)
-        QCOMPARE(int(ports[p]), emptied && p >= 16 && p <= 23 ? 255 : 7);
+        QCOMPARE(int(ports[p]), portsEmptied && p >= 16 && p <= 23 ? 255 : 7);
     QVERIFY(sheet.valid());
 }
 

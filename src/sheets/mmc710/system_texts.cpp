@@ -93,6 +93,12 @@ Result<void> saveSystemTexts(SheetContext& context, int, int, int)
                                         int(range->first), int(range->second));
         return saverefusal::refused(state, site, saverefusal::Reason::TooLong);
     }
+    // Without a record every text showed empty: the record a save adds
+    // keeps the texts not typed empty too, not the table's defaults.
+    if (!stored->exists() && !values.isEmpty())
+        for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+            if (const int field = row - 1; field < stored->fields.size() && !values.contains(field))
+                values.insert(field, QVariant());
     return singlerecord::write(state.gWorkDb, kSystemTextsMmc, *stored, values);
 }
 

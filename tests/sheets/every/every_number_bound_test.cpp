@@ -44,6 +44,8 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
           "above"},
     {710, "the save closes the list up: a number typed below an empty entry comes back on the "
           "row above"},
+    {702, "the save closes the list up: a text typed below an empty entry comes back on the row "
+          "above (its texts are no stations: one no port has is a text like any other)"},
     {7091, "the save closes the list up: a text typed below an empty row comes back on the row "
            "above (its texts are no stations: one no port has is a text like any other)"},
     {7092, "the save closes the list up: a text typed below an empty row comes back on the row "
@@ -64,9 +66,7 @@ const QList<ListedSheet> kNotReachedYet = notReachedYet(
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {702, "kind 2, sparse: station 999, which no port has, saved, shows blank again"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 bool excepted(int mmc)
 {

@@ -78,9 +78,7 @@ const QList<ListedSheet> kNotReachedYet = notReachedYet(
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {999, "kind 12, offered: \"None\" picked in a slot that holds ISDN 4, shows ISDN 4"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 bool excepted(int mmc)
 {

@@ -108,8 +108,6 @@ const QList<ListedSheet> kNotYetMended = {
     {605, "kind 1, new file: row 3 column 1 \"\" -> \"100\": opened again, the cell shows \"\""},
     {607, "kind 1, file with gaps, tenant 1: row 2 column 7 \"\" -> \"None\": opened again, the "
           "cell shows \"\""},
-    {717, "kind 1, new file: row 1 column 1 \"\" -> \"100\": opened again, row 3 column 1 shows "
-          "\"0\", was \"\""},
     {807, "kind 1, new file, group FX: row 3 column 2 \"2\" -> \"3\": the save went through and "
           "no table changed"},
     {8071, "kind 34, new file, group FX: row 3 column 2 \"2\" -> \"3\": the save went through "

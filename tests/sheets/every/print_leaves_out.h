@@ -34,6 +34,9 @@ inline const QList<CellsNotPrinted>& cellsNotPrinted()
         {429, kEvery, kEvery, 2, 2,
          "a card prints by its cabinet, slot and mode: its card name (column 2) is not printed"},
         {702, kEvery, kEvery, 8, 13, "the second option group (fields 8 to 13) is not printed"},
+        {725, 24, 25, kEvery, kEvery,
+         "the print has fields 1 to 23 (1 to 15 on kinds 17 and 18): rows 24 and 25 are not "
+         "printed"},
         {727, kEvery, kEvery, 0, 0, "the slot prints in a format of its own (\"CAB1-SLOT12\")"},
         {727, kEvery, kEvery, 2, 3,
          "date and version print in formats of their own (\"2005-11-29\", \"A01.05\")"},
@@ -75,6 +78,8 @@ inline const QList<RowsNotPrintedWhileBlank>& rowsNotPrintedWhileBlank()
     static const QList<RowsNotPrintedWhileBlank> rows = {
         {702, 1, "an entry without a text is not printed: the save drops it"},
         {703, 1, "an entry without a text is not printed: the save drops it"},
+        {722, 1, "a key without a function is not printed"},
+        {723, 1, "a key without a function is not printed"},
         {854, 1, "a time without its hour prints as five blanks"},
         {854, 2, "a time without its minute prints as five blanks"},
     };

@@ -31,6 +31,8 @@ private slots:
     void thirdRowOnlyForKorea();
     void unreadableTableShowsEmptyTexts();
     void saveReplacesTheRecord();
+    void textTypedOverNoRecordKeepsTheOthersEmpty_data();
+    void textTypedOverNoRecordKeepsTheOthersEmpty();
     void cellItsFieldCannotTakeRefused_data();
     void cellItsFieldCannotTakeRefused();
     void firstTwoPrinted_data();
@@ -96,6 +98,42 @@ void Mmc710SystemTextsTest::saveReplacesTheRecord()
     QVERIFY_RESULT(sheet.save(717));
     QVERIFY_RESULT(sheet.save(717));
     QCOMPARE(sheet.stored(717), QStringList{"<null>|<null>|<null>"});
+}
+
+void Mmc710SystemTextsTest::textTypedOverNoRecordKeepsTheOthersEmpty_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("shownAgain");
+
+    QTest::newRow("row 1, row 3 shown")
+        << 16 << 1 << "100|<null>|<null>" << QStringList{"PREFIX 1|100", "PREFIX 2|", "IND DGT|"};
+    QTest::newRow("row 3, shown") << 16 << 3 << "<null>|<null>|100"
+                                  << QStringList{"PREFIX 1|", "PREFIX 2|", "IND DGT|100"};
+    QTest::newRow("row 2, row 3 hidden")
+        << 17 << 2 << "<null>|100|<null>" << QStringList{"PREFIX 1|", "PREFIX 2|100", "IND DGT|"};
+}
+
+// A table without a record shows every text empty: one text typed and
+// saved adds a record that shows the others empty again, not the table's
+// defaults.
+void Mmc710SystemTextsTest::textTypedOverNoRecordKeepsTheOthersEmpty()
+{
+    QFETCH(int, kind);
+    QFETCH(int, row);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, shownAgain);
+    Mmc710Sheet sheet(QString(), kind, 0);
+    sheet.show(717);
+    QCOMPARE(sheet.shown(), (QStringList{"PREFIX 1|", "PREFIX 2|", "IND DGT|"}));
+    sheet.type(row, 1, QStringLiteral("100"));
+
+    QVERIFY_RESULT(sheet.save(717));
+    QCOMPARE(sheet.stored(717), QStringList{stored});
+
+    sheet.show(717);
+    QCOMPARE(sheet.shown(), shownAgain);
 }
 
 void Mmc710SystemTextsTest::cellItsFieldCannotTakeRefused_data()

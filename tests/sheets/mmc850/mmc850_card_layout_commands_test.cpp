@@ -23,19 +23,19 @@ constexpr int kDeviceCol = 2;
 // The list word of an empty slot.
 constexpr int kNoCardText = 10000;
 
-// A new file of kind 1 with the cards a technician puts in, and the card
-// layout open on it.
+// A new file of a kind (1 unless said) with the cards a technician puts
+// in, and the card layout open on it.
 struct CardWindow
 {
     Program program;
     SheetWindow* window = nullptr;
 
-    CardWindow()
+    explicit CardWindow(int kind = 1)
     {
         program.state.gUserFilePath = program.dir.filePath(QStringLiteral("cards.wtq"));
         program.state.gOnLine = false;
-        if (auto created = NewFile::create(program.state, program.ui, 1, QStringLiteral("USA"), 1,
-                                           QStringLiteral("1234"));
+        if (auto created = NewFile::create(program.state, program.ui, 1, QStringLiteral("USA"),
+                                           kind, QStringLiteral("1234"));
             !created)
             qFatal("new file: %s", qPrintable(created.error().message));
         placeCards(program);
@@ -128,6 +128,7 @@ private slots:
     void cutDeviceIsSaved();
     void portListFollowsTheCardChosen_data();
     void portListFollowsTheCardChosen();
+    void noCardWordEmptiesASlotWithoutPorts();
 };
 
 void Mmc850CardLayoutCommandsTest::cutCardIsSaved_data()
@@ -232,6 +233,42 @@ void Mmc850CardLayoutCommandsTest::portListFollowsTheCardChosen()
     input.click(row == from ? to : from, kCardCol);
     input.click(row, kCardCol);
     QCOMPARE(sheet.portList(), after);
+}
+
+// Kinds 9 to 16: the hardware gives slot 10 (row 11) no ports, and its
+// list offers no card, but a download stores there the cards no slot
+// offers. Picking the no-card word takes the card out, and it stays out
+// once saved.
+void Mmc850CardLayoutCommandsTest::noCardWordEmptiesASlotWithoutPorts()
+{
+    constexpr int kRow = 11;
+    constexpr int kIsdn4 = 34;
+    CardWindow sheet(9);
+    sheet.program.workspace->CloseAllSheets();
+    QVERIFY_RESULT(sheet.file().execute(
+        QStringLiteral("DELETE FROM \"999\" WHERE cabinet_no = 0 AND slot_no = 10")));
+    QVERIFY_RESULT(sheet.file().execute(
+        QStringLiteral("INSERT INTO \"999\" (cabinet_no, slot_no, card_id) VALUES (0, 10, ?)"),
+        {kIsdn4}));
+    sheet.window = sheet.program.open(sheet.program.positionOf(999));
+    QCOMPARE(sheet.grid().TextMatrix(kRow, kCardCol).trimmed(), QStringLiteral("ISDN 4"));
+    const QStringList before = sheet.storedCards();
+    QCOMPARE(before.at(kRow - 1), QString::number(kIsdn4));
+
+    GridInput input(sheet.grid());
+    input.doubleClick(kRow, kCardCol);
+    QVERIFY(sheet.grid().isEditing());
+    QCOMPARE(sheet.grid().editorItems().value(0), GetLangText(sheet.program.state, kNoCardText));
+    input.pickItem(0);
+    QCOMPARE(sheet.grid().TextMatrix(kRow, kCardCol).trimmed(), QString());
+    sheet.save();
+
+    QStringList expected = before;
+    expected[kRow - 1] = QString();
+    QCOMPARE(sheet.storedCards(), expected);
+    sheet.program.workspace->CloseAllSheets();
+    sheet.window = sheet.program.open(sheet.program.positionOf(999));
+    QCOMPARE(sheet.grid().TextMatrix(kRow, kCardCol).trimmed(), QString());
 }
 
 VARNIK_TEST_MAIN(Mmc850CardLayoutCommandsTest)
