@@ -49,6 +49,25 @@ const QList<ListedSheet> kShownOtherwiseOnceSaved = {
           "word 0 again"},
 };
 
+// Sheets whose row without a record shows blank, and once a change gives
+// it a record shows in its other cells what the record holds: those cells
+// are not looked for once saved, the changed cell and every other row
+// are, each with the reason.
+const QList<ListedSheet> kRowShownOnceWritten = {
+    {824, "an entry without a record shows a blank row, and the record a change gives it holds "
+          "what the save stores for a blank cell (the mode's no value, 0 in each number, 1 in the "
+          "display), shown as the choices' words and the numbers"},
+};
+
+// `shown` with row `row` as `other` shows it.
+Shown withRowOf(Shown shown, const Shown& other, int row)
+{
+    if (shown.rows == other.rows && shown.cols == other.cols)
+        for (int col = 0; col < shown.cols; ++col)
+            shown.cells[row * shown.cols + col] = other.at(row, col);
+    return shown;
+}
+
 // Sheets whose all entry shows fixed words whatever the records hold: on
 // that entry the changed cell is not looked for once saved, every other
 // cell is.
@@ -92,14 +111,6 @@ const QList<ListedSheet> kNotYetMended = {
           "cell shows \"\""},
     {717, "kind 1, new file: row 1 column 1 \"\" -> \"100\": opened again, row 3 column 1 shows "
           "\"0\", was \"\""},
-    {807, "kind 1, new file, group FX: row 3 column 2 \"2\" -> \"3\": the save went through and "
-          "no table changed"},
-    {8071, "kind 34, new file, group FX: row 3 column 2 \"2\" -> \"3\": the save went through "
-           "and no table changed"},
-    {824, "kind 1, new file, tenant 1: row 1 column 3 \"\" -> \"OFF\": opened again, row 1 "
-          "column 4 shows \"0\", was \"\""},
-    {825, "kind 1, new file: row 1 column 1 \"ON\" -> \"OFF\": opened again, row 5 column 1 "
-          "shows \"OFF\", was \"\""},
     {841, "kind 1, new file: row 27 column 2 \"G.711 U\" -> \"G.711 A\": opened again, row 6 "
           "column 2 shows \"0\", was \"\""},
     {8351, "kind 34, file with gaps, versions 2.03 and 2.06, page TVX 2: row 4 column 1 \"\" -> "
@@ -116,8 +127,6 @@ const QList<ListedSheet> kNotYetMended = {
     {601, "kind 10, new: row 33 column 3 \"\" -> \"100\": opened again, the cell shows \"\""},
     {829, "kind 3, sparse: row 4 column 1 \"14.255.49.59\" -> \"14.255.49.1\": table 829: 1 "
           "records changed in field_05,field_07, 0 come and 0 gone ..."},
-    {831, "kind 2, new: row 1 column 2 \"\" -> \"100\": opened again, row 1 column 3 shows "
-          "\"255\", was \"\""},
     {840, "kind 2, new: row 1 column 2 \"\" -> \"111.111.111.111\": opened again, row 1 column 3 "
           "shows \"FFFFFFFFFFFF\", was \"\""},
     {846, "kind 10, new: row 1 column 2 \"OFF\" -> \"ON\": opened again, row 1 column 9 shows "
@@ -309,6 +318,10 @@ struct ColumnReach
     }
 };
 
+// The keys of the second grid's columns in a sheet's reach: its column c
+// is counted as kSecondGridColumns + c.
+constexpr int kSecondGridColumns = 1000;
+
 // Every editable column a sheet showed over the run's pages, and the edits
 // made on it.
 struct SheetReach
@@ -337,6 +350,9 @@ const QList<ColumnNotReached> kColumnsNotReached = {
      "a stored passcode shows masked, and a masked cell is not typed over"},
     {801, kEveryColumn, RowRecord::Held,
      "a stored passcode shows masked, and a masked cell is not typed over"},
+    {824, 2, RowRecord::None,
+     "a name typed into an entry fills its blank choices and numbers with their starting values, "
+     "and a row without a record shows them all blank: the name never changes alone there"},
 };
 
 // Sheets whose editable columns the edits do not reach yet over the fills
@@ -419,7 +435,12 @@ const QList<ListedSheet> kNotYetReached = {
           "on a row with a record, column 2 on a row without one"},
     {735, "kinds with 5: column 2 on a row with a record"},
     {741, "kinds with 5: column 2 on a row with a record"},
+    {807, "kinds with 1: column 2 on a row with a record, column 4 on a row with a record, column "
+          "6 on a row with a record, ..., second grid column 1 on a row with a record"},
+    {8071, "kinds with 34: column 2 on a row with a record, column 4 on a row with a record, "
+           "..., second grid column 1 on a row with a record"},
     {808, "kinds with 9: column 2 on a row with a record, column 3 on a row with a record"},
+    {824, "kinds with 1: column 2 on a row with a record"},
     {831, "kinds with 1: column 2 on a row with a record, column 5 on a row with a record, column "
           "6 on a row with a record, column 18 on a row witho..."},
     {840, "kinds with 1: column 3 on a row without one, column 5 on a row with a record, column 11 "
@@ -474,6 +495,12 @@ private:
         QHash<int, RowRecord> rows;
         QSet<int> exhausted;
         bool lost = false;
+        // The page shows its rows in the second grid (807's FX record).
+        bool second = false;
+
+        // A column's key in the sheet's reach: the second grid's columns
+        // are counted apart from the first's.
+        int key(int col) const { return second ? kSecondGridColumns + col : col; }
     };
     // What one edit came to.
     struct Edit
@@ -580,8 +607,9 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     int refusals = 0;
     int blankRows = 0;
     while (window) {
-        blankRows = blankRowsShown(Shown(window->form().grdForm), window->form().grdForm);
-        cell = changeACellOf(m_program, window->form().grdForm, m_stations, col, rows, search);
+        Grid& grid = editedGrid(window->form());
+        blankRows = blankRowsShown(Shown(grid), grid);
+        cell = changeACellOf(m_program, grid, m_stations, col, rows, search);
         if (cell) {
             saved = saveSheet(m_program, *window);
             if (saved->wentThrough)
@@ -589,8 +617,7 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
             // A typed value a save refuses is the value's fault; a word of
             // the cell's own list, the save's.
             const QString refusal = saved->said.join(u' ').simplified();
-            if (offeredWords(window->form().grdForm, cell->row, cell->col, true)
-                    .contains(cell->now))
+            if (offeredWords(grid, cell->row, cell->col, true).contains(cell->now))
                 fault(at, cell->name() +
                               QStringLiteral("the save refuses a word the cell offers: ") +
                               refusal);
@@ -621,7 +648,7 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
         fault(at, where + QStringLiteral("save said: ") + message.simplified());
     // What the sheet shows once saved: the save may write cells of its own
     // (a device code beside the type chosen).
-    const Shown edited(window->form().grdForm);
+    const Shown edited(editedGrid(window->form()));
     const bool onAllEntry = isAllEntry(m_program.state, window->form().cboTenant.Text()) ||
                             isAllEntry(m_program.state, window->form().cboGroup.Text());
     m_program.workspace->CloseAllSheets();
@@ -663,7 +690,7 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
         fault(at, where + QStringLiteral("does not open again: ") + said.join(u' '));
         return edit;
     }
-    const Shown reopened(again->form().grdForm);
+    const Shown reopened(editedGrid(again->form()));
     if (planWritten)
         m_program.workspace->CloseAllSheets();
     edit.next = planWritten ? nullptr : again;
@@ -673,7 +700,11 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     const QString now = reopened.at(cell->row, cell->col).trimmed();
     if (now != cell->now && !(onAllEntry && isListed({&kAllEntryShownOtherwise}, at.mmc)))
         fault(at, where + QStringLiteral("opened again, the cell shows \"%1\"").arg(now));
-    else if (const QString other = edited.firstOtherDifference(reopened, cell->row, cell->col);
+    else if (const QString other =
+                 (edit.record == RowRecord::None && isListed({&kRowShownOnceWritten}, at.mmc)
+                      ? withRowOf(edited, reopened, cell->row)
+                      : edited)
+                     .firstOtherDifference(reopened, cell->row, cell->col);
              !other.isEmpty())
         fault(at, where + QStringLiteral("opened again, ") + other);
     return edit;
@@ -690,7 +721,7 @@ void EveryOneEditTest::editSheet(int position, int mmc, const FaultNote& fault)
         const int groups = offersChoice(form.cboGroup) ? form.cboGroup.ListCount() : 1;
         for (int tenant : pagesOf(tenants))
             for (int group : pagesOf(groups))
-                pages << Page{SheetAt{mmc, tenant, group, {}, {}}, {}, {}, {}, false};
+                pages << Page{SheetAt{mmc, tenant, group, {}, {}}, {}, {}, {}, false, false};
     }
     m_program.takeMessages();
     // A list that closes up is edited once a page: which of its rows held
@@ -714,7 +745,7 @@ void EveryOneEditTest::editSheet(int position, int mmc, const FaultNote& fault)
         if (!page.columns)
             return true;
         return std::any_of(page.columns->cbegin(), page.columns->cend(), [&](int col) {
-            return !page.exhausted.contains(col) && !reach.columns.value(col).whole();
+            return !page.exhausted.contains(col) && !reach.columns.value(page.key(col)).whole();
         });
     };
     for (int step = 0; !pages.isEmpty(); ++step) {
@@ -742,12 +773,13 @@ void EveryOneEditTest::editSheet(int position, int mmc, const FaultNote& fault)
             page.lost = true;
             continue;
         }
-        Grid& grid = window->form().grdForm;
+        Grid& grid = editedGrid(window->form());
         if (!page.columns) {
+            page.second = &grid == &window->form().grdToll;
             page.columns = editableColumns(grid);
             for (int col : std::as_const(*page.columns))
-                if (!reach.columns.contains(col))
-                    reach.columns.insert(col, {});
+                if (!reach.columns.contains(page.key(col)))
+                    reach.columns.insert(page.key(col), {});
         }
         // The next column, turning from step to step, that an edit has not
         // reached on a row with a record and on one without; on a page
@@ -756,7 +788,7 @@ void EveryOneEditTest::editSheet(int position, int mmc, const FaultNote& fault)
         const QList<int>& columns = *page.columns;
         for (int i = 0; i < columns.size() && !col; ++i) {
             const int candidate = columns.at((step + i) % columns.size());
-            if (!page.exhausted.contains(candidate) && !reach.columns[candidate].whole())
+            if (!page.exhausted.contains(candidate) && !reach.columns[page.key(candidate)].whole())
                 col = candidate;
         }
         for (int i = 0; i < columns.size() && !col; ++i)
@@ -768,12 +800,12 @@ void EveryOneEditTest::editSheet(int position, int mmc, const FaultNote& fault)
         // needs (a record, or none), then those not tried yet, from a row
         // that turns with the column's edits, and those found with what it
         // has reached last.
-        const ColumnReach& columnReach = reach.columns[*col];
+        const ColumnReach& columnReach = reach.columns[page.key(*col)];
         const QList<int> shown = shownRows(grid);
         QList<int> rows;
         QList<int> untried;
         QList<int> reached;
-        const int turn = turns[*col]++;
+        const int turn = turns[page.key(*col)]++;
         for (int i = 0; i < shown.size(); ++i) {
             const int row = shown.at((turn + i) % shown.size());
             const RowRecord record = page.rows.value(row, RowRecord::Unknown);
@@ -804,9 +836,9 @@ void EveryOneEditTest::editSheet(int position, int mmc, const FaultNote& fault)
         page.rows.insert(edit.row, edit.record);
         ++reach.edits;
         if (edit.record == RowRecord::None)
-            reach.columns[*col].withoutRecord = true;
+            reach.columns[page.key(*col)].withoutRecord = true;
         else
-            reach.columns[*col].withRecord = true;
+            reach.columns[page.key(*col)].withRecord = true;
     }
     m_program.workspace->CloseAllSheets();
 }
@@ -863,11 +895,15 @@ void EveryOneEditTest::everyEditableColumnChanged()
             for (auto column = sheet->columns.cbegin(); column != sheet->columns.cend(); ++column) {
                 sheetWith += column->withRecord;
                 sheetWithout += column->withoutRecord;
+                const QString name = column.key() >= kSecondGridColumns
+                                         ? QStringLiteral("second grid column %1")
+                                               .arg(column.key() - kSecondGridColumns)
+                                         : QStringLiteral("column %1").arg(column.key());
                 if (!column->withRecord && !notReachedByDesign(mmc, column.key(), RowRecord::Held))
-                    missed << QStringLiteral("column %1 on a row with a record").arg(column.key());
+                    missed << name + QStringLiteral(" on a row with a record");
                 if (!column->withoutRecord &&
                     !notReachedByDesign(mmc, column.key(), RowRecord::None))
-                    missed << QStringLiteral("column %1 on a row without one").arg(column.key());
+                    missed << name + QStringLiteral(" on a row without one");
             }
             qInfo("kinds with %d MMC %d: %d edits, %d editable columns, %d changed on a row "
                   "with a record, %d on a row without one",
