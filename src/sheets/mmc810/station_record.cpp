@@ -41,13 +41,6 @@ struct ChoiceRow
 };
 constexpr ChoiceRow kChoices[] = {{1, 0, 1}, {2, 1, 0}, {5, 4, 0}};
 
-// Without a record only the rows up to the station are filled; the others
-// keep the layout's text, which is blank.
-bool filledWithoutRecord(int row)
-{
-    return row <= kStationRow;
-}
-
 // The print's lines: caption ids and widths.
 constexpr int kCaptionWidth = 23;
 constexpr int kStationRecordValueWidth = 9;
@@ -72,11 +65,10 @@ Result<void> displayStationRecord(SheetContext& context, int mmc, int tenant, in
             grid.setShownValue(row, kStationRecordValueCol, text,
                                exists ? record->value(field) : storedvalue::noRecord());
     };
+    // Without a record each choice shows the word of its empty field, which
+    // its blank cell stores: a record a change adds shows the rows left as
+    // they were. The text row keeps the layout's text, which is blank.
     for (const ChoiceRow& choice : kChoices) {
-        if (!exists && !filledWithoutRecord(choice.row)) {
-            show(choice.row, grid.TextMatrix(choice.row, kStationRecordValueCol), choice.field);
-            continue;
-        }
         const QVariant value = exists ? record->value(choice.field) : QVariant();
         show(choice.row,
              words.text(storedvalue::isEmptyByte(value) ? choice.whenEmpty : value.toInt()),
@@ -172,10 +164,8 @@ Result<void> printStationRecord(PrintFileContext& context, int)
     };
     // Without a record the print shows what the sheet shows.
     auto word = [&](int field) {
-        if (!record.exists()) {
-            const ChoiceRow& choice = *std::ranges::find(kChoices, field, &ChoiceRow::field);
-            return filledWithoutRecord(choice.row) ? words.text(choice.whenEmpty) : QString();
-        }
+        if (!record.exists())
+            return words.text(std::ranges::find(kChoices, field, &ChoiceRow::field)->whenEmpty);
         const QVariant value = record.value(field);
         return words.text(storedvalue::isEmptyByte(value) ? 0 : value.toInt());
     };

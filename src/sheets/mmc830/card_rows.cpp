@@ -143,19 +143,20 @@ const Values* recordOf(const QHash<CardPlace, Values>& records, const CardSlot& 
 }
 
 // The text cell `col` of 831 shows for a card's record (none for a card
-// without one); the print writes the same.
+// without one); the print writes the same. A card without a record shows
+// as a record of Null fields, its octets too: a record a change adds for
+// it shows the cells left as they were.
 QString shown831(const AppState& state, dao::Recordset& items, int col, const Values* record)
 {
+    static const Values noFields;
     auto field = [record](int f) {
-        return record->value(f);
+        return (record ? record : &noFields)->value(f);
     };
     if (col == kWordCol)
         return GetItemTextById(state, items,
-                               !record || storedvalue::isEmptyByte(field(kCardRowsWordField))
+                               storedvalue::isEmptyByte(field(kCardRowsWordField))
                                    ? 0
                                    : field(kCardRowsWordField).toInt());
-    if (!record)
-        return col == kFirstZeroCol || col == kFirstZeroCol + 1 ? QStringLiteral("0") : QString();
     // Columns 2 to 13 are the octets of three addresses.
     if (col < kFirstZeroCol)
         return addresstexts::octetText(field(col));
@@ -413,10 +414,11 @@ Result<void> printCardRows(PrintFileContext& context, int mmc)
         auto shown = [&](int col) {
             return shown831(state, context.items, col, stored);
         };
-        // The addresses as the sheet's octet cells show them.
+        // The addresses as the sheet's octet cells show them, a card
+        // without a record's as Null octets.
         auto octets = [&](int first) {
-            return stored ? addresstexts::fourOctets(record.mid(first, addresstexts::kOctets))
-                          : QString();
+            return addresstexts::fourOctets(stored ? record.mid(first, addresstexts::kOctets)
+                                                   : Values());
         };
         context.writeLine(*heading);
         context.writeLine(u' ' + e(captions(4), octets(2), kValueColumn) +

@@ -52,6 +52,13 @@ struct Shown
     }
 };
 
+// The grid a sheet shows its rows in, which the user edits: the second
+// grid where it stands alone (807's and 8071's FX record), else the first.
+inline Grid& editedGrid(SheetForm& form)
+{
+    return !form.grdFormVisible && form.grdTollVisible ? form.grdToll : form.grdForm;
+}
+
 // A cell of a sheet and the value it is changed to.
 struct CellChange
 {

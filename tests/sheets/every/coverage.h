@@ -34,6 +34,19 @@ inline const QList<ListedSheet>& showsNoStoredRow()
     return sheets;
 }
 
+// Sheets whose record of Null fields shows as the sheet shows without a
+// record, each with the reason: the sparse fill stores such records, so a
+// kind is held to these sheets only where a fill of offered records was
+// walked.
+inline const QList<ListedSheet>& showsNullRecordAsNone()
+{
+    static const QList<ListedSheet> sheets = {
+        {825, "without its one record each choice shows the word of an empty field and the "
+              "station and text show blank, as a record of Null fields shows them"},
+    };
+    return sheets;
+}
+
 // Sheets listed as not reached yet, for one reason: the fills do not give
 // them what their rows are built from.
 inline QList<ListedSheet> notReachedYet(std::initializer_list<int> mmcs)
@@ -109,6 +122,8 @@ public:
         // show its records as it shows none.
         if (fill == Fill::Offered || fill == Fill::Sparse)
             counted.storedFills++;
+        if (fill == Fill::Offered)
+            counted.offeredFills++;
         counted.fills++;
     }
 
@@ -208,6 +223,7 @@ public:
             std::sort(sheets.begin(), sheets.end());
             for (const int mmc : sheets)
                 if (!counted.reached.contains(mmc) && !isListed({&showsNoStoredRow()}, mmc) &&
+                    !(counted.offeredFills == 0 && isListed({&showsNullRecordAsNone()}, mmc)) &&
                     !isListed(listed, mmc))
                     missed << QStringLiteral("kind %1 MMC %2").arg(kind).arg(mmc);
         }
@@ -241,6 +257,7 @@ private:
         int pages = 0;
         int fills = 0;
         int storedFills = 0;
+        int offeredFills = 0;
     };
 
     static void empty(dao::Database& db, const QStringList& tables)

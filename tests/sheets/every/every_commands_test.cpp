@@ -304,9 +304,9 @@ Outcome EveryCommandsTest::afterTheSave(int mmc, int position, const Moved& move
     const QString other = expected.firstOtherDifference(reopened, moved.row, moved.col);
     if (other.isEmpty() && cutNow == moved.text && cellsStored(changes) < cells)
         return {{}, true};
-    if (const QString more = moreThanTheCells(changes, cells, fieldsOfText(moved.text),
-                                              isListed({&kRowOfAPair}, mmc),
-                                              m_program.state.gWorkDb);
+    if (const QString more =
+            moreThanTheCells(changes, cells, fieldsOfText(moved.text),
+                             isListed({&kRowOfAPair}, mmc), m_program.state.gWorkDb);
         !more.isEmpty() && !isListed({&kOneCellChangesMore}, mmc))
         return {where + more};
     if (!other.isEmpty())

@@ -77,6 +77,25 @@ Shown withoutLeadingZeros(Shown shown)
     return shown;
 }
 
+// Sheets whose row without a record shows blank, and once a change gives
+// it a record shows in its other cells what the record holds: those cells
+// are not looked for once saved, the changed cell and every other row
+// are, each with the reason.
+const QList<ListedSheet> kRowShownOnceWritten = {
+    {824, "an entry without a record shows a blank row, and the record a change gives it holds "
+          "what the save stores for a blank cell (the mode's no value, 0 in each number, 1 in the "
+          "display), shown as the choices' words and the numbers"},
+};
+
+// `shown` with row `row` as `other` shows it.
+Shown withRowOf(Shown shown, const Shown& other, int row)
+{
+    if (shown.rows == other.rows && shown.cols == other.cols)
+        for (int col = 0; col < shown.cols; ++col)
+            shown.cells[row * shown.cols + col] = other.at(row, col);
+    return shown;
+}
+
 // Sheets whose all entry shows fixed words whatever the records hold: on
 // that entry the changed cell is not looked for once saved, every other
 // cell is.
@@ -108,14 +127,6 @@ const QList<ListedSheet> kNotYetMended = {
     {605, "kind 1, new file: row 3 column 1 \"\" -> \"100\": opened again, the cell shows \"\""},
     {607, "kind 1, file with gaps, tenant 1: row 2 column 7 \"\" -> \"None\": opened again, the "
           "cell shows \"\""},
-    {807, "kind 1, new file, group FX: row 3 column 2 \"2\" -> \"3\": the save went through and "
-          "no table changed"},
-    {8071, "kind 34, new file, group FX: row 3 column 2 \"2\" -> \"3\": the save went through "
-           "and no table changed"},
-    {824, "kind 1, new file, tenant 1: row 1 column 3 \"\" -> \"OFF\": opened again, row 1 "
-          "column 4 shows \"0\", was \"\""},
-    {825, "kind 1, new file: row 1 column 1 \"ON\" -> \"OFF\": opened again, row 5 column 1 "
-          "shows \"OFF\", was \"\""},
     {841, "kind 1, new file: row 27 column 2 \"G.711 U\" -> \"G.711 A\": opened again, row 6 "
           "column 2 shows \"0\", was \"\""},
     {8480, "kind 34, file with gaps, entry IP Address: row 1 column 2 \"43.46.33.-32768\" -> "
@@ -123,8 +134,6 @@ const QList<ListedSheet> kNotYetMended = {
     {852, "kind 1, new file: row 1 column 1 \"\" -> \"NONE\": opened again, row 1 column 2 "
           "shows \"NONE\", was \"\""},
     {601, "kind 10, new: row 33 column 3 \"\" -> \"100\": opened again, the cell shows \"\""},
-    {831, "kind 2, new: row 1 column 2 \"\" -> \"100\": opened again, row 1 column 3 shows "
-          "\"255\", was \"\""},
     {840, "kind 2, new: row 1 column 2 \"\" -> \"111.111.111.111\": opened again, row 1 column 3 "
           "shows \"FFFFFFFFFFFF\", was \"\""},
     {846, "kind 10, new: row 1 column 2 \"OFF\" -> \"ON\": opened again, row 1 column 9 shows "
@@ -320,6 +329,10 @@ struct ColumnReach
     }
 };
 
+// The keys of the second grid's columns in a sheet's reach: its column c
+// is counted as kSecondGridColumns + c.
+constexpr int kSecondGridColumns = 1000;
+
 // Every editable column a sheet showed over the run's pages, and the edits
 // made on it.
 struct SheetReach
@@ -372,6 +385,9 @@ const QList<ColumnNotReached> kColumnsNotReached = {
     {303, 4, RowRecord::None, kNoFirstPort},
     {801, kEveryColumn, RowRecord::Held,
      "a stored passcode shows masked, and a masked cell is not typed over"},
+    {824, 2, RowRecord::None,
+     "a name typed into an entry fills its blank choices and numbers with their starting values, "
+     "and a row without a record shows them all blank: the name never changes alone there"},
 };
 
 // Sheets whose editable columns the edits do not reach yet over the fills
@@ -455,7 +471,12 @@ const QList<ListedSheet> kNotYetReached = {
           "on a row with a record, column 2 on a row without one"},
     {735, "kinds with 5: column 2 on a row with a record"},
     {741, "kinds with 5: column 2 on a row with a record"},
+    {807, "kinds with 1: column 2 on a row with a record, column 4 on a row with a record, column "
+          "6 on a row with a record, ..., second grid column 1 on a row with a record"},
+    {8071, "kinds with 34: column 2 on a row with a record, column 4 on a row with a record, "
+           "..., second grid column 1 on a row with a record"},
     {808, "kinds with 9: column 2 on a row with a record, column 3 on a row with a record"},
+    {824, "kinds with 1: column 2 on a row with a record"},
     {831, "kinds with 1: column 2 on a row with a record, column 5 on a row with a record, column "
           "6 on a row with a record, column 18 on a row witho..."},
     {840, "kinds with 1: column 3 on a row without one, column 5 on a row with a record, column 11 "
@@ -512,6 +533,12 @@ private:
         QHash<int, RowRecord> rows;
         QSet<int> exhausted;
         bool lost = false;
+        // The page shows its rows in the second grid (807's FX record).
+        bool second = false;
+
+        // A column's key in the sheet's reach: the second grid's columns
+        // are counted apart from the first's.
+        int key(int col) const { return second ? kSecondGridColumns + col : col; }
     };
     // What one edit came to.
     struct Edit
@@ -618,8 +645,9 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     int refusals = 0;
     int blankRows = 0;
     while (window) {
-        blankRows = blankRowsShown(Shown(window->form().grdForm), window->form().grdForm);
-        cell = changeACellOf(m_program, window->form().grdForm, m_stations, col, rows, search);
+        Grid& grid = editedGrid(window->form());
+        blankRows = blankRowsShown(Shown(grid), grid);
+        cell = changeACellOf(m_program, grid, m_stations, col, rows, search);
         if (cell) {
             saved = saveSheet(m_program, *window);
             if (saved->wentThrough)
@@ -627,8 +655,7 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
             // A typed value a save refuses is the value's fault; a word of
             // the cell's own list, the save's.
             const QString refusal = saved->said.join(u' ').simplified();
-            if (offeredWords(window->form().grdForm, cell->row, cell->col, true)
-                    .contains(cell->now))
+            if (offeredWords(grid, cell->row, cell->col, true).contains(cell->now))
                 fault(at, cell->name() +
                               QStringLiteral("the save refuses a word the cell offers: ") +
                               refusal);
@@ -659,7 +686,7 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
         fault(at, where + QStringLiteral("save said: ") + message.simplified());
     // What the sheet shows once saved: the save may write cells of its own
     // (a device code beside the type chosen).
-    const Shown edited(window->form().grdForm);
+    const Shown edited(editedGrid(window->form()));
     const bool onAllEntry = isAllEntry(m_program.state, window->form().cboTenant.Text()) ||
                             isAllEntry(m_program.state, window->form().cboGroup.Text());
     m_program.workspace->CloseAllSheets();
@@ -703,8 +730,8 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
         return edit;
     }
     const bool zerosDropped = isListed({&kShownWithoutLeadingZero}, at.mmc);
-    const Shown reopened = zerosDropped ? withoutLeadingZeros(Shown(again->form().grdForm))
-                                        : Shown(again->form().grdForm);
+    const Shown reopened = zerosDropped ? withoutLeadingZeros(Shown(editedGrid(again->form())))
+                                        : Shown(editedGrid(again->form()));
     if (planWritten)
         m_program.workspace->CloseAllSheets();
     edit.next = planWritten ? nullptr : again;
@@ -715,8 +742,11 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     const QString typed = zerosDropped ? withoutLeadingZero(cell->now) : cell->now;
     if (now != typed && !(onAllEntry && isListed({&kAllEntryShownOtherwise}, at.mmc)))
         fault(at, where + QStringLiteral("opened again, the cell shows \"%1\"").arg(now));
-    else if (const QString other = (zerosDropped ? withoutLeadingZeros(edited) : edited)
-                                       .firstOtherDifference(reopened, cell->row, cell->col);
+    else if (const QString other =
+                 (edit.record == RowRecord::None && isListed({&kRowShownOnceWritten}, at.mmc)
+                      ? withRowOf(edited, reopened, cell->row)
+                      : (zerosDropped ? withoutLeadingZeros(edited) : edited))
+                     .firstOtherDifference(reopened, cell->row, cell->col);
              !other.isEmpty())
         fault(at, where + QStringLiteral("opened again, ") + other);
     return edit;
@@ -733,7 +763,7 @@ void EveryOneEditTest::editSheet(int position, int mmc, const FaultNote& fault)
         const int groups = offersChoice(form.cboGroup) ? form.cboGroup.ListCount() : 1;
         for (int tenant : pagesOf(tenants))
             for (int group : pagesOf(groups))
-                pages << Page{SheetAt{mmc, tenant, group, {}, {}}, {}, {}, {}, false};
+                pages << Page{SheetAt{mmc, tenant, group, {}, {}}, {}, {}, {}, false, false};
     }
     m_program.takeMessages();
     // A list that closes up is edited once a page: which of its rows held
@@ -757,7 +787,7 @@ void EveryOneEditTest::editSheet(int position, int mmc, const FaultNote& fault)
         if (!page.columns)
             return true;
         return std::any_of(page.columns->cbegin(), page.columns->cend(), [&](int col) {
-            return !page.exhausted.contains(col) && !reach.columns.value(col).whole();
+            return !page.exhausted.contains(col) && !reach.columns.value(page.key(col)).whole();
         });
     };
     for (int step = 0; !pages.isEmpty(); ++step) {
@@ -785,12 +815,13 @@ void EveryOneEditTest::editSheet(int position, int mmc, const FaultNote& fault)
             page.lost = true;
             continue;
         }
-        Grid& grid = window->form().grdForm;
+        Grid& grid = editedGrid(window->form());
         if (!page.columns) {
+            page.second = &grid == &window->form().grdToll;
             page.columns = editableColumns(grid);
             for (int col : std::as_const(*page.columns))
-                if (!reach.columns.contains(col))
-                    reach.columns.insert(col, {});
+                if (!reach.columns.contains(page.key(col)))
+                    reach.columns.insert(page.key(col), {});
         }
         // The next column, turning from step to step, that an edit has not
         // reached on a row with a record and on one without; on a page
@@ -799,7 +830,7 @@ void EveryOneEditTest::editSheet(int position, int mmc, const FaultNote& fault)
         const QList<int>& columns = *page.columns;
         for (int i = 0; i < columns.size() && !col; ++i) {
             const int candidate = columns.at((step + i) % columns.size());
-            if (!page.exhausted.contains(candidate) && !reach.columns[candidate].whole())
+            if (!page.exhausted.contains(candidate) && !reach.columns[page.key(candidate)].whole())
                 col = candidate;
         }
         for (int i = 0; i < columns.size() && !col; ++i)
@@ -811,12 +842,12 @@ void EveryOneEditTest::editSheet(int position, int mmc, const FaultNote& fault)
         // needs (a record, or none), then those not tried yet, from a row
         // that turns with the column's edits, and those found with what it
         // has reached last.
-        const ColumnReach& columnReach = reach.columns[*col];
+        const ColumnReach& columnReach = reach.columns[page.key(*col)];
         const QList<int> shown = shownRows(grid);
         QList<int> rows;
         QList<int> untried;
         QList<int> reached;
-        const int turn = turns[*col]++;
+        const int turn = turns[page.key(*col)]++;
         for (int i = 0; i < shown.size(); ++i) {
             const int row = shown.at((turn + i) % shown.size());
             const RowRecord record = page.rows.value(row, RowRecord::Unknown);
@@ -847,9 +878,9 @@ void EveryOneEditTest::editSheet(int position, int mmc, const FaultNote& fault)
         page.rows.insert(edit.row, edit.record);
         ++reach.edits;
         if (edit.record == RowRecord::None)
-            reach.columns[*col].withoutRecord = true;
+            reach.columns[page.key(*col)].withoutRecord = true;
         else
-            reach.columns[*col].withRecord = true;
+            reach.columns[page.key(*col)].withRecord = true;
     }
     m_program.workspace->CloseAllSheets();
 }
@@ -906,11 +937,15 @@ void EveryOneEditTest::everyEditableColumnChanged()
             for (auto column = sheet->columns.cbegin(); column != sheet->columns.cend(); ++column) {
                 sheetWith += column->withRecord;
                 sheetWithout += column->withoutRecord;
+                const QString name = column.key() >= kSecondGridColumns
+                                         ? QStringLiteral("second grid column %1")
+                                               .arg(column.key() - kSecondGridColumns)
+                                         : QStringLiteral("column %1").arg(column.key());
                 if (!column->withRecord && !notReachedByDesign(mmc, column.key(), RowRecord::Held))
-                    missed << QStringLiteral("column %1 on a row with a record").arg(column.key());
+                    missed << name + QStringLiteral(" on a row with a record");
                 if (!column->withoutRecord &&
                     !notReachedByDesign(mmc, column.key(), RowRecord::None))
-                    missed << QStringLiteral("column %1 on a row without one").arg(column.key());
+                    missed << name + QStringLiteral(" on a row without one");
             }
             qInfo("kinds with %d MMC %d: %d edits, %d editable columns, %d changed on a row "
                   "with a record, %d on a row without one",

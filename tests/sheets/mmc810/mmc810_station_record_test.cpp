@@ -36,6 +36,8 @@ class Mmc810StationRecordTest : public QObject
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void changeShownAgain_data();
+    void changeShownAgain();
     void print_data();
     void print();
 };
@@ -81,11 +83,12 @@ void Mmc810StationRecordTest::roundTrip_data()
     QTest::newRow("every row blanked")
         << 1 << full << QStringList{"AUTO", "OFF", "301", "NAME", "ON"}
         << QStringList{"1=", "2=", "3=", "4=", "5="} << QStringList{"1|0|32767|<null>|0|77"} << "";
-    // Rows 4 and 5 keep what the layout gave them.
+    // Without a record each choice shows the word of its empty field; the
+    // text row keeps what the layout gave it.
     QTest::newRow("empty table left as shown: no record")
-        << 0 << plan() << QStringList{"ON", "OFF", "", "", ""} << none << QStringList{} << "";
+        << 0 << plan() << QStringList{"ON", "OFF", "", "", "OFF"} << none << QStringList{} << "";
     QTest::newRow("empty table, a row typed over: the record of what is shown")
-        << 0 << plan() << QStringList{"ON", "OFF", "", "", ""} << QStringList{"1=ON"}
+        << 0 << plan() << QStringList{"ON", "OFF", "", "", "OFF"} << QStringList{"1=ON"}
         << QStringList{"1|0|32767|<null>|0|<null>"} << "";
 
     QTest::newRow("a station of the other tenant")
@@ -120,6 +123,37 @@ void Mmc810StationRecordTest::roundTrip()
         sheet.grid().setTextMatrix(edit.section(u'=', 0, 0).toInt(), 1, edit.section(u'=', 1));
     QCOMPARE(sheet.refusalOf(825, tenant), refusal);
     QCOMPARE(sheet.stored(825), stored);
+}
+
+void Mmc810StationRecordTest::changeShownAgain_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("empty table: the first choice") << plan() << 1 << "AUTO";
+    QTest::newRow("empty table: the text") << plan() << 4 << "NAME";
+    QTest::newRow("empty table: a station") << plan() << 3 << "201";
+    QTest::newRow("empty fields: the second choice")
+        << record("NULL, 255, 32767, NULL, 255, 9") << 2 << "AUTO";
+}
+
+// One row changed and saved: shown again, it shows what was typed and every
+// other row as before.
+void Mmc810StationRecordTest::changeShownAgain()
+{
+    QFETCH(QString, rows);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+
+    m810::Sheet sheet(rows);
+    sheet.show(825);
+    QStringList expected = sheet.values();
+    expected[row - 1] = typed;
+    sheet.grid().setTextMatrix(row, 1, typed);
+    QVERIFY_RESULT(sheet.save(825));
+    sheet.show(825);
+    QCOMPARE(sheet.values(), expected);
 }
 
 void Mmc810StationRecordTest::print_data()

@@ -32,6 +32,8 @@ const QString kUnlistedStored = "1|8|1|2|3|4|<null>|<null>|<null>|<null>|9|9|9|9
                                 "255|" +
                                 QStringList(15, "<null>").join(u'|');
 const QString kUnlistedShown = "2|9|1|2|3|4|255|255|255|255|9|9|9|9|0|3||VOIP|";
+// Card 46 without a record, shown as a record of Null fields: octets 255.
+const QString kBareShown = "2|3|" + QStringList(12, "255").join(u'|') + "|0|0||VOIP|";
 
 // 8311: card 53 in cabinet 0, slot 1 (its version not shown, kept), card 56
 // in cabinet 0, slot 3.
@@ -96,8 +98,8 @@ void Mmc830CardRowsTest::voipRoundTrip_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("cards");
     QTest::addColumn<QStringList>("shown");
-    const QString bare = "2|3|||||||||||||0|0||VOIP|";
-    QTest::newRow("kind 1, cards 31 and 46") << 1 << kVoipCards << QStringList{kVoipShown, bare};
+    QTest::newRow("kind 1, cards 31 and 46")
+        << 1 << kVoipCards << QStringList{kVoipShown, kBareShown};
     QTest::newRow("kind 9, card 46 not listed") << 9 << kVoipCards << QStringList{kVoipShown};
     QTest::newRow("kind 13, card 32") << 13 << cardRow(0, 4, "32") << QStringList{kVoipShown};
     QTest::newRow("kind 20, the table's own records") << 20 << QString() << QStringList{kVoipShown};
@@ -130,16 +132,22 @@ void Mmc830CardRowsTest::voipEdit_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QStringList>("shown");
-    const QString bare = "2|3|||||||||||||0|0||VOIP|";
-    const QString nulls11 = QStringList(11, "<null>").join(u'|');
+    const QString bare = kBareShown;
+    const QString octets11 = QStringList(11, "255").join(u'|');
     const QString nulls13 = QStringList(13, "<null>").join(u'|');
-    // The card without a record gets one from its cells: the octet typed,
-    // the blank octets no value, which show 255, the byte the link sends.
+    // The card without a record gets one of what its row shows: the octet
+    // typed, the others 255 (the byte the link sends for none), the other
+    // cells what a blank or their word stores.
     QTest::newRow("an octet of the card without a record")
         << 2 << 2 << "10"
-        << kVoipStored + "/" + kUnlistedStored + "/1|2|10|" + nulls11 + "|0|0|<null>|255|" +
+        << kVoipStored + "/" + kUnlistedStored + "/1|2|10|" + octets11 + "|0|0|<null>|255|" +
                nulls13 + "|255|0"
-        << QStringList{kVoipShown, "2|3|10|255|255|255|255|255|255|255|255|255|255|255|0|0||VOIP|"};
+        << QStringList{kVoipShown, "2|3|10|" + octets11 + "|0|0||VOIP|"};
+    QTest::newRow("the card type of the card without a record")
+        << 2 << 17 << "LAN"
+        << kVoipStored + "/" + kUnlistedStored + "/1|2|" + QStringList(12, "255").join(u'|') +
+               "|0|0|<null>|255|" + nulls13 + "|255|1"
+        << QStringList{kVoipShown, QString(kBareShown).replace("VOIP", "LAN")};
     // The card with a record changes in that field alone: field 15 stays
     // Null.
     QTest::newRow("the jitter buffer of the card with a record")
@@ -153,7 +161,8 @@ void Mmc830CardRowsTest::voipEdit_data()
 }
 
 // One cell changed: that card's record takes it and nothing else changes;
-// the record of the card the list does not show stays.
+// the record of the card the list does not show stays. Shown again, the
+// sheet shows every other cell as it showed before.
 void Mmc830CardRowsTest::voipEdit()
 {
     QFETCH(int, row);
@@ -163,11 +172,17 @@ void Mmc830CardRowsTest::voipEdit()
     QFETCH(QStringList, shown);
     Mmc830Sheet& sheet = m_sheet(kVoipRecord + kUnlistedRecord + kVoipCards);
     sheet.show(831);
+    const QStringList before = sheet.rows();
     sheet.grid().setTextMatrix(row, col, typed);
     QVERIFY_RESULT(sheet.save(831));
     QCOMPARE(storedText(sheet, 831), stored);
     sheet.show(831);
     QCOMPARE(sheet.rows(), shown);
+    QStringList edited = before;
+    QStringList cells = edited[row - 1].split(u'|');
+    cells[col] = sheet.rows().at(row - 1).split(u'|').value(col);
+    edited[row - 1] = cells.join(u'|');
+    QCOMPARE(sheet.rows(), edited);
 }
 
 void Mmc830CardRowsTest::voipVersions_data()
@@ -418,9 +433,10 @@ void Mmc830CardRowsTest::printShowsTheRows_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QStringList>("lines");
+    // A card without a record prints as its row shows it, its octets 255.
     const QStringList bare831 = {
-        " CARD IP (1) :                       GATEWAY (1) :                       ",
-        " SUBNET MASK :                       JITTER BUF  : 0",
+        " CARD IP (1) : 255.255.255.255       GATEWAY (1) : 255.255.255.255       ",
+        " SUBNET MASK : 255.255.255.255       JITTER BUF  : 0",
         " VOICE VOL   : 0                     VOIP NO     : ",
         " CARD TYPE   : VOIP                  CARD VER    : "};
     const QStringList bare8311 = {
