@@ -16,6 +16,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/changed_fields.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/port_records.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc600/mmc600_cases.h"
 #include "shell/app_state.h"
@@ -142,6 +143,36 @@ Result<void> addHeadFields(ChangedFields& fields, SheetContext& context, int mmc
             return numberCode(context, site(kSecondNumberRow), 35, 0, kLastByte);
         });
     return added;
+}
+
+bool membersEdited(const Grid& grid, int col, const MemberRows& rows)
+{
+    for (int row = rows.firstRow; row <= rows.lastRow; ++row)
+        if (!grid.storedValue(row, col))
+            return true;
+    return false;
+}
+
+Result<dao::FieldValues> packedMembers(const AppState& state, const PlanIndex& plan,
+                                       const saverefusal::Site& column, int tenant,
+                                       const QVariantList* record, const GroupRecords& records,
+                                       const MemberRows& rows, int count)
+{
+    QList<int> members;
+    for (int row = rows.firstRow; row <= rows.lastRow; ++row) {
+        const int field = row - rows.firstRow + rows.firstField;
+        const auto member = saverefusal::stationReference(
+            state, plan, saverefusal::Site{column.mmc, column.grid, row, column.col}, tenant,
+            storedvalue::storedPort(recordField(record, field)), QString(), EmptyWord);
+        if (!member)
+            return member.error();
+        if (*member != EmptyWord)
+            members.append(*member);
+    }
+    dao::FieldValues values;
+    for (int i = 0; i < count; ++i)
+        values.append({records.fieldName(rows.firstField + i), members.value(i, EmptyWord)});
+    return values;
 }
 
 dao::FieldValues namedFields(const ChangedFields& fields, const GroupRecords& records)

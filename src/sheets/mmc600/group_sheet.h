@@ -19,6 +19,7 @@
 #include "sheet/plan_index.h"
 #include "sheets/common/save_refusal.h"
 
+struct AppState;
 class ChangedFields;
 class Grid;
 struct PrintFileContext;
@@ -99,6 +100,30 @@ struct GroupTables
 /// cannot be stored refuses the save.
 Result<void> addHeadFields(ChangedFields& fields, SheetContext& context, int mmc, int col,
                            int nameField);
+
+/// The member rows `firstRow` to `lastRow` of a group's column, showing
+/// fields `firstField` on.
+struct MemberRows
+{
+    int firstRow;
+    int lastRow;
+    int firstField;
+};
+
+/// Whether a member cell of the column no longer holds what the display
+/// put there.
+bool membersEdited(const Grid& grid, int col, const MemberRows& rows);
+
+/// The column's members packed, as the save stores them: the port of each
+/// cell that is not blank, in row order (a cell still showing a stored port
+/// without a number in the tenant keeps that port, see
+/// saverefusal::stationReference), then EmptyWord up to `count` fields, by
+/// their names in the table. A number no port has in the tenant refuses
+/// the save.
+Result<dao::FieldValues> packedMembers(const AppState& state, const PlanIndex& plan,
+                                       const saverefusal::Site& column, int tenant,
+                                       const QVariantList* record, const GroupRecords& records,
+                                       const MemberRows& rows, int count);
 
 /// The fields `fields` holds, by their names in the table; none past its
 /// last field.

@@ -76,7 +76,9 @@ public:
         };
 
         m_context.writeLine(tenantrecords::heading(m_context.state, m_tenant) + number);
-        line(item(pair(5, 4), plain(field(2), 1)), padded(item(pair(7, 6), plain(field(3), 1))));
+        // Empty fields 2 and 3 print as the sheet shows them, "61" and "62".
+        line(item(pair(5, 4), oneBased(field(2), kUnsetFirst)),
+             padded(item(pair(7, 6), oneBased(field(3), kUnsetSecond))));
         line(item(caption(8), plain(field(4))), padded(item(caption(10), plain(field(5)))));
         line(item(pair(14, 15), destination(record)), item(pair(17, 18), plain(field(8))));
         line(item(pair(19, 20), plain(field(9))), padded(item(caption(21), plain(field(10)))));
@@ -98,9 +100,13 @@ private:
     {
         return fillLeft(label, kItemLabel) + QStringLiteral(": ") + value;
     }
-    static QString plain(const QVariant& value, int plus = 0)
+    static QString plain(const QVariant& value)
     {
-        return storedvalue::isEmptyByte(value) ? QString() : QString::number(value.toInt() + plus);
+        return storedvalue::isEmptyByte(value) ? QString() : QString::number(value.toInt());
+    }
+    static QString oneBased(const QVariant& value, const QString& whenEmpty)
+    {
+        return storedvalue::isEmptyByte(value) ? whenEmpty : QString::number(value.toInt() + 1);
     }
     QString word(const QVariant& value) const
     {

@@ -581,7 +581,11 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     int blankRows = 0;
     while (window) {
         blankRows = blankRowsShown(Shown(window->form().grdForm), window->form().grdForm);
-        cell = changeACellOf(m_program, window->form().grdForm, m_stations, col, rows, search);
+        QList<int> inPlace = rows;
+        inPlace.removeIf([&](int row) {
+            return !keepsMembersInPlace(window->form().grdForm, at.mmc, row, col);
+        });
+        cell = changeACellOf(m_program, window->form().grdForm, m_stations, col, inPlace, search);
         if (cell) {
             saved = saveSheet(m_program, *window);
             if (saved->wentThrough)

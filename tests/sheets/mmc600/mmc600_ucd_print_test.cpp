@@ -82,6 +82,9 @@ void UcdPrintTest::groupsPrinted()
             "  " + filled("UCD AGENT      : OFF", 30) + kGap + filled("BUSY NEXT      : ON", 30),
         }));
     QCOMPARE(lines.at(9), QStringLiteral("(TENANT1) 509"));
+    // Empty fields 2 and 3 print as the sheet shows them.
+    QCOMPARE(lines.at(10),
+             "  " + filled("RING TIME      : 61", 30) + kGap + filled("WRAP TIME      : 62", 30));
     QCOMPARE(lines.at(12), "  " + filled("OVERFLOW DEST  : 531", 30) + kGap + "MAX WAIT       : ");
     QCOMPARE(lines.at(15), QStringLiteral("  NIGHT DEST     : 203"));
     QCOMPARE(lines.at(16),
