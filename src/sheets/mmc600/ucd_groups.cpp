@@ -167,8 +167,9 @@ void fillGroupRow(SheetContext& context, int row, const QVariantList& record, in
     const QVariant kind = field(kDestKindField);
     const bool noDestination = storedvalue::isEmptyByte(kind) || kind.toInt() == kNoDest;
     set(kDestKindCol, noDestination ? QString() : words.text(kind.toInt()));
-    // No destination, or a port without a number in the tenant, shows the
-    // word the column offers for none, as the print and column 13 say it.
+    // A kind without a destination, or with a port without a number in the
+    // tenant, shows the word the column offers for none, as the print and
+    // column 13 say it; no kind shows both cells blank.
     QString destination;
     if (!noDestination && kind.toInt() == kPCodeDest) {
         if (const auto stored = storedvalue::storedPort(field(kDestField)))
@@ -177,8 +178,9 @@ void fillGroupRow(SheetContext& context, int row, const QVariantList& record, in
         if (const auto port = destinationPort(kind.toInt(), field(kDestField), base))
             destination = plan.number(*port, tenant);
     }
-    set(kDestCol, destination.isEmpty() ? GetLangText(state, portsheet::kNoValueText)
-                                        : destination);
+    set(kDestCol, destination.isEmpty() && !noDestination
+                      ? GetLangText(state, portsheet::kNoValueText)
+                      : destination);
 
     for (const int col : {8, 9, 10, 15, 16, 18, 19})
         set(col, byteText(field(col)));
@@ -369,7 +371,7 @@ Result<QMap<int, QVariant>> rowRecord(SheetContext& context, int row, int tenant
     // The destination is read by its kind: the stored kind while its cell is
     // left as shown (a kind without a word of its own included), else the
     // cell's word. Field 6 is written from column 7 when either cell was
-    // changed, unless both say there is none.
+    // changed, unless it says none over a field that holds none.
     const bool kindKept = keep(kDestKindField, kDestKindCol);
     const bool destinationKept = keep(kDestField, kDestCol);
     if (!kindKept || !destinationKept) {
@@ -387,10 +389,11 @@ Result<QMap<int, QVariant>> rowRecord(SheetContext& context, int row, int tenant
         auto destination = destinationValue(cells, state, plan, tenant, record, kind);
         if (!destination)
             return destination.error();
-        const bool bothNone =
-            *destination && **destination == EmptyWord &&
-            storedvalue::isEmptyWord(recordField(record, kDestField)) && record;
-        if (*destination && !(destinationKept && bothNone))
+        const bool bothNone = *destination && **destination == EmptyWord && record &&
+                              storedvalue::isEmptyWord(recordField(record, kDestField));
+        if (bothNone)
+            values.remove(kDestField);
+        else if (*destination)
             values.insert(kDestField, **destination);
     }
 
@@ -454,12 +457,12 @@ Result<void> displayUcdGroups(SheetContext& context, int, int tenant, int)
         if (const QVariantList* record = stored->of(group)) {
             fillGroupRow(context, row, *record, tenant, *plan, words);
         } else {
-            // The defaults, as a record saved from them shows: a blank
-            // destination or second destination is none, and the agent and priority columns
+            // The defaults, as a record saved from them shows: a blank second
+            // destination is no port, and the agent and priority columns
             // stay empty where no record keeps them.
             for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
                 QString shown = GetDefaultValue(state, defaults, col, 1, 1, false);
-                if ((col == kSecondDestField || col == kDestCol) && storedvalue::isBlank(shown))
+                if (col == kSecondDestField && storedvalue::isBlank(shown))
                     shown = GetLangText(state, portsheet::kNoValueText);
                 if ((col == kAgentCol && !agentKept(state)) ||
                     (col == kPriorityCol && !priorityKept(state)))
@@ -470,6 +473,12 @@ Result<void> displayUcdGroups(SheetContext& context, int, int tenant, int)
         ++row;
     }
     grid.setRows(row);
+    // A column no record of the kind and version keeps is hidden: what it
+    // would take could not be stored.
+    if (!agentKept(state))
+        grid.setColWidth(kAgentCol, 0);
+    if (!priorityKept(state))
+        grid.setColWidth(kPriorityCol, 0);
     return {};
 }
 

@@ -82,8 +82,9 @@ void UcdGroupsTest::columnShown_data()
     QTest::newRow("7: P10") << 12 << 212 << 0 << "7=6,6=9" << 7 << "P10";
     QTest::newRow("7: a group") << 12 << 212 << 0 << "7=2,6=3" << 7 << "531";
     QTest::newRow("7: a station") << 12 << 212 << 0 << "7=1,6=2" << 7 << "202";
-    // No destination shows the word the column offers for none.
-    QTest::newRow("7: no kind") << 12 << 212 << 0 << "7=0,6=2" << 7 << "None";
+    QTest::newRow("7: no kind") << 12 << 212 << 0 << "7=0,6=2" << 7 << "";
+    // A kind without a destination shows the word the column offers for none.
+    QTest::newRow("7: a kind, no destination") << 12 << 212 << 0 << "7=1" << 7 << "None";
     QTest::newRow("6: no kind") << 12 << 212 << 0 << "7=255,6=2" << 6 << "";
     QTest::newRow("7: port without a number") << 12 << 212 << 0 << "7=1,6=4" << 7 << "None";
     QTest::newRow("11: empty") << 12 << 212 << 0 << "11=255" << 11 << "ON";
@@ -144,7 +145,7 @@ void UcdGroupsTest::groupWithoutRecordShowsDefaults()
     UcdSheet& sheet = m_sheet(12, oneRecord(12, ""), 211);
     sheet.show(607);
     QCOMPARE(valueCells(sheet.grid(), sheet.groupRow(9)),
-             QStringLiteral("61|62|99|||None|10|10|10|ON|ON|None|ON|||ON||||OFF|"));
+             QStringLiteral("61|62|99||||10|10|10|ON|ON|None|ON|||ON||||OFF|"));
 }
 
 void UcdGroupsTest::groupGivenARecordShowsAsBefore()
@@ -317,7 +318,7 @@ void UcdGroupsTest::blanksRoundTrip()
     // defaults again.
     QCOMPARE(sheet.stored(607, 0, 9), QString());
     QCOMPARE(valueCells(sheet.grid(), sheet.groupRow(9)),
-             QStringLiteral("61|62|99|||None|10|10|10|ON|ON|None|ON|||ON|||OFF|OFF|"));
+             QStringLiteral("61|62|99||||10|10|10|ON|ON|None|ON|||ON|||OFF|OFF|"));
 }
 
 void UcdGroupsTest::otherTenantUntouched()
