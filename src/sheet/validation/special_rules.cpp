@@ -250,7 +250,7 @@ void rule607(AfterEditCheck& check)
         // A new start clears the hour and minute that follow it; a cell
         // already blank is left as it is, so it keeps what it stands for.
         for (const int col : {check.col + 1, check.col + 2})
-            if (!check.context.form.grdForm.TextMatrix(check.row, col).trimmed().isEmpty())
+            if (!check.cell(check.row, col).isEmpty())
                 check.setCell(check.row, col, QString());
         break;
     case 15:

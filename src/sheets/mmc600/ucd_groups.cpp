@@ -107,9 +107,6 @@ constexpr int kDestKindCol = 6;
 constexpr int kDestCol = 7;
 constexpr int kAgentCol = 20;
 constexpr int kPriorityCol = 22;
-// The word of an empty option: 21 in columns 11 to 17, 20 in 20 and 21.
-constexpr int kUnsetOptionWord = 21;
-constexpr int kUnsetLateOptionWord = 20;
 // The first word ids that are options; below them the destination kinds.
 constexpr int kFirstOptionWord = kOptionOffset;
 
@@ -167,9 +164,8 @@ void fillGroupRow(SheetContext& context, int row, const QVariantList& record, in
     const QVariant kind = field(kDestKindField);
     const bool noDestination = storedvalue::isEmptyByte(kind) || kind.toInt() == kNoDest;
     set(kDestKindCol, noDestination ? QString() : words.text(kind.toInt()));
-    // A kind without a destination, or with a port without a number in the
-    // tenant, shows the word the column offers for none, as the print and
-    // column 13 say it; no kind shows both cells blank.
+    // No destination, or a port without a number in the tenant, shows the
+    // word the column offers for none, as the print and column 13 say it.
     QString destination;
     if (!noDestination && kind.toInt() == kPCodeDest) {
         if (const auto stored = storedvalue::storedPort(field(kDestField)))
@@ -178,9 +174,8 @@ void fillGroupRow(SheetContext& context, int row, const QVariantList& record, in
         if (const auto port = destinationPort(kind.toInt(), field(kDestField), base))
             destination = plan.number(*port, tenant);
     }
-    set(kDestCol, destination.isEmpty() && !noDestination
-                      ? GetLangText(state, portsheet::kNoValueText)
-                      : destination);
+    set(kDestCol, destination.isEmpty() ? GetLangText(state, portsheet::kNoValueText)
+                                        : destination);
 
     for (const int col : {8, 9, 10, 15, 16, 18, 19})
         set(col, byteText(field(col)));
@@ -284,10 +279,11 @@ Result<std::optional<int>> destinationValue(const RowReader& cells, const AppSta
                                             const PlanIndex& plan, int tenant,
                                             const QVariantList* record, int kind)
 {
+    const QString noValue = GetLangText(state, portsheet::kNoValueText);
     if (kind == kNoDest)
         return std::optional<int>(EmptyWord);
     if (kind == kPCodeDest) {
-        if (cells.blank(kDestCol))
+        if (cells.blank(kDestCol) || cells.cell(kDestCol).trimmed() == noValue)
             return std::optional<int>(EmptyWord);
         // "P" and two digits: a third is no part of it.
         return std::optional<int>(
@@ -299,7 +295,6 @@ Result<std::optional<int>> destinationValue(const RowReader& cells, const AppSta
     const QVariant storedKind = recordField(record, kDestKindField);
     if (!storedvalue::isEmptyByte(storedKind) && storedKind.toInt() == kind)
         storedPort = destinationPort(kind, recordField(record, kDestField), base);
-    const QString noValue = GetLangText(state, portsheet::kNoValueText);
     if (storedPort && cells.cell(kDestCol).trimmed() == noValue &&
         plan.number(*storedPort, tenant).isEmpty())
         return std::optional<int>(kind == kGroupDest ? *storedPort - base : *storedPort);
@@ -457,12 +452,12 @@ Result<void> displayUcdGroups(SheetContext& context, int, int tenant, int)
         if (const QVariantList* record = stored->of(group)) {
             fillGroupRow(context, row, *record, tenant, *plan, words);
         } else {
-            // The defaults, as a record saved from them shows: a blank second
-            // destination is no port, and the agent and priority columns
+            // The defaults, as a record saved from them shows: a blank
+            // destination or second destination is none, and the agent and priority columns
             // stay empty where no record keeps them.
             for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
                 QString shown = GetDefaultValue(state, defaults, col, 1, 1, false);
-                if (col == kSecondDestField && storedvalue::isBlank(shown))
+                if ((col == kSecondDestField || col == kDestCol) && storedvalue::isBlank(shown))
                     shown = GetLangText(state, portsheet::kNoValueText);
                 if ((col == kAgentCol && !agentKept(state)) ||
                     (col == kPriorityCol && !priorityKept(state)))

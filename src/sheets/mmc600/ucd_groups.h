@@ -46,6 +46,11 @@ constexpr int kHashKey = 11;
 inline const QString kUnsetFirst = QStringLiteral("61");
 inline const QString kUnsetSecond = QStringLiteral("62");
 
+// The word of an empty option, as the sheet shows and prints it: 21 in
+// columns 11, 12, 14 and 17, 20 in 20 and 21.
+constexpr int kUnsetOptionWord = 21;
+constexpr int kUnsetLateOptionWord = 20;
+
 // Option words are item words from 20 (the code + 20).
 constexpr int kOptionOffset = 20;
 

@@ -36,7 +36,6 @@ const QList<ListedSheet> kNotReachedYet = notReachedYet(
 const QList<ListedSheet> kNotYetMended = {
     {209, "kind 5: \"615\" cut and pasted a row down: row 2 column 3 shows OFF, was blank"},
     {425, "kind 5: \"E&M\" cut: a record of 425 comes or goes whole"},
-    {601, "kind 30: \"0\" cut and pasted: row 10 column 1 shows blank, was OFF"},
     {836, "kind 5: an address cut and pasted: text_1 changes beside the address"},
     {840, "kind 30: \"STANDARD\" cut: no table changed"},
     {846, "kind 30: \"OFF\" cut: no table changed"},

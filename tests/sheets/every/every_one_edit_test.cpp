@@ -87,9 +87,6 @@ const QList<ListedSheet> kNotYetMended = {
           "number_1 (47|<null> -> 0|0)"},
     {505, "kind 1, new file: row 1 column 0 \"2026\" -> \"2000\": opened again, row 1 column 1 "
           "shows \"3\", was \"03\""},
-    {605, "kind 1, new file: row 3 column 1 \"\" -> \"100\": opened again, the cell shows \"\""},
-    {607, "kind 1, file with gaps, tenant 1: row 2 column 7 \"\" -> \"None\": opened again, the "
-          "cell shows \"\""},
     {717, "kind 1, new file: row 1 column 1 \"\" -> \"100\": opened again, row 3 column 1 shows "
           "\"0\", was \"\""},
     {807, "kind 1, new file, group FX: row 3 column 2 \"2\" -> \"3\": the save went through and "
@@ -113,7 +110,6 @@ const QList<ListedSheet> kNotYetMended = {
     {303, "kind 2, new: row 1 column 1 \"\" -> \"100\": opened again, the cell shows \"\""},
     {425, "kind 3, sparse: row 1 column 3 \"LOOP\" -> \"OFF\": a record come whole beside a "
           "changed one: table 425: 1 records changed in setting_1, ..."},
-    {601, "kind 10, new: row 33 column 3 \"\" -> \"100\": opened again, the cell shows \"\""},
     {829, "kind 3, sparse: row 4 column 1 \"14.255.49.59\" -> \"14.255.49.1\": table 829: 1 "
           "records changed in field_05,field_07, 0 come and 0 gone ..."},
     {831, "kind 2, new: row 1 column 2 \"\" -> \"100\": opened again, row 1 column 3 shows "
@@ -122,10 +118,6 @@ const QList<ListedSheet> kNotYetMended = {
           "shows \"FFFFFFFFFFFF\", was \"\""},
     {846, "kind 10, new: row 1 column 2 \"OFF\" -> \"ON\": opened again, row 1 column 9 shows "
           "\"FFFFFFFFFFFF\", was \"\""},
-    {6000, "kind 11, sparse: row 1 column 1 \"\" -> \"NO\": table 6000: 1 records changed in "
-           "field_02,field_03,field_07,field_09,field_16, 0 come and..."},
-    {6031, "kind 10, new: row 2 column 1 \"SEQUENTIAL\" -> \"DISTRIBUTE\": more than the row's own "
-           "record come whole: table 6031: 0 records changed i..."},
     {8311, "kind 36, sparse: row 3 column 9 \"255.255.39.4\" -> \"255.255.39.1\": table 8311: 1 "
            "records changed in public_ip_1,public_ip_2,public_ip_..."},
     {836, "kind 3, sparse: row 4 column 1 \"9.255.1.255\" -> \"9.255.1.1\": table 836: 1 records "
@@ -166,13 +158,40 @@ const QList<FieldsWrittenBeside> kFieldsWrittenBeside = {
      "page shows as that codec whatever the field holds"},
 };
 
-// The changes with the fields the sheet writes beside any change left out.
+// Fields whose meaning a kind field gives: a save that changes the kind
+// writes them anew, as the row showed them under the new kind, and why.
+struct FieldsReadByKind
+{
+    int mmc;
+    QString table;
+    QString kind;
+    QStringList fields;
+    const char* reason;
+};
+
+const QList<FieldsReadByKind> kFieldsReadByKind = {
+    {607,
+     QStringLiteral("607"),
+     QStringLiteral("field_07"),
+     {QStringLiteral("field_06")},
+     "the destination (field 6) is a port, a group or a P code by its kind (field 7): a kind "
+     "changed stores the destination the row showed, none included, under it"},
+};
+
+// The changes with the fields the sheet writes beside any change, and
+// those a changed kind reads anew, left out.
 QList<TableChange> withoutFieldsWrittenBeside(int mmc, int version, QList<TableChange> changes)
 {
     for (const FieldsWrittenBeside& beside : kFieldsWrittenBeside)
         for (TableChange& change : changes)
             if (beside.mmc == mmc && beside.table == change.table && version >= beside.fromVersion)
                 for (const QString& field : beside.fields)
+                    change.fields.remove(field);
+    for (const FieldsReadByKind& byKind : kFieldsReadByKind)
+        for (TableChange& change : changes)
+            if (byKind.mmc == mmc && byKind.table == change.table &&
+                change.fields.contains(byKind.kind))
+                for (const QString& field : byKind.fields)
                     change.fields.remove(field);
     return changes;
 }
@@ -337,6 +356,9 @@ const QList<ColumnNotReached> kColumnsNotReached = {
      "a stored passcode shows masked, and a masked cell is not typed over"},
     {801, kEveryColumn, RowRecord::Held,
      "a stored passcode shows masked, and a masked cell is not typed over"},
+    {607, 7, RowRecord::None,
+     "a destination beside no kind is stored as none, so it takes typing only beside its kind, "
+     "and a group without a record shows no kind"},
 };
 
 // Sheets whose editable columns the edits do not reach yet over the fills
@@ -412,6 +434,11 @@ const QList<ListedSheet> kNotYetReached = {
     {431, "kinds with 1: column 3 on a row with a record"},
     {436, "kinds with 34: column 2 on a row with a record, column 3 on a row with a record, column "
           "4 on a row with a record, column 5 on a row with ..."},
+    {605, "kinds with 1: column 1 on a row with a record, column 2 on a row with a record, column "
+          "3 on a row with a record, column 4 on a row with a record"},
+    {607, "kinds with 1: column 14 on a row with a record, column 15 on a row with a record, "
+          "column 16 on a row without one, column 17 on a row with a record, column 19 on a row "
+          "without one"},
     {601, "kinds with 9: column 1 on a row with a record, column 2 on a row with a record, column "
           "3 on a row with a record"},
     {610, "kinds with 9: column 1 on a row with a record"},

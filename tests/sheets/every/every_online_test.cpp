@@ -128,7 +128,6 @@ const QList<ListedSheet> kOffLineOnceSent = {
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
     {425, "kind 1, sparse: OFF -> ON sends message 90 without a record the system held"},
-    {6000, "kind 4, offered: NO -> NEXT sends message 15 without twelve records"},
 };
 
 // The kinds the program takes on-line, with the system code the simulated

@@ -44,8 +44,6 @@ const QList<ListedSheet> kNotReachedYet = notReachedYet(
 // the records it held ("204 rewritten"), or a save refused ("save").
 const QList<AllowedWrite> kNotYetMended = {
     {303, "303", "kinds 4, 8, 12, new file: adds a record of 32767s"},
-    {6000, "6000", "kind 2, offered: group 0's record written with other values"},
-    {6031, "6031", "kind 10, offered: a record added (0|143|32767...)"},
 };
 
 bool allowed(const QList<AllowedWrite>& list, int mmc, const QString& table)

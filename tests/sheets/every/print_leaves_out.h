@@ -31,6 +31,9 @@ inline const QList<CellsNotPrinted>& cellsNotPrinted()
         {101, kEvery, kEvery, kEvery, kEvery,
          "station passcodes have no lines in the print: its section stays empty"},
         {417, kEvery, kEvery, kEvery, kEvery, "the print has no lines of this sheet's own"},
+        {607, kEvery, kEvery, 6, 6,
+         "the destination prints by itself (a station, a group's station or a P code): its "
+         "kind's word has no place in the print"},
         {702, kEvery, kEvery, 8, 13, "the second option group (fields 8 to 13) is not printed"},
         {727, kEvery, kEvery, 0, 0, "the slot prints in a format of its own (\"CAB1-SLOT12\")"},
         {727, kEvery, kEvery, 2, 3,

@@ -82,8 +82,9 @@ void UcdGroupsTest::columnShown_data()
     QTest::newRow("7: P10") << 12 << 212 << 0 << "7=6,6=9" << 7 << "P10";
     QTest::newRow("7: a group") << 12 << 212 << 0 << "7=2,6=3" << 7 << "531";
     QTest::newRow("7: a station") << 12 << 212 << 0 << "7=1,6=2" << 7 << "202";
-    QTest::newRow("7: no kind") << 12 << 212 << 0 << "7=0,6=2" << 7 << "";
-    // A kind without a destination shows the word the column offers for none.
+    // No destination shows the word the column offers for none, as the
+    // print says it.
+    QTest::newRow("7: no kind") << 12 << 212 << 0 << "7=0,6=2" << 7 << "None";
     QTest::newRow("7: a kind, no destination") << 12 << 212 << 0 << "7=1" << 7 << "None";
     QTest::newRow("6: no kind") << 12 << 212 << 0 << "7=255,6=2" << 6 << "";
     QTest::newRow("7: port without a number") << 12 << 212 << 0 << "7=1,6=4" << 7 << "None";
@@ -145,7 +146,7 @@ void UcdGroupsTest::groupWithoutRecordShowsDefaults()
     UcdSheet& sheet = m_sheet(12, oneRecord(12, ""), 211);
     sheet.show(607);
     QCOMPARE(valueCells(sheet.grid(), sheet.groupRow(9)),
-             QStringLiteral("61|62|99||||10|10|10|ON|ON|None|ON|||ON||||OFF|"));
+             QStringLiteral("61|62|99|||None|10|10|10|ON|ON|None|ON|||ON||||OFF|"));
 }
 
 void UcdGroupsTest::groupGivenARecordShowsAsBefore()
@@ -318,7 +319,7 @@ void UcdGroupsTest::blanksRoundTrip()
     // defaults again.
     QCOMPARE(sheet.stored(607, 0, 9), QString());
     QCOMPARE(valueCells(sheet.grid(), sheet.groupRow(9)),
-             QStringLiteral("61|62|99||||10|10|10|ON|ON|None|ON|||ON|||OFF|OFF|"));
+             QStringLiteral("61|62|99|||None|10|10|10|ON|ON|None|ON|||ON|||OFF|OFF|"));
 }
 
 void UcdGroupsTest::otherTenantUntouched()
@@ -406,6 +407,8 @@ void UcdGroupsTest::destinationEditChangesItsFieldAlone_data()
         << "7=39,6=1" << 7 << "None" << "record 0 field 6: 1 -> 32767";
     QTest::newRow("a station beside an option word as the kind")
         << "7=22,6=1" << 7 << "202" << "record 0 field 6: 1 -> 2";
+    QTest::newRow("None beside a P code") << "7=6,6=24" << 7 << "None"
+                                          << "record 0 field 6: 24 -> 32767";
     QTest::newRow("a station beside its kind") << "7=1,6=2" << 7 << "203"
                                                << "record 0 field 6: 2 -> 3";
     // A kind typed beside no destination writes field 7 alone: none stays
