@@ -43,6 +43,8 @@ class UcdGroupsTest : public QObject
 private slots:
     void columnShown_data();
     void columnShown();
+    void columnsNoRecordKeepsHidden_data();
+    void columnsNoRecordKeepsHidden();
     void rowsAreTheUcdGroups();
     void groupWithoutRecordShowsDefaults();
     void groupGivenARecordShowsAsBefore();
@@ -119,6 +121,39 @@ void UcdGroupsTest::columnShown()
     sheet.show(607);
     QCOMPARE(sheet.cell(1, 1), QStringLiteral("501"));
     QCOMPARE(sheet.cell(1, col), shown);
+}
+
+void UcdGroupsTest::columnsNoRecordKeepsHidden_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("hidden"); // of columns 20 and 22
+
+    QTest::newRow("kind 12 at 211") << 12 << 211 << 0 << "20,22";
+    QTest::newRow("kind 12 at 212") << 12 << 212 << 0 << "";
+    QTest::newRow("kind 12 at 212, country 1") << 12 << 212 << 1 << "22";
+    QTest::newRow("kind 5") << 5 << kCurrentDbVersion << 0 << "22";
+    QTest::newRow("kind 17") << 17 << kCurrentDbVersion << 0 << "20,22";
+}
+
+// A column no record of the kind and version keeps takes no typing: it
+// is hidden, as what it would take could not be stored.
+void UcdGroupsTest::columnsNoRecordKeepsHidden()
+{
+    QFETCH(int, kind);
+    QFETCH(int, version);
+    QFETCH(int, country);
+    QFETCH(QString, hidden);
+
+    UcdSheet& sheet = m_sheet(kind, oneRecord(kind, "20=1,22=5"), version, country);
+    sheet.show(607);
+    QStringList shownHidden;
+    for (const int col : {20, 22})
+        if (sheet.grid().ColWidth(col) == 0)
+            shownHidden << QString::number(col);
+    QCOMPARE(shownHidden.join(u','), hidden);
+    QVERIFY(sheet.grid().ColWidth(21) != 0);
 }
 
 void UcdGroupsTest::rowsAreTheUcdGroups()
