@@ -121,8 +121,7 @@ Result<void> displayDeviceGroups(SheetContext& context, int mmc, int tenant, int
         for (int row = kFirstMemberRowOfGroup; row <= lastMemberRow(sheet, grid); ++row) {
             const std::optional<int> member =
                 storedvalue::storedPort(recordField(record, fieldOfRow(row)));
-            grid.setShownValue(row, col,
-                               member ? tables.plan.number(*member, tenant) : QString(),
+            grid.setShownValue(row, col, member ? tables.plan.number(*member, tenant) : QString(),
                                storedvalue::shownFrom(record, fieldOfRow(row)));
         }
         ++col;
@@ -168,25 +167,18 @@ Result<void> saveDeviceGroups(SheetContext& context, int mmc, int tenant, int)
         });
         if (!added)
             return added.error();
-        // Members without gaps, written together once one was changed.
+        // Members without gaps, written together once one was changed; a
+        // column left as shown writes nothing, and a group without a record
+        // gets none.
         const MemberRows members{kFirstMemberRowOfGroup, lastMemberRow(sheet, grid),
                                  kDeviceGroupsFirstMemberField};
-        const bool membersChanged = membersEdited(grid, col, members);
-        // A column left as shown writes nothing, and a group without a
-        // record gets none.
-        if (!fields.anyEdited() && !membersChanged)
-            continue;
-        dao::FieldValues values = namedFields(fields, records);
-        if (membersChanged || !record) {
-            auto packed =
-                packedMembers(state, read->plan, site(kFirstMemberRowOfGroup), tenant, record,
-                              records, members,
-                              sheet.lastMemberField - kDeviceGroupsFirstMemberField + 1);
-            if (!packed)
-                return packed.error();
-            values.append(*packed);
-        }
-        rows.append({{tenant, *group}, values, {}});
+        auto values = columnValues(fields, state, read->plan, site(kFirstMemberRowOfGroup), tenant,
+                                   record, records, members,
+                                   sheet.lastMemberField - kDeviceGroupsFirstMemberField + 1);
+        if (!values)
+            return values.error();
+        if (*values)
+            rows.append({{tenant, *group}, **values, {}});
     }
     // Only the groups shown are written, each over its first record: a
     // group whose port has no number in this tenant has no column, and

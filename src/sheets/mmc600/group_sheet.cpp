@@ -145,19 +145,19 @@ Result<void> addHeadFields(ChangedFields& fields, SheetContext& context, int mmc
     return added;
 }
 
-bool membersEdited(const Grid& grid, int col, const MemberRows& rows)
+Result<std::optional<dao::FieldValues>>
+columnValues(const ChangedFields& fields, const AppState& state, const PlanIndex& plan,
+             const saverefusal::Site& column, int tenant, const QVariantList* record,
+             const GroupRecords& records, const MemberRows& rows, int count)
 {
+    bool membersEdited = false;
     for (int row = rows.firstRow; row <= rows.lastRow; ++row)
-        if (!grid.storedValue(row, col))
-            return true;
-    return false;
-}
-
-Result<dao::FieldValues> packedMembers(const AppState& state, const PlanIndex& plan,
-                                       const saverefusal::Site& column, int tenant,
-                                       const QVariantList* record, const GroupRecords& records,
-                                       const MemberRows& rows, int count)
-{
+        membersEdited = membersEdited || !column.grid.storedValue(row, column.col);
+    if (!fields.anyEdited() && !membersEdited)
+        return std::optional<dao::FieldValues>();
+    dao::FieldValues values = namedFields(fields, records);
+    if (!membersEdited && record)
+        return std::optional<dao::FieldValues>(values);
     QList<int> members;
     for (int row = rows.firstRow; row <= rows.lastRow; ++row) {
         const int field = row - rows.firstRow + rows.firstField;
@@ -169,10 +169,9 @@ Result<dao::FieldValues> packedMembers(const AppState& state, const PlanIndex& p
         if (*member != EmptyWord)
             members.append(*member);
     }
-    dao::FieldValues values;
     for (int i = 0; i < count; ++i)
         values.append({records.fieldName(rows.firstField + i), members.value(i, EmptyWord)});
-    return values;
+    return std::optional<dao::FieldValues>(values);
 }
 
 dao::FieldValues namedFields(const ChangedFields& fields, const GroupRecords& records)

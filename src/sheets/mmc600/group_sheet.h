@@ -110,20 +110,17 @@ struct MemberRows
     int firstField;
 };
 
-/// Whether a member cell of the column no longer holds what the display
-/// put there.
-bool membersEdited(const Grid& grid, int col, const MemberRows& rows);
-
-/// The column's members packed, as the save stores them: the port of each
-/// cell that is not blank, in row order (a cell still showing a stored port
-/// without a number in the tenant keeps that port, see
-/// saverefusal::stationReference), then EmptyWord up to `count` fields, by
-/// their names in the table. A number no port has in the tenant refuses
-/// the save.
-Result<dao::FieldValues> packedMembers(const AppState& state, const PlanIndex& plan,
-                                       const saverefusal::Site& column, int tenant,
-                                       const QVariantList* record, const GroupRecords& records,
-                                       const MemberRows& rows, int count);
+/// What a save writes for a group's column, by field names in the table:
+/// the fields of the cells changed (see ChangedFields) and, once a member
+/// cell was changed or for a group without a record, the members packed
+/// (the port of each cell that is not blank, in row order, a cell still
+/// showing a stored port without a number in the tenant keeping that port,
+/// then EmptyWord up to `count` fields); none for a column left as shown.
+/// A number no port has in the tenant refuses the save.
+Result<std::optional<dao::FieldValues>>
+columnValues(const ChangedFields& fields, const AppState& state, const PlanIndex& plan,
+             const saverefusal::Site& column, int tenant, const QVariantList* record,
+             const GroupRecords& records, const MemberRows& rows, int count);
 
 /// The fields `fields` holds, by their names in the table; none past its
 /// last field.

@@ -8,7 +8,6 @@
 #include <optional>
 #include <system_error>
 
-
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -123,9 +122,8 @@ Result<void> displayGroupZero(SheetContext& context, int, int, int)
         show(kRingRow, kUnsetRing);
         show(kNextTimeRow, kUnsetNextTime);
     } else {
-        show(kSettingRow, storedvalue::optionWord(state, items,
-                                                  record->value(kGroupZeroOptionField), 0,
-                                                  noOption));
+        show(kSettingRow, storedvalue::optionWord(
+                              state, items, record->value(kGroupZeroOptionField), 0, noOption));
         dao::Recordset noDefaults;
         dao::Recordset& defaults = context.defaults ? *context.defaults : noDefaults;
         for (const int row : {kRingRow, kNextTimeRow})
@@ -164,9 +162,8 @@ Result<void> saveGroupZero(SheetContext& context, int mmc, int, int)
         return wordCode(context, site(kSettingRow), 0, kLastByte);
     });
     if (added)
-        added = fields.add(kFirstNumberField, kRingRow, col, [&] {
-            return numberCode(context, site(kRingRow), 0, 0, kLastByte);
-        });
+        added = fields.add(kFirstNumberField, kRingRow, col,
+                           [&] { return numberCode(context, site(kRingRow), 0, 0, kLastByte); });
     if (added)
         added = fields.add(kSecondNumberField, kNextTimeRow, col, [&] {
             return numberCode(context, site(kNextTimeRow), 35, 0, kLastByte);

@@ -362,18 +362,12 @@ Result<void> saveStationGroups(SheetContext& context, int mmc, int tenant, int)
             kStationGroupsFirstMemberRow,
             std::min(grid.Rows(), kStationGroupsFirstMemberRow + kMemberFields) - 1,
             kStationGroupsFirstMemberField};
-        const bool membersChanged = membersEdited(grid, col, members);
-        if (!fields.anyEdited() && !membersChanged)
-            continue;
-        dao::FieldValues values = namedFields(fields, records);
-        if (membersChanged || !record) {
-            auto packed = packedMembers(state, read->plan, site(kStationGroupsFirstMemberRow),
-                                        tenant, record, records, members, kMemberFields);
-            if (!packed)
-                return packed.error();
-            values.append(*packed);
-        }
-        written.append({QVariantList{tenant, *group}, values, {}});
+        auto values = columnValues(fields, state, read->plan, site(kStationGroupsFirstMemberRow),
+                                   tenant, record, records, members, kMemberFields);
+        if (!values)
+            return values.error();
+        if (*values)
+            written.append({QVariantList{tenant, *group}, **values, {}});
     }
     return tablewrites::updateOrAdd(state.gWorkDb, kStationGroupsTable,
                                     QStringList{name(kTenantField), name(kGroupField)}, written);

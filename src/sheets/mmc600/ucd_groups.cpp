@@ -174,8 +174,8 @@ void fillGroupRow(SheetContext& context, int row, const QVariantList& record, in
         if (const auto port = destinationPort(kind.toInt(), field(kDestField), base))
             destination = plan.number(*port, tenant);
     }
-    set(kDestCol, destination.isEmpty() ? GetLangText(state, portsheet::kNoValueText)
-                                        : destination);
+    set(kDestCol,
+        destination.isEmpty() ? GetLangText(state, portsheet::kNoValueText) : destination);
 
     for (const int col : {8, 9, 10, 15, 16, 18, 19})
         set(col, byteText(field(col)));
@@ -286,8 +286,8 @@ Result<std::optional<int>> destinationValue(const RowReader& cells, const AppSta
         if (cells.blank(kDestCol) || cells.cell(kDestCol).trimmed() == noValue)
             return std::optional<int>(EmptyWord);
         // "P" and two digits: a third is no part of it.
-        return std::optional<int>(
-            int(TextConv::leadingInteger(cells.cell(kDestCol).mid(1, 2))) - 1);
+        return std::optional<int>(int(TextConv::leadingInteger(cells.cell(kDestCol).mid(1, 2))) -
+                                  1);
     }
     const int base = GroupPortBase(state.gSystemKind);
     // The stored port of the same kind, which the cell may still show.
@@ -298,8 +298,8 @@ Result<std::optional<int>> destinationValue(const RowReader& cells, const AppSta
     if (storedPort && cells.cell(kDestCol).trimmed() == noValue &&
         plan.number(*storedPort, tenant).isEmpty())
         return std::optional<int>(kind == kGroupDest ? *storedPort - base : *storedPort);
-    auto port = saverefusal::stationReference(state, plan, cells.site(kDestCol), tenant,
-                                              storedPort, noValue, EmptyWord);
+    auto port = saverefusal::stationReference(state, plan, cells.site(kDestCol), tenant, storedPort,
+                                              noValue, EmptyWord);
     if (!port)
         return port.error();
     if (kind != kGroupDest || *port == EmptyWord)

@@ -138,8 +138,7 @@ inline QString filled(const QString& text, int width)
 // "record i field f: was -> now" for each field changed, "added: ..." with
 // the first `shownFields` fields of each record come, "gone: ..." for each
 // record gone; joined by "; ", "" for no change.
-inline QString tableChanges(const QStringList& before, const QStringList& after,
-                            int shownFields)
+inline QString tableChanges(const QStringList& before, const QStringList& after, int shownFields)
 {
     QStringList said;
     const int common = int(std::min(before.size(), after.size()));
@@ -154,8 +153,7 @@ inline QString tableChanges(const QStringList& before, const QStringList& after,
                             .arg(was.value(field), now.value(field));
     }
     for (int i = common; i < after.size(); ++i)
-        said << QStringLiteral("added: ") +
-                    after.at(i).split(u'|').mid(0, shownFields).join(u'|');
+        said << QStringLiteral("added: ") + after.at(i).split(u'|').mid(0, shownFields).join(u'|');
     for (int i = common; i < before.size(); ++i)
         said << QStringLiteral("gone: ") + before.at(i);
     return said.join(QStringLiteral("; "));

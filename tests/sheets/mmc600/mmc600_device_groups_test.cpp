@@ -176,8 +176,7 @@ void DeviceGroupsTest::saveWritesTheChangeAlone_data()
             << QStringLiteral("record 1 field %1: <null> -> 1").arg(option);
         // Typed below the last member, it stays there: one field changes.
         QTest::addRow("%d a member after the last", mmc)
-            << mmc << kind << base << QStringList{"600:5=202"}
-            << "record 1 field 4: 32767 -> 2";
+            << mmc << kind << base << QStringList{"600:5=202"} << "record 1 field 4: 32767 -> 2";
     }
     // A record for the edited column alone, holding what it showed.
     QTest::newRow("6031 no record, one cell")

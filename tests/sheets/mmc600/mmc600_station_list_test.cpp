@@ -193,10 +193,8 @@ void StationListTest::groupZeroSaveWritesTheChangeAlone_data()
 
     QTest::newRow("untouched") << all << QStringList() << "";
     QTest::newRow("untouched, no record") << QString() << QStringList() << "";
-    QTest::newRow("untouched, another tenant's record only")
-        << otherTenant << QStringList() << "";
-    QTest::newRow("option") << all << QStringList{"1=OVERFLOW"}
-                            << "record 1 field 3: <null> -> 2";
+    QTest::newRow("untouched, another tenant's record only") << otherTenant << QStringList() << "";
+    QTest::newRow("option") << all << QStringList{"1=OVERFLOW"} << "record 1 field 3: <null> -> 2";
     QTest::newRow("second number blank")
         << all << QStringList{"3= "} << "record 1 field 5: <null> -> 35";
     QTest::newRow("a member beside one without a number")
@@ -223,8 +221,7 @@ void StationListTest::groupZeroSaveWritesTheChangeAlone()
     sheet.show(6000);
     QVERIFY(sheet.grid().Cols() > sheet.grid().FixedCols());
     for (const QString& cell : std::as_const(typed))
-        sheet.grid().setTextMatrix(cell.section(u'=', 0, 0).toInt(), 1,
-                                   cell.section(u'=', 1));
+        sheet.grid().setTextMatrix(cell.section(u'=', 0, 0).toInt(), 1, cell.section(u'=', 1));
     const QStringList before = sheet.stored(6000);
     QVERIFY(sheet.save(6000));
     QCOMPARE(tableChanges(before, sheet.stored(6000), 23), changes);

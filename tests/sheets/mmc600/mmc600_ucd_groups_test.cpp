@@ -438,18 +438,18 @@ void UcdGroupsTest::destinationEditChangesItsFieldAlone_data()
 
     // A kind left as shown is read as stored, a kind without a word of its
     // own included: the destination typed beside it writes field 6 alone.
-    QTest::newRow("None beside a kind without a word")
-        << "7=39,6=1" << 7 << "None" << "record 0 field 6: 1 -> 32767";
-    QTest::newRow("a station beside an option word as the kind")
-        << "7=22,6=1" << 7 << "202" << "record 0 field 6: 1 -> 2";
+    QTest::newRow("None beside a kind without a word") << "7=39,6=1" << 7 << "None"
+                                                       << "record 0 field 6: 1 -> 32767";
+    QTest::newRow("a station beside an option word as the kind") << "7=22,6=1" << 7 << "202"
+                                                                 << "record 0 field 6: 1 -> 2";
     QTest::newRow("None beside a P code") << "7=6,6=24" << 7 << "None"
                                           << "record 0 field 6: 24 -> 32767";
     QTest::newRow("a station beside its kind") << "7=1,6=2" << 7 << "203"
                                                << "record 0 field 6: 2 -> 3";
     // A kind typed beside no destination writes field 7 alone: none stays
     // as stored.
-    QTest::newRow("a kind beside a Null destination")
-        << "7=0" << 6 << "STATION" << "record 0 field 7: 0 -> 1";
+    QTest::newRow("a kind beside a Null destination") << "7=0" << 6 << "STATION"
+                                                      << "record 0 field 7: 0 -> 1";
     QTest::newRow("a kind beside 32767") << "7=255,6=32767" << 6 << "GROUP"
                                          << "record 0 field 7: 255 -> 2";
 }
