@@ -195,6 +195,10 @@ Verdict ruleOfSheet(RuleCell& cell)
             return true;
         break;
     case 607:
+        // A destination beside no kind would be stored as none: its kind
+        // comes first.
+        if (col == 7 && cell.leftBlank())
+            return false;
         if ((col == 15 || col == 18) && cell.text(col - 1) != cell.item(21))
             return false;
         if ((col == 16 || col == 19) && cell.leftBlank())

@@ -232,6 +232,8 @@ void EditableCellsTest::rulesOfSheets_data()
     row("511 word 1 in column 0", 511, 1, 4, {"0=w1"}, kNo);
     row("512 column 2 needs column 1", 512, 1, 2, {}, kNo);
     row("512 column 2 with column 1", 512, 1, 2, {"1=5"}, kYes);
+    row("607 column 7 beside no kind", 607, 1, 7, {}, kNo);
+    row("607 column 7 beside its kind", 607, 1, 7, {"6=w1"}, kYes);
     row("607 column 15 after another word", 607, 1, 15, {"14=w22"}, kNo);
     row("607 column 16, blank left, word 22", 607, 1, 16, {"14=w22"}, kYes);
     row("607 column 16, blank left, other", 607, 1, 16, {"14=w21"}, kNo);

@@ -119,6 +119,8 @@ class SpecialRulesTest : public QObject
 private slots:
     void edits_data();
     void edits();
+    void newStartKeepsBlankTimes_data();
+    void newStartKeepsBlankTimes();
 };
 
 void SpecialRulesTest::edits_data()
@@ -486,6 +488,31 @@ void SpecialRulesTest::edits()
     QCOMPARE(sheet.messages(), messages);
     QCOMPARE(sheet.calls, calls);
     QCOMPARE(sheet.picker.offered, offered);
+}
+
+void SpecialRulesTest::newStartKeepsBlankTimes_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::newRow("column 14 before 15 and 16") << 14;
+    QTest::newRow("column 17 before 18 and 19") << 17;
+}
+
+// 607: a new start clears the hour and minute after it; a blank one is left
+// as the display showed it, so the save keeps the value it stands for.
+void SpecialRulesTest::newStartKeepsBlankTimes()
+{
+    QFETCH(int, col);
+    SpecialSheet sheet;
+    Grid& grid = sheet.form.grdForm;
+    grid.setShownValue(3, col + 1, QString(), QVariant());
+    grid.setShownValue(3, col + 2, u"30"_s, 30);
+
+    sheet.edit(607, 3, col, u"1"_s, u"old"_s);
+
+    QVERIFY(sheet.valid());
+    QCOMPARE(grid.storedValue(3, col + 1), std::optional<QVariant>(QVariant()));
+    QCOMPARE(grid.TextMatrix(3, col + 2), QString());
+    QVERIFY(!grid.storedValue(3, col + 2));
 }
 
 VARNIK_TEST_GUILESS_MAIN(SpecialRulesTest)

@@ -247,9 +247,11 @@ void rule607(AfterEditCheck& check)
         break;
     case 14:
     case 17:
-        // A new start clears the hour and minute that follow it.
-        check.setCell(check.row, check.col + 1, QString());
-        check.setCell(check.row, check.col + 2, QString());
+        // A new start clears the hour and minute that follow it; a cell
+        // already blank is left as it is, so it keeps what it stands for.
+        for (const int col : {check.col + 1, check.col + 2})
+            if (!check.cell(check.row, col).isEmpty())
+                check.setCell(check.row, col, QString());
         break;
     case 15:
     case 18:

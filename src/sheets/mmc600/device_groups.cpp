@@ -2,8 +2,9 @@
 // 103 (603 counts its groups from TrunkGroupBase, 6031 from port 48 on every
 // kind), an option word and the members, stored packed. 603 leaves out the
 // ports without a number in the tenant; 6031 leaves their columns empty at
-// the right end and hides the group row. The save writes the groups
-// shown.
+// the right end and hides the group row. The save writes the cells changed
+// over their group's record, or into a new one holding what its column
+// showed; the members together, packed, once one of them was changed.
 
 #include <algorithm>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
@@ -40,8 +42,6 @@ constexpr int kDevice = 103;
 constexpr int kOptionRowOfGroup = 2;
 constexpr int kFirstMemberRowOfGroup = 3;
 constexpr int kDeviceGroupsFirstMemberField = 2;
-// Kept by 603's save: the byte that travels after the option.
-constexpr int kKeptField = 102;
 
 // What tells the two sheets apart.
 struct DeviceSheet
@@ -112,13 +112,17 @@ Result<void> displayDeviceGroups(SheetContext& context, int mmc, int tenant, int
         const QVariantList* record = tables.records.of(port.group);
         grid.setTextMatrix(kGroupNoRow, col, QString::number(port.group));
         grid.setTextMatrix(kGroupStationRow, col, port.number);
-        grid.setTextMatrix(kOptionRowOfGroup, col,
+        // Each cell remembers the field it shows, so the save writes only
+        // what was changed; a group without a record remembers none.
+        grid.setShownValue(kOptionRowOfGroup, col,
                            storedvalue::optionWord(
-                               state, items, recordField(record, sheet.optionField), 0, noOption));
+                               state, items, recordField(record, sheet.optionField), 0, noOption),
+                           storedvalue::shownFrom(record, sheet.optionField));
         for (int row = kFirstMemberRowOfGroup; row <= lastMemberRow(sheet, grid); ++row) {
             const std::optional<int> member =
                 storedvalue::storedPort(recordField(record, fieldOfRow(row)));
-            grid.setTextMatrix(row, col, member ? tables.plan.number(*member, tenant) : QString());
+            grid.setShownValue(row, col, member ? tables.plan.number(*member, tenant) : QString(),
+                               storedvalue::shownFrom(record, fieldOfRow(row)));
         }
         ++col;
     }
@@ -157,30 +161,24 @@ Result<void> saveDeviceGroups(SheetContext& context, int mmc, int tenant, int)
         auto site = [&](int row) {
             return saverefusal::Site{mmc, grid, row, col};
         };
-        const auto option = wordCode(context, site(kOptionRowOfGroup), 0, kLastByte);
-        if (!option)
-            return option.error();
-        // Members without gaps; a port without a number in this tenant keeps
-        // its place among them.
-        QList<int> members;
-        for (int row = kFirstMemberRowOfGroup; row <= lastMemberRow(sheet, grid); ++row) {
-            const auto member = saverefusal::stationReference(
-                state, read->plan, site(row), tenant,
-                storedvalue::storedPort(recordField(record, fieldOfRow(row))), QString(),
-                EmptyWord);
-            if (!member)
-                return member.error();
-            if (*member != EmptyWord)
-                members.append(*member);
-        }
-        dao::FieldValues values{{name(kTenantField), tenant}, {name(kGroupField), *group}};
-        for (int field = kDeviceGroupsFirstMemberField; field <= sheet.lastMemberField; ++field)
-            values.append(
-                {name(field), members.value(field - kDeviceGroupsFirstMemberField, EmptyWord)});
-        values.append({name(sheet.optionField), *option});
-        if (!sheet.small && !name(kKeptField).isEmpty() && record)
-            values.append({name(kKeptField), recordField(record, kKeptField)});
-        rows.append({{tenant, *group}, values, {}});
+        ChangedFields fields(grid);
+        const Result<void> added = fields.add(sheet.optionField, kOptionRowOfGroup, col, [&] {
+            return wordCode(context, site(kOptionRowOfGroup), 0, kLastByte);
+        });
+        if (!added)
+            return added.error();
+        // Members without gaps, written together once one was changed; a
+        // column left as shown writes nothing, and a group without a record
+        // gets none.
+        const MemberRows members{kFirstMemberRowOfGroup, lastMemberRow(sheet, grid),
+                                 kDeviceGroupsFirstMemberField};
+        auto values = columnValues(fields, state, read->plan, site(kFirstMemberRowOfGroup), tenant,
+                                   record, records, members,
+                                   sheet.lastMemberField - kDeviceGroupsFirstMemberField + 1);
+        if (!values)
+            return values.error();
+        if (*values)
+            rows.append({{tenant, *group}, **values, {}});
     }
     // Only the groups shown are written, each over its first record: a
     // group whose port has no number in this tenant has no column, and

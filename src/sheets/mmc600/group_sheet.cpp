@@ -16,6 +16,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/changed_fields.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/port_records.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc600/mmc600_cases.h"
 #include "shell/app_state.h"
@@ -142,6 +143,35 @@ Result<void> addHeadFields(ChangedFields& fields, SheetContext& context, int mmc
             return numberCode(context, site(kSecondNumberRow), 35, 0, kLastByte);
         });
     return added;
+}
+
+Result<std::optional<dao::FieldValues>>
+columnValues(const ChangedFields& fields, const AppState& state, const PlanIndex& plan,
+             const saverefusal::Site& column, int tenant, const QVariantList* record,
+             const GroupRecords& records, const MemberRows& rows, int count)
+{
+    bool membersEdited = false;
+    for (int row = rows.firstRow; row <= rows.lastRow; ++row)
+        membersEdited = membersEdited || !column.grid.storedValue(row, column.col);
+    if (!fields.anyEdited() && !membersEdited)
+        return std::optional<dao::FieldValues>();
+    dao::FieldValues values = namedFields(fields, records);
+    if (!membersEdited && record)
+        return std::optional<dao::FieldValues>(values);
+    QList<int> members;
+    for (int row = rows.firstRow; row <= rows.lastRow; ++row) {
+        const int field = row - rows.firstRow + rows.firstField;
+        const auto member = saverefusal::stationReference(
+            state, plan, saverefusal::Site{column.mmc, column.grid, row, column.col}, tenant,
+            storedvalue::storedPort(recordField(record, field)), QString(), EmptyWord);
+        if (!member)
+            return member.error();
+        if (*member != EmptyWord)
+            members.append(*member);
+    }
+    for (int i = 0; i < count; ++i)
+        values.append({records.fieldName(rows.firstField + i), members.value(i, EmptyWord)});
+    return std::optional<dao::FieldValues>(values);
 }
 
 dao::FieldValues namedFields(const ChangedFields& fields, const GroupRecords& records)

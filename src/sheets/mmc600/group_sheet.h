@@ -19,6 +19,7 @@
 #include "sheet/plan_index.h"
 #include "sheets/common/save_refusal.h"
 
+struct AppState;
 class ChangedFields;
 class Grid;
 struct PrintFileContext;
@@ -99,6 +100,27 @@ struct GroupTables
 /// cannot be stored refuses the save.
 Result<void> addHeadFields(ChangedFields& fields, SheetContext& context, int mmc, int col,
                            int nameField);
+
+/// The member rows `firstRow` to `lastRow` of a group's column, showing
+/// fields `firstField` on.
+struct MemberRows
+{
+    int firstRow;
+    int lastRow;
+    int firstField;
+};
+
+/// What a save writes for a group's column, by field names in the table:
+/// the fields of the cells changed (see ChangedFields) and, once a member
+/// cell was changed or for a group without a record, the members packed
+/// (the port of each cell that is not blank, in row order, a cell still
+/// showing a stored port without a number in the tenant keeping that port,
+/// then EmptyWord up to `count` fields); none for a column left as shown.
+/// A number no port has in the tenant refuses the save.
+Result<std::optional<dao::FieldValues>>
+columnValues(const ChangedFields& fields, const AppState& state, const PlanIndex& plan,
+             const saverefusal::Site& column, int tenant, const QVariantList* record,
+             const GroupRecords& records, const MemberRows& rows, int count);
 
 /// The fields `fields` holds, by their names in the table; none past its
 /// last field.

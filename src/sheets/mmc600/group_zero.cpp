@@ -1,12 +1,12 @@
 // The settings of station group 0 (6000): one column headed by the group's
 // station number, a setting a row (an option word, two numbers, a station,
-// members 1 to 16), always in tenant 1's numbers. The save updates the
-// record of tenant 0 and group 0 and drops any other, keeping the fields
-// the sheet does not show.
+// members 1 to 16), always in tenant 1's numbers. The save writes the cells
+// changed over the record of tenant 0 and group 0, or into a new one holding
+// what the column showed; the other records, and the fields the sheet does
+// not show, stay as they are: the system takes the table whole.
 
 #include <optional>
-
-#include <QMap>
+#include <system_error>
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
@@ -19,10 +19,12 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/single_record.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_records.h"
 #include "sheets/mmc600/group_sheet.h"
 #include "sheets/mmc600/mmc600_cases.h"
@@ -36,7 +38,6 @@ namespace {
 using printlines::fillLeft;
 
 const QString kGroupZeroTable = QStringLiteral("6000");
-constexpr int kGroupZeroMmc = 6000;
 
 // Row r shows field r + 2: the option (row 1), two numbers, a station and
 // members 1 to 16 (rows 5 to 20).
@@ -46,6 +47,7 @@ constexpr int kNextTimeRow = 3;
 constexpr int kStationRow = 4;
 constexpr int kMemberRow = 5;
 constexpr int kLastRow = 20;
+constexpr int kHiddenField = 2;
 constexpr int kGroupZeroOptionField = 3;
 constexpr int kFirstNumberField = 4;
 constexpr int kSecondNumberField = 5;
@@ -60,7 +62,7 @@ int zeroFieldOfRow(int row)
     return row + 2;
 }
 
-// The record of tenant 0 and group 0, the only one the sheet keeps.
+// The record of tenant 0 and group 0, the one the sheet shows and writes.
 Result<singlerecord::Record> groupZero(dao::Database& work)
 {
     auto fields = work.fields(kGroupZeroTable);
@@ -106,26 +108,31 @@ Result<void> displayGroupZero(SheetContext& context, int, int, int)
     const int col = grid.FixedCols();
     grid.setTextMatrix(0, col, number);
 
+    // Each cell remembers the field it shows, so the save writes only what
+    // was changed; a sheet without a record remembers none.
     dao::Recordset& items = storedvalue::itemsOf(context);
     const QString noOption = GetItemTextById(state, items, 0);
+    auto show = [&](int row, const QString& text) {
+        grid.setShownValue(row, col, text,
+                           record->exists() ? record->value(zeroFieldOfRow(row))
+                                            : storedvalue::noRecord());
+    };
     if (!record->exists()) {
-        grid.setTextMatrix(kSettingRow, col, noOption);
-        grid.setTextMatrix(kRingRow, col, kUnsetRing);
-        grid.setTextMatrix(kNextTimeRow, col, kUnsetNextTime);
-        return {};
+        show(kSettingRow, noOption);
+        show(kRingRow, kUnsetRing);
+        show(kNextTimeRow, kUnsetNextTime);
+    } else {
+        show(kSettingRow, storedvalue::optionWord(
+                              state, items, record->value(kGroupZeroOptionField), 0, noOption));
+        dao::Recordset noDefaults;
+        dao::Recordset& defaults = context.defaults ? *context.defaults : noDefaults;
+        for (const int row : {kRingRow, kNextTimeRow})
+            show(row, byteText(record->value(zeroFieldOfRow(row)),
+                               GetDefaultValue(state, defaults, row, 1, 1, false)));
     }
-    grid.setTextMatrix(
-        kSettingRow, col,
-        storedvalue::optionWord(state, items, record->value(kGroupZeroOptionField), 0, noOption));
-    dao::Recordset noDefaults;
-    dao::Recordset& defaults = context.defaults ? *context.defaults : noDefaults;
-    for (const int row : {kRingRow, kNextTimeRow})
-        grid.setTextMatrix(row, col,
-                           byteText(record->value(zeroFieldOfRow(row)),
-                                    GetDefaultValue(state, defaults, row, 1, 1, false)));
     for (int row = kStationRow; row <= kLastRow && row < grid.Rows(); ++row) {
         const std::optional<int> port = storedvalue::storedPort(record->value(zeroFieldOfRow(row)));
-        grid.setTextMatrix(row, col, port ? plan->number(*port, 0) : QString());
+        show(row, port ? plan->number(*port, 0) : QString());
     }
     return {};
 }
@@ -140,6 +147,9 @@ Result<void> saveGroupZero(SheetContext& context, int mmc, int, int)
     auto record = groupZero(state.gWorkDb);
     if (!record)
         return record.error();
+    if (record->fields.size() <= kHiddenField)
+        return Error{std::make_error_code(std::errc::invalid_argument),
+                     QStringLiteral("Table 6000 lacks the fields of the group's record.")};
     auto plan = PlanIndex::read(state.gWorkDb);
     if (!plan)
         return plan.error();
@@ -147,31 +157,38 @@ Result<void> saveGroupZero(SheetContext& context, int mmc, int, int)
     auto site = [&](int row) {
         return saverefusal::Site{mmc, grid, row, col};
     };
-    const auto option = wordCode(context, site(kSettingRow), 0, kLastByte);
-    if (!option)
-        return option.error();
-    const auto first = numberCode(context, site(kRingRow), 0, 0, kLastByte);
-    if (!first)
-        return first.error();
-    const auto second = numberCode(context, site(kNextTimeRow), 35, 0, kLastByte);
-    if (!second)
-        return second.error();
-    QMap<int, QVariant> changed{{kTenantField, 0},
-                                {kGroupField, 0},
-                                {2, 0},
-                                {kGroupZeroOptionField, *option},
-                                {kFirstNumberField, *first},
-                                {kSecondNumberField, *second}};
-    for (int row = kStationRow; row <= kLastRow && row < grid.Rows(); ++row) {
+    ChangedFields fields(grid);
+    Result<void> added = fields.add(kGroupZeroOptionField, kSettingRow, col, [&] {
+        return wordCode(context, site(kSettingRow), 0, kLastByte);
+    });
+    if (added)
+        added = fields.add(kFirstNumberField, kRingRow, col,
+                           [&] { return numberCode(context, site(kRingRow), 0, 0, kLastByte); });
+    if (added)
+        added = fields.add(kSecondNumberField, kNextTimeRow, col, [&] {
+            return numberCode(context, site(kNextTimeRow), 35, 0, kLastByte);
+        });
+    for (int row = kStationRow; added && row <= kLastRow && row < grid.Rows(); ++row)
         // Typed numbers are tenant 1's, whatever the tenant selector shows.
-        const auto port = saverefusal::stationReference(
-            state, *plan, site(row), 0, storedvalue::storedPort(record->value(zeroFieldOfRow(row))),
-            QString(), EmptyWord);
-        if (!port)
-            return port.error();
-        changed.insert(zeroFieldOfRow(row), *port);
-    }
-    return singlerecord::write(state.gWorkDb, kGroupZeroMmc, *record, changed);
+        added = fields.add(zeroFieldOfRow(row), row, col, [&] {
+            return saverefusal::stationReference(
+                state, *plan, site(row), 0,
+                storedvalue::storedPort(record->value(zeroFieldOfRow(row))), QString(), EmptyWord);
+        });
+    if (!added)
+        return added.error();
+    if (!fields.anyEdited())
+        return {};
+    dao::FieldValues values;
+    for (auto it = fields.changed().cbegin(); it != fields.changed().cend(); ++it)
+        if (it.key() < record->fields.size())
+            values.append({record->fields.at(it.key()).name, it.value()});
+    // A new record is group 0's of tenant 0, its hidden field 2 is 0.
+    const dao::FieldValues whenAdded{{record->fields.at(kHiddenField).name, 0}};
+    return tablewrites::updateOrAdd(
+        state.gWorkDb, kGroupZeroTable,
+        QStringList{record->fields.at(kTenantField).name, record->fields.at(kGroupField).name},
+        QList<tablewrites::MultiKeyedRecord>{{{0, 0}, values, whenAdded}});
 }
 
 Result<void> printGroupZero(PrintFileContext& context, int)

@@ -206,8 +206,10 @@ void showGroup(Grid& grid, int col, const GroupDefaults& defaults, const PlanInd
         show(kSecondNumberRow, defaults.ofRow(kSecondNumberRow));
         show(kStationGroupsPortRow, QString());
         show(kNumber56Row, QStringLiteral("0"));
-        for (const int row : {kBusyRow, kCampRow, kAnswerRow})
-            show(row, defaults.word(kFirstCode));
+        // A code row the kind and version keep no field for stays blank, as
+        // it does over a record: it is hidden, and a save gives it nothing.
+        for (const CodeRow& code : codeRows(state.gSystemKind, state.gDbVersion))
+            show(code.row, defaults.word(kFirstCode));
         for (int row = kStationGroupsFirstMemberRow; row < lastMemberRow; ++row)
             show(row, QString());
         return;
@@ -355,30 +357,17 @@ Result<void> saveStationGroups(SheetContext& context, int mmc, int tenant, int)
         if (!added)
             return added.error();
 
-        // Members without gaps; a port without a number in this tenant keeps
-        // its place among them.
-        const int lastMemberRow =
-            std::min(grid.Rows(), kStationGroupsFirstMemberRow + kMemberFields);
-        bool membersEdited = false;
-        for (int row = kStationGroupsFirstMemberRow; row < lastMemberRow; ++row)
-            membersEdited = membersEdited || !grid.storedValue(row, col);
-        if (!fields.anyEdited() && !membersEdited)
-            continue;
-        dao::FieldValues values = namedFields(fields, records);
-        if (membersEdited || !record) {
-            QList<int> members;
-            for (int row = kStationGroupsFirstMemberRow; row < lastMemberRow; ++row) {
-                const auto member = stationAt(row, memberRowField(row));
-                if (!member)
-                    return member.error();
-                if (*member != EmptyWord)
-                    members.append(*member);
-            }
-            for (int i = 0; i < kMemberFields; ++i)
-                values.append(
-                    {name(kStationGroupsFirstMemberField + i), members.value(i, EmptyWord)});
-        }
-        written.append({QVariantList{tenant, *group}, values, {}});
+        // Members without gaps, written together once one was changed.
+        const MemberRows members{
+            kStationGroupsFirstMemberRow,
+            std::min(grid.Rows(), kStationGroupsFirstMemberRow + kMemberFields) - 1,
+            kStationGroupsFirstMemberField};
+        auto values = columnValues(fields, state, read->plan, site(kStationGroupsFirstMemberRow),
+                                   tenant, record, records, members, kMemberFields);
+        if (!values)
+            return values.error();
+        if (*values)
+            written.append({QVariantList{tenant, *group}, **values, {}});
     }
     return tablewrites::updateOrAdd(state.gWorkDb, kStationGroupsTable,
                                     QStringList{name(kTenantField), name(kGroupField)}, written);

@@ -107,9 +107,6 @@ constexpr int kDestKindCol = 6;
 constexpr int kDestCol = 7;
 constexpr int kAgentCol = 20;
 constexpr int kPriorityCol = 22;
-// The word of an empty option: 21 in columns 11 to 17, 20 in 20 and 21.
-constexpr int kUnsetOptionWord = 21;
-constexpr int kUnsetLateOptionWord = 20;
 // The first word ids that are options; below them the destination kinds.
 constexpr int kFirstOptionWord = kOptionOffset;
 
@@ -153,8 +150,8 @@ void fillGroupRow(SheetContext& context, int row, const QVariantList& record, in
             words.text(storedvalue::isEmptyByte(value) ? unset : value.toInt() + kOptionOffset));
     };
 
-    set(2, storedvalue::isEmptyByte(field(2)) ? QStringLiteral("61") : byteText(field(2), 1));
-    set(3, storedvalue::isEmptyByte(field(3)) ? QStringLiteral("62") : byteText(field(3), 1));
+    set(2, storedvalue::isEmptyByte(field(2)) ? kUnsetFirst : byteText(field(2), 1));
+    set(3, storedvalue::isEmptyByte(field(3)) ? kUnsetSecond : byteText(field(3), 1));
     set(4, byteText(field(4)));
     const QVariant key = field(5);
     if (!storedvalue::isEmptyByte(key) && key.toInt() == kStarKey)
@@ -167,6 +164,8 @@ void fillGroupRow(SheetContext& context, int row, const QVariantList& record, in
     const QVariant kind = field(kDestKindField);
     const bool noDestination = storedvalue::isEmptyByte(kind) || kind.toInt() == kNoDest;
     set(kDestKindCol, noDestination ? QString() : words.text(kind.toInt()));
+    // No destination, or a port without a number in the tenant, shows the
+    // word the column offers for none, as the print and column 13 say it.
     QString destination;
     if (!noDestination && kind.toInt() == kPCodeDest) {
         if (const auto stored = storedvalue::storedPort(field(kDestField)))
@@ -175,7 +174,8 @@ void fillGroupRow(SheetContext& context, int row, const QVariantList& record, in
         if (const auto port = destinationPort(kind.toInt(), field(kDestField), base))
             destination = plan.number(*port, tenant);
     }
-    set(kDestCol, destination);
+    set(kDestCol,
+        destination.isEmpty() ? GetLangText(state, portsheet::kNoValueText) : destination);
 
     for (const int col : {8, 9, 10, 15, 16, 18, 19})
         set(col, byteText(field(col)));
@@ -270,6 +270,45 @@ Result<int> secondDestination(const RowReader& cells, const AppState& state, con
                                          storedPort, noValue, EmptyWord);
 }
 
+// Field 6 from column 7 under destination kind `kind`: none for no kind,
+// a "P" code's number, else a station reference (a group's less the
+// group base; left unwritten on a kind without one). A cell still showing
+// the word for none over a stored port of that kind without a number in
+// the tenant keeps the port.
+Result<std::optional<int>> destinationValue(const RowReader& cells, const AppState& state,
+                                            const PlanIndex& plan, int tenant,
+                                            const QVariantList* record, int kind)
+{
+    const QString noValue = GetLangText(state, portsheet::kNoValueText);
+    if (kind == kNoDest)
+        return std::optional<int>(EmptyWord);
+    if (kind == kPCodeDest) {
+        if (cells.blank(kDestCol) || cells.cell(kDestCol).trimmed() == noValue)
+            return std::optional<int>(EmptyWord);
+        // "P" and two digits: a third is no part of it.
+        return std::optional<int>(int(TextConv::leadingInteger(cells.cell(kDestCol).mid(1, 2))) -
+                                  1);
+    }
+    const int base = GroupPortBase(state.gSystemKind);
+    // The stored port of the same kind, which the cell may still show.
+    std::optional<int> storedPort;
+    const QVariant storedKind = recordField(record, kDestKindField);
+    if (!storedvalue::isEmptyByte(storedKind) && storedKind.toInt() == kind)
+        storedPort = destinationPort(kind, recordField(record, kDestField), base);
+    if (storedPort && cells.cell(kDestCol).trimmed() == noValue &&
+        plan.number(*storedPort, tenant).isEmpty())
+        return std::optional<int>(kind == kGroupDest ? *storedPort - base : *storedPort);
+    auto port = saverefusal::stationReference(state, plan, cells.site(kDestCol), tenant, storedPort,
+                                              noValue, EmptyWord);
+    if (!port)
+        return port.error();
+    if (kind != kGroupDest || *port == EmptyWord)
+        return std::optional<int>(*port);
+    if (base == 0)
+        return std::optional<int>();
+    return std::optional<int>(*port - base);
+}
+
 // The values of one row's record: field position and value. A cell left
 // as shown keeps its field's stored value; `edited` tells whether any cell
 // the save reads was changed.
@@ -279,8 +318,6 @@ Result<QMap<int, QVariant>> rowRecord(SheetContext& context, int row, int tenant
 {
     const AppState& state = context.state;
     const RowReader cells(context, row, words);
-    const int base = GroupPortBase(state.gSystemKind);
-    const QString noValue = GetLangText(state, portsheet::kNoValueText);
     QMap<int, QVariant> values;
     auto put = [&values](int field, const Result<int>& value) -> Result<void> {
         if (!value)
@@ -326,38 +363,33 @@ Result<QMap<int, QVariant>> rowRecord(SheetContext& context, int row, int tenant
             return put5.error();
     }
 
-    // The destination's kind and station stand or fall together.
+    // The destination is read by its kind: the stored kind while its cell is
+    // left as shown (a kind without a word of its own included), else the
+    // cell's word. Field 6 is written from column 7 when either cell was
+    // changed, unless it says none over a field that holds none.
     const bool kindKept = keep(kDestKindField, kDestKindCol);
     const bool destinationKept = keep(kDestField, kDestCol);
     if (!kindKept || !destinationKept) {
-        auto kind = cells.word(kDestKindCol, 1, kFirstOptionWord - 1);
-        if (!kind)
-            return kind.error();
-        values.insert(kDestKindField, kind->value_or(kNoDest));
-        if (!*kind || cells.cell(kDestKindCol).trimmed() == noValue) {
-            values.insert(kDestField, EmptyWord);
-        } else if (**kind == kPCodeDest) {
-            // "P" and two digits: a third is no part of it.
-            values.insert(kDestField,
-                          cells.blank(kDestCol)
-                              ? EmptyWord
-                              : TextConv::leadingInteger(cells.cell(kDestCol).mid(1, 2)) - 1);
+        int kind = kNoDest;
+        if (kindKept) {
+            const QVariant stored = values.value(kDestKindField);
+            kind = storedvalue::isEmptyByte(stored) ? kNoDest : stored.toInt();
         } else {
-            // A station reference: a blank cell keeps a stored port of the same
-            // kind that has no number in the tenant.
-            std::optional<int> storedPort;
-            const QVariant storedKind = recordField(record, kDestKindField);
-            if (!storedvalue::isEmptyByte(storedKind) && storedKind.toInt() == **kind)
-                storedPort = destinationPort(**kind, recordField(record, kDestField), base);
-            auto port = saverefusal::stationReference(state, plan, cells.site(kDestCol), tenant,
-                                                      storedPort, noValue, EmptyWord);
-            if (!port)
-                return port.error();
-            if (**kind != kGroupDest || *port == EmptyWord)
-                values.insert(kDestField, *port);
-            else if (base != 0)
-                values.insert(kDestField, *port - base);
+            auto word = cells.word(kDestKindCol, 1, kFirstOptionWord - 1);
+            if (!word)
+                return word.error();
+            kind = word->value_or(kNoDest);
+            values.insert(kDestKindField, kind);
         }
+        auto destination = destinationValue(cells, state, plan, tenant, record, kind);
+        if (!destination)
+            return destination.error();
+        const bool bothNone = *destination && **destination == EmptyWord && record &&
+                              storedvalue::isEmptyWord(recordField(record, kDestField));
+        if (bothNone)
+            values.remove(kDestField);
+        else if (*destination)
+            values.insert(kDestField, **destination);
     }
 
     for (const int col : {8, 9, 10})
@@ -420,12 +452,12 @@ Result<void> displayUcdGroups(SheetContext& context, int, int tenant, int)
         if (const QVariantList* record = stored->of(group)) {
             fillGroupRow(context, row, *record, tenant, *plan, words);
         } else {
-            // The defaults, as a record saved from them shows: a blank second
-            // destination is no port, and the agent and priority columns
+            // The defaults, as a record saved from them shows: a blank
+            // destination or second destination is none, and the agent and priority columns
             // stay empty where no record keeps them.
             for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
                 QString shown = GetDefaultValue(state, defaults, col, 1, 1, false);
-                if (col == kSecondDestField && storedvalue::isBlank(shown))
+                if ((col == kSecondDestField || col == kDestCol) && storedvalue::isBlank(shown))
                     shown = GetLangText(state, portsheet::kNoValueText);
                 if ((col == kAgentCol && !agentKept(state)) ||
                     (col == kPriorityCol && !priorityKept(state)))
@@ -436,6 +468,12 @@ Result<void> displayUcdGroups(SheetContext& context, int, int tenant, int)
         ++row;
     }
     grid.setRows(row);
+    // A column no record of the kind and version keeps is hidden: what it
+    // would take could not be stored.
+    if (!agentKept(state))
+        grid.setColWidth(kAgentCol, 0);
+    if (!priorityKept(state))
+        grid.setColWidth(kPriorityCol, 0);
     return {};
 }
 

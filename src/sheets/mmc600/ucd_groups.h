@@ -42,6 +42,15 @@ constexpr int kPCodeDest = 6;
 constexpr int kStarKey = 10;
 constexpr int kHashKey = 11;
 
+// What columns 2 and 3 show for an empty field 2 or 3 (not one more).
+inline const QString kUnsetFirst = QStringLiteral("61");
+inline const QString kUnsetSecond = QStringLiteral("62");
+
+// The word of an empty option, as the sheet shows and prints it: 21 in
+// columns 11, 12, 14 and 17, 20 in 20 and 21.
+constexpr int kUnsetOptionWord = 21;
+constexpr int kUnsetLateOptionWord = 20;
+
 // Option words are item words from 20 (the code + 20).
 constexpr int kOptionOffset = 20;
 

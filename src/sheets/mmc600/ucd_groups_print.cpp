@@ -71,21 +71,27 @@ public:
             return fillLeft(text, kPrintItem);
         };
         auto timed = [&](int first, int second, int option) {
-            return padded(fillLeft(item(pair(first, second), word(field(option))), kTimeItem) +
+            return padded(fillLeft(item(pair(first, second), word(field(option), kUnsetOptionWord)),
+                                   kTimeItem) +
                           u'(' + time(field(option + 1), field(option + 2)));
         };
 
         m_context.writeLine(tenantrecords::heading(m_context.state, m_tenant) + number);
-        line(item(pair(5, 4), plain(field(2), 1)), padded(item(pair(7, 6), plain(field(3), 1))));
+        // Empty fields 2 and 3 print as the sheet shows them, "61" and "62".
+        line(item(pair(5, 4), oneBased(field(2), kUnsetFirst)),
+             padded(item(pair(7, 6), oneBased(field(3), kUnsetSecond))));
         line(item(caption(8), plain(field(4))), padded(item(caption(10), plain(field(5)))));
         line(item(pair(14, 15), destination(record)), item(pair(17, 18), plain(field(8))));
         line(item(pair(19, 20), plain(field(9))), padded(item(caption(21), plain(field(10)))));
-        line(item(pair(22, 23), word(field(11))), padded(item(pair(24, 25), word(field(12)))));
+        // Empty options print the words the sheet shows for them.
+        line(item(pair(22, 23), word(field(11), kUnsetOptionWord)),
+             padded(item(pair(24, 25), word(field(12), kUnsetOptionWord))));
         m_context.writeLine(QString(kIndent, u' ') +
                             item(caption(26), secondDestination(field(kSecondDestField))));
         m_context.writeLine(QString(kIndent, u' ') + timed(29, 30, 14) + QString(kGap, u' ') +
                             timed(35, 36, 17));
-        line(item(caption(40), word(field(20))), padded(item(pair(42, 43), word(field(21)))));
+        line(item(caption(40), word(field(20), kUnsetLateOptionWord)),
+             padded(item(pair(42, 43), word(field(21), kUnsetLateOptionWord))));
     }
 
 private:
@@ -98,14 +104,17 @@ private:
     {
         return fillLeft(label, kItemLabel) + QStringLiteral(": ") + value;
     }
-    static QString plain(const QVariant& value, int plus = 0)
+    static QString plain(const QVariant& value)
     {
-        return storedvalue::isEmptyByte(value) ? QString() : QString::number(value.toInt() + plus);
+        return storedvalue::isEmptyByte(value) ? QString() : QString::number(value.toInt());
     }
-    QString word(const QVariant& value) const
+    static QString oneBased(const QVariant& value, const QString& whenEmpty)
     {
-        const int id =
-            storedvalue::isEmptyByte(value) ? kOptionOffset : value.toInt() + kOptionOffset;
+        return storedvalue::isEmptyByte(value) ? whenEmpty : QString::number(value.toInt() + 1);
+    }
+    QString word(const QVariant& value, int unset) const
+    {
+        const int id = storedvalue::isEmptyByte(value) ? unset : value.toInt() + kOptionOffset;
         return GetItemTextById(m_context.state, m_context.items, id);
     }
     QString none() const { return GetLangText(m_context.state, portsheet::kNoValueText); }

@@ -437,6 +437,49 @@ inline const QList<ListedSheet> kSavesCloseUp = {
     {765, "texts below an empty row move up a number"},
 };
 
+// Sheets whose member rows of a column are stored packed, from the first
+// member field on without gaps, each with its rows and the reason: a member
+// typed below a blank row moves up, and a gap the file had closes. A check
+// changes a member only in a column whose members stand packed, and only a
+// member or the first blank row after them, where one change is one field
+// and the member stays where it was typed.
+struct PackedRows
+{
+    int mmc;
+    int firstRow;
+    int lastRow;
+    const char* reason;
+};
+
+inline const QList<PackedRows> kPackedMemberRows = {
+    {601, 32, 79, "a group's members are stored packed from its first member field"},
+    {603, 3, 101, "a group's members are stored packed from its first member field"},
+    {6031, 3, 6, "a group's members are stored packed from its first member field"},
+    {605, 2, 9, "a zone's members are stored packed from its first member field"},
+};
+
+// Whether a change of cell (row, col) of sheet `mmc` leaves every member of
+// its column in its place (see kPackedMemberRows); true for a cell of no
+// packed member rows.
+inline bool keepsMembersInPlace(const Grid& grid, int mmc, int row, int col)
+{
+    for (const PackedRows& packed : kPackedMemberRows) {
+        if (packed.mmc != mmc || row < packed.firstRow || row > packed.lastRow)
+            continue;
+        const int last = std::min(packed.lastRow, grid.Rows() - 1);
+        std::optional<int> firstBlank;
+        for (int member = packed.firstRow; member <= last; ++member) {
+            const bool blank = grid.TextMatrix(member, col).trimmed().isEmpty();
+            if (blank && !firstBlank)
+                firstBlank = member;
+            else if (!blank && firstBlank)
+                return false; // a gap: any change closes it
+        }
+        return !firstBlank || row <= *firstBlank;
+    }
+    return true;
+}
+
 // What a Save said, and whether it went through (it says so in the status
 // bar).
 struct Saved

@@ -124,24 +124,16 @@ const QList<ListedSheet> kChangedOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed (kind and file, at the current version).
 const QList<ListedSheet> kNotYetMended = {
-    {605, "kind 1, new file: row 3 column 1 \"\" -> \"100\": opened again, the cell shows \"\""},
-    {607, "kind 1, file with gaps, tenant 1: row 2 column 7 \"\" -> \"None\": opened again, the "
-          "cell shows \"\""},
     {841, "kind 1, new file: row 27 column 2 \"G.711 U\" -> \"G.711 A\": opened again, row 6 "
           "column 2 shows \"0\", was \"\""},
     {8480, "kind 34, file with gaps, entry IP Address: row 1 column 2 \"43.46.33.-32768\" -> "
            "\"43.46.33.1\": opened again, row 1 column 3 shows \"\", was \"FFFF3A2D2E3B\""},
     {852, "kind 1, new file: row 1 column 1 \"\" -> \"NONE\": opened again, row 1 column 2 "
           "shows \"NONE\", was \"\""},
-    {601, "kind 10, new: row 33 column 3 \"\" -> \"100\": opened again, the cell shows \"\""},
     {840, "kind 2, new: row 1 column 2 \"\" -> \"111.111.111.111\": opened again, row 1 column 3 "
           "shows \"FFFFFFFFFFFF\", was \"\""},
     {846, "kind 10, new: row 1 column 2 \"OFF\" -> \"ON\": opened again, row 1 column 9 shows "
           "\"FFFFFFFFFFFF\", was \"\""},
-    {6000, "kind 11, sparse: row 1 column 1 \"\" -> \"NO\": table 6000: 1 records changed in "
-           "field_02,field_03,field_07,field_09,field_16, 0 come and..."},
-    {6031, "kind 10, new: row 2 column 1 \"SEQUENTIAL\" -> \"DISTRIBUTE\": more than the row's own "
-           "record come whole: table 6031: 0 records changed i..."},
 };
 
 // Sheets whose empty table stands for default records that the first save
@@ -178,13 +170,40 @@ const QList<FieldsWrittenBeside> kFieldsWrittenBeside = {
      "page shows as that codec whatever the field holds"},
 };
 
-// The changes with the fields the sheet writes beside any change left out.
+// Fields whose meaning a kind field gives: a save that changes the kind
+// writes them anew, as the row showed them under the new kind, and why.
+struct FieldsReadByKind
+{
+    int mmc;
+    QString table;
+    QString kind;
+    QStringList fields;
+    const char* reason;
+};
+
+const QList<FieldsReadByKind> kFieldsReadByKind = {
+    {607,
+     QStringLiteral("607"),
+     QStringLiteral("field_07"),
+     {QStringLiteral("field_06")},
+     "the destination (field 6) is a port, a group or a P code by its kind (field 7): a kind "
+     "changed stores the destination the row showed, none included, under it"},
+};
+
+// The changes with the fields the sheet writes beside any change, and
+// those a changed kind reads anew, left out.
 QList<TableChange> withoutFieldsWrittenBeside(int mmc, int version, QList<TableChange> changes)
 {
     for (const FieldsWrittenBeside& beside : kFieldsWrittenBeside)
         for (TableChange& change : changes)
             if (beside.mmc == mmc && beside.table == change.table && version >= beside.fromVersion)
                 for (const QString& field : beside.fields)
+                    change.fields.remove(field);
+    for (const FieldsReadByKind& byKind : kFieldsReadByKind)
+        for (TableChange& change : changes)
+            if (byKind.mmc == mmc && byKind.table == change.table &&
+                change.fields.contains(byKind.kind))
+                for (const QString& field : byKind.fields)
                     change.fields.remove(field);
     return changes;
 }
@@ -388,6 +407,9 @@ const QList<ColumnNotReached> kColumnsNotReached = {
     {824, 2, RowRecord::None,
      "a name typed into an entry fills its blank choices and numbers with their starting values, "
      "and a row without a record shows them all blank: the name never changes alone there"},
+    {607, 7, RowRecord::None,
+     "a destination beside no kind is stored as none, so it takes typing only beside its kind, "
+     "and a group without a record shows no kind"},
 };
 
 // Sheets whose editable columns the edits do not reach yet over the fills
@@ -464,6 +486,11 @@ const QList<ListedSheet> kNotYetReached = {
     {431, "kinds with 1: column 3 on a row with a record"},
     {436, "kinds with 34: column 2 on a row with a record, column 3 on a row with a record, column "
           "4 on a row with a record, column 5 on a row with ..."},
+    {605, "kinds with 1: column 1 on a row with a record, column 2 on a row with a record, column "
+          "3 on a row with a record, column 4 on a row with a record"},
+    {607, "kinds with 1: column 14 on a row with a record, column 15 on a row with a record, "
+          "column 16 on a row without one, column 17 on a row with a record, column 19 on a row "
+          "without one"},
     {601, "kinds with 9: column 1 on a row with a record, column 2 on a row with a record, column "
           "3 on a row with a record"},
     {610, "kinds with 9: column 1 on a row with a record"},
@@ -647,7 +674,9 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     while (window) {
         Grid& grid = editedGrid(window->form());
         blankRows = blankRowsShown(Shown(grid), grid);
-        cell = changeACellOf(m_program, grid, m_stations, col, rows, search);
+        QList<int> inPlace = rows;
+        inPlace.removeIf([&](int row) { return !keepsMembersInPlace(grid, at.mmc, row, col); });
+        cell = changeACellOf(m_program, grid, m_stations, col, inPlace, search);
         if (cell) {
             saved = saveSheet(m_program, *window);
             if (saved->wentThrough)

@@ -33,6 +33,9 @@ inline const QList<CellsNotPrinted>& cellsNotPrinted()
         {417, kEvery, kEvery, kEvery, kEvery, "the print has no lines of this sheet's own"},
         {429, kEvery, kEvery, 2, 2,
          "a card prints by its cabinet, slot and mode: its card name (column 2) is not printed"},
+        {607, kEvery, kEvery, 6, 6,
+         "the destination prints by itself (a station, a group's station or a P code): its "
+         "kind's word has no place in the print"},
         {702, kEvery, kEvery, 8, 13, "the second option group (fields 8 to 13) is not printed"},
         {725, 24, 25, kEvery, kEvery,
          "the print has fields 1 to 23 (1 to 15 on kinds 17 and 18): rows 24 and 25 are not "

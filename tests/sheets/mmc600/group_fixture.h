@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <QFile>
 #include <QMap>
 #include <QStringList>
@@ -130,6 +132,31 @@ inline QString devicePlan(int base)
 inline QString filled(const QString& text, int width)
 {
     return text.leftJustified(width, u' ');
+}
+
+// What a save changed in a table, its records compared in table order:
+// "record i field f: was -> now" for each field changed, "added: ..." with
+// the first `shownFields` fields of each record come, "gone: ..." for each
+// record gone; joined by "; ", "" for no change.
+inline QString tableChanges(const QStringList& before, const QStringList& after, int shownFields)
+{
+    QStringList said;
+    const int common = int(std::min(before.size(), after.size()));
+    for (int i = 0; i < common; ++i) {
+        const QStringList was = before.at(i).split(u'|');
+        const QStringList now = after.at(i).split(u'|');
+        for (int field = 0; field < std::max(was.size(), now.size()); ++field)
+            if (was.value(field) != now.value(field))
+                said << QStringLiteral("record %1 field %2: %3 -> %4")
+                            .arg(i)
+                            .arg(field)
+                            .arg(was.value(field), now.value(field));
+    }
+    for (int i = common; i < after.size(); ++i)
+        said << QStringLiteral("added: ") + after.at(i).split(u'|').mid(0, shownFields).join(u'|');
+    for (int i = common; i < before.size(); ++i)
+        said << QStringLiteral("gone: ") + before.at(i);
+    return said.join(QStringLiteral("; "));
 }
 
 struct GroupSheet : FamilySheet

@@ -1,7 +1,9 @@
 // The device groups 603 and 6031: a column per device-103 port numbered in
 // the tenant (603 from the kind's base, 6031 from port 48), the option word
-// and the members; the save rewrites the tenant's groups with the members
-// packed, keeping what the sheet does not show.
+// and the members; the save writes the cells changed, the members packed,
+// keeping what the sheet does not show.
+
+#include <tuple>
 
 #include <QtTest>
 
@@ -39,6 +41,8 @@ private slots:
     void storedValuesKept();
     void unknownOptionRefused();
     void smallSheetWithUnnumberedPort();
+    void saveWritesTheChangeAlone_data();
+    void saveWritesTheChangeAlone();
     void groupWithoutAColumnKeepsItsRecord_data();
     void groupWithoutAColumnKeepsItsRecord();
 };
@@ -99,9 +103,10 @@ void DeviceGroupsTest::membersPackedInRowOrder()
     QCOMPARE(fields.mid(2, 4), (QStringList{"1", "2", "5", "32767"}));
     QCOMPARE(fields.at(100), QStringLiteral("32767"));
     QCOMPARE(fields.at(101), QStringLiteral("2"));
-    // Every column has its record; the other tenant's is left alone.
-    QCOMPARE(sheet.storedField(603, 0, 3, 2), QStringLiteral("32767"));
-    QCOMPARE(sheet.storedField(603, 0, 0, 101), QStringLiteral("0"));
+    // The columns left as shown get no record; the other tenant's is left
+    // alone.
+    QVERIFY(sheet.stored(603, 0, 3).isEmpty());
+    QVERIFY(sheet.stored(603, 0, 0).isEmpty());
     QCOMPARE(sheet.storedField(603, 1, 0, 2), QStringLiteral("1"));
 }
 
@@ -146,11 +151,60 @@ void DeviceGroupsTest::smallSheetWithUnnumberedPort()
     sheet.type(QStringLiteral("603"), 3, QString());
     QVERIFY(sheet.save(6031));
 
-    // Groups 0, 1 and 3: the empty column writes nothing, and group 2 (a
-    // port without a number in tenant 1) keeps its record.
-    QCOMPARE(sheet.stored(6031).size(), 4);
+    // Group 3 alone: groups 0 and 1, left as shown, get no record, the
+    // empty column writes nothing, and group 2 (a port without a number in
+    // tenant 1) keeps its record.
+    QCOMPARE(sheet.stored(6031).size(), 2);
     QCOMPARE(sheet.stored(6031, 0, 2).section(u'|', 0, 2), QStringLiteral("0|2|1"));
     QCOMPARE(sheet.stored(6031, 0, 3), QStringLiteral("0|3|1|2|32767|32767|1"));
+}
+
+void DeviceGroupsTest::saveWritesTheChangeAlone_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QStringList>("typed"); // "station:row=text"
+    QTest::addColumn<QString>("changes");
+
+    for (const auto& [mmc, kind, base, option] :
+         {std::tuple{603, 1, kBase1, 101}, std::tuple{6031, 5, 48, 6}}) {
+        const QString name = QString::number(mmc);
+        QTest::addRow("%d untouched", mmc) << mmc << kind << base << QStringList() << "";
+        QTest::addRow("%d option", mmc)
+            << mmc << kind << base << QStringList{"600:2=DISTRIBUTE"}
+            << QStringLiteral("record 1 field %1: <null> -> 1").arg(option);
+        // Typed below the last member, it stays there: one field changes.
+        QTest::addRow("%d a member after the last", mmc)
+            << mmc << kind << base << QStringList{"600:5=202"} << "record 1 field 4: 32767 -> 2";
+    }
+    // A record for the edited column alone, holding what it showed.
+    QTest::newRow("6031 no record, one cell")
+        << 6031 << 5 << 48 << QStringList{"601:3=202"} << "added: 0|1|2|32767|32767|32767|0";
+}
+
+// Group 0's record (a Null option, member 1 at port 4 without a number in
+// tenant 1, member 2 201) after another tenant's: a save writes the changed
+// cell's field alone, and a group shown without a record gets one only
+// once a cell of its own was changed.
+void DeviceGroupsTest::saveWritesTheChangeAlone()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, kind);
+    QFETCH(int, base);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, changes);
+
+    GroupSheet sheet(kind, stationPlan() + devicePlan(base) + groupRecord(mmc, 1, 0, {{2, "2"}}) +
+                               groupRecord(mmc, 0, 0, {{2, "4"}, {3, "1"}}));
+    sheet.show(mmc);
+    QCOMPARE(sheet.column(QStringLiteral("600"), 2, 5), QStringLiteral("SEQUENTIAL||201|"));
+    for (const QString& cell : std::as_const(typed))
+        sheet.type(cell.section(u':', 0, 0), cell.section(u':', 1).section(u'=', 0, 0).toInt(),
+                   cell.section(u'=', 1));
+    const QStringList before = sheet.stored(mmc);
+    QVERIFY(sheet.save(mmc));
+    QCOMPARE(tableChanges(before, sheet.stored(mmc), 7), changes);
 }
 
 void DeviceGroupsTest::groupWithoutAColumnKeepsItsRecord_data()

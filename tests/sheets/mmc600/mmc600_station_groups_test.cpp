@@ -67,6 +67,7 @@ private slots:
     void recordShown();
     void typedCellsStored_data();
     void typedCellsStored();
+    void groupWithoutRecordAdded_data();
     void groupWithoutRecordAdded();
     void editWritesItsFieldAlone_data();
     void editWritesItsFieldAlone();
@@ -171,6 +172,9 @@ void StationGroupsTest::groupWithoutValues_data()
 
     const QString plain = QStringLiteral("|SEQUENTIAL|NO|0|35||0|OFF|OFF|OFF");
     const QString mail = QStringLiteral("|VM/AA|NO|0|35||0|OFF|OFF|OFF");
+    // Kinds 30 to 37 keep no field for row 10: it stays blank.
+    const QString plainFrom30 = QStringLiteral("|SEQUENTIAL|NO|0|35||0|OFF||OFF");
+    const QString mailFrom30 = QStringLiteral("|VM/AA|NO|0|35||0|OFF||OFF");
     QTest::newRow("kind 1: group 29 a voice mail group") << 1 << 296 << ""
                                                          << "529" << mail;
     QTest::newRow("kind 1: group 9 not") << 1 << 296 << ""
@@ -180,13 +184,13 @@ void StationGroupsTest::groupWithoutValues_data()
     QTest::newRow("kind 12: group 19") << 12 << 182 << ""
                                        << "519" << mail;
     QTest::newRow("kind 31: group 9") << 31 << 672 << ""
-                                      << "509" << mail;
+                                      << "509" << mailFrom30;
     QTest::newRow("kind 31: group 29") << 31 << 672 << ""
-                                       << "529" << mail;
+                                       << "529" << mailFrom30;
     QTest::newRow("kind 35: group 49") << 35 << 1512 << ""
-                                       << "549" << mail;
+                                       << "549" << mailFrom30;
     QTest::newRow("kind 35: group 29 not") << 35 << 1512 << ""
-                                           << "529" << plain;
+                                           << "529" << plainFrom30;
     QTest::newRow("group 0: the overflow option") << 5 << kBase5 << ""
                                                   << "500"
                                                   << "|SEQUENTIAL|OVERFLOW|0|35||0|OFF|OFF|OFF";
@@ -290,9 +294,25 @@ void StationGroupsTest::typedCellsStored()
         QCOMPARE(sheet.storedField(601, 0, 1, it.key()), it.value());
 }
 
+void StationGroupsTest::groupWithoutRecordAdded_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("base");
+
+    QTest::newRow("kind 5: every code row") << 5 << kBase5;
+    // The code rows a kind keeps no field for are hidden, and blank with a
+    // record or without one: once a record is added they show as before.
+    QTest::newRow("kind 31: no field for row 10") << 31 << 672;
+    QTest::newRow("kind 19: no field for rows 10 and 11") << 19 << 39;
+}
+
 void StationGroupsTest::groupWithoutRecordAdded()
 {
-    GroupSheet& sheet = sheet601();
+    QFETCH(int, kind);
+    QFETCH(int, base);
+
+    GroupSheet& sheet = m_sheet(kind, groupPlan(base));
+    sheet.show(601);
     const QString before = sheet.column("502", 2, 11);
     sheet.type("502", 2, QStringLiteral("Sales"));
     QVERIFY_RESULT(sheet.save(601));
@@ -300,7 +320,7 @@ void StationGroupsTest::groupWithoutRecordAdded()
     QStringList fields = sheet.stored(601, 0, 2).split(u'|');
     QCOMPARE(fields.mid(0, 7), (QStringList{"0", "2", "0", "0", "0", "35", "32767"}));
     QCOMPARE(fields.mid(7, 48), QStringList(48, QStringLiteral("32767")));
-    QCOMPARE(fields.mid(55, 5), (QStringList{"Sales", "0", "0", "0", "0"}));
+    QCOMPARE(fields.mid(55, 3), (QStringList{"Sales", "0", "0"}));
     // The other groups shown without a record, left as shown, get none.
     QCOMPARE(tableRows(sheet.state.gWorkDb, QStringLiteral("601")).size(), 1);
 

@@ -1,7 +1,7 @@
 // The station list 600 (six stations a tenant, two on kinds 17 and 18 found
 // by group3) and the settings of station group 0 (6000: headed by the
-// group's station number, tenant 1's numbers, a save that keeps the fields
-// it does not show and drops every other record).
+// group's station number, tenant 1's numbers, a save that writes the cells
+// changed alone and keeps every other record).
 
 #include <QtTest>
 
@@ -57,7 +57,8 @@ private slots:
     void groupZeroHeader_data();
     void groupZeroHeader();
     void groupZeroShown();
-    void groupZeroSaveKeepsHiddenFields();
+    void groupZeroSaveWritesTheChangeAlone_data();
+    void groupZeroSaveWritesTheChangeAlone();
     void groupZeroBlanks();
     void groupZeroWithoutColumnSavesNothing();
 };
@@ -176,36 +177,54 @@ void StationListTest::groupZeroShown()
     QCOMPARE(values(empty.grid()), QStringLiteral("NO|0|35|") + QString(16, u'|'));
 }
 
-void StationListTest::groupZeroSaveKeepsHiddenFields()
+void StationListTest::groupZeroSaveWritesTheChangeAlone_data()
 {
-    GroupSheet sheet(5, groupPlan(928) + groupRecord(6000, 1, 0, {{3, "1"}, {23, "7"}}) +
-                            groupRecord(6000, 0, 0,
-                                        {{2, "9"},
-                                         {3, "1"},
-                                         {4, "3"},
-                                         {5, "40"},
-                                         {7, "4"},
-                                         {23, "77"},
-                                         {54, "2"},
-                                         {55, "'Zero'"},
-                                         {56, "6"},
-                                         {57, "1"},
-                                         {58, "1"}}) +
-                            groupRecord(6000, 0, 3, {}));
-    sheet.show(6000);
-    sheet.grid().setTextMatrix(1, 1, QStringLiteral("OVERFLOW"));
-    sheet.grid().setTextMatrix(4, 1, QStringLiteral("2005"));
-    sheet.grid().setTextMatrix(6, 1, QStringLiteral("202"));
-    QVERIFY(sheet.save(6000));
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QStringList>("typed"); // "row=text"
+    QTest::addColumn<QString>("changes");
 
-    const QStringList stored = sheet.stored(6000);
-    QCOMPARE(stored.size(), 1);
-    const QStringList fields = stored.first().split(u'|');
-    // The head as typed; member 1 (port 4, no number in tenant 1) kept.
-    QCOMPARE(fields.mid(0, 9), (QStringList{"0", "0", "0", "2", "3", "40", "5", "4", "2"}));
-    QCOMPARE(fields.at(9), QStringLiteral("32767"));
-    QCOMPARE(fields.mid(23, 1), QStringList{"77"});
-    QCOMPARE(fields.mid(54), (QStringList{"2", "Zero", "6", "1", "1"}));
+    // Group 0's record between another tenant's and another group's: a
+    // hidden field 2 of 9, a Null option, a number of 255, member 1 at port
+    // 4 (no number in tenant 1, shown blank), fields the sheet does not show.
+    const QString otherTenant = groupRecord(6000, 1, 0, {{3, "1"}, {23, "7"}});
+    const QString zero = groupRecord(
+        6000, 0, 0, {{2, "9"}, {4, "255"}, {7, "4"}, {9, "2"}, {23, "77"}, {55, "'Zero'"}});
+    const QString all = otherTenant + zero + groupRecord(6000, 0, 3, {});
+
+    QTest::newRow("untouched") << all << QStringList() << "";
+    QTest::newRow("untouched, no record") << QString() << QStringList() << "";
+    QTest::newRow("untouched, another tenant's record only") << otherTenant << QStringList() << "";
+    QTest::newRow("option") << all << QStringList{"1=OVERFLOW"} << "record 1 field 3: <null> -> 2";
+    QTest::newRow("second number blank")
+        << all << QStringList{"3= "} << "record 1 field 5: <null> -> 35";
+    QTest::newRow("a member beside one without a number")
+        << all << QStringList{"6=202"} << "record 1 field 8: 32767 -> 2";
+    QTest::newRow("three cells") << all << QStringList{"1=OVERFLOW", "4=2005", "6=202"}
+                                 << "record 1 field 3: <null> -> 2; record 1 field 6: 32767 -> "
+                                    "5; record 1 field 8: 32767 -> 2";
+    // A record is added for tenant 0 and group 0, holding what the column
+    // showed; the other tenant's record stays.
+    QStringList added{"0", "0", "0", "0", "7", "35"};
+    for (int member = 0; member < 17; ++member)
+        added << QStringLiteral("32767");
+    QTest::newRow("no record, one cell")
+        << otherTenant << QStringList{"2=7"} << "added: " + added.join(u'|');
+}
+
+void StationListTest::groupZeroSaveWritesTheChangeAlone()
+{
+    QFETCH(QString, records);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, changes);
+
+    GroupSheet sheet(5, groupPlan(928) + records);
+    sheet.show(6000);
+    QVERIFY(sheet.grid().Cols() > sheet.grid().FixedCols());
+    for (const QString& cell : std::as_const(typed))
+        sheet.grid().setTextMatrix(cell.section(u'=', 0, 0).toInt(), 1, cell.section(u'=', 1));
+    const QStringList before = sheet.stored(6000);
+    QVERIFY(sheet.save(6000));
+    QCOMPARE(tableChanges(before, sheet.stored(6000), 23), changes);
 }
 
 void StationListTest::groupZeroBlanks()

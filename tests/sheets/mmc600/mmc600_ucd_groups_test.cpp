@@ -43,6 +43,8 @@ class UcdGroupsTest : public QObject
 private slots:
     void columnShown_data();
     void columnShown();
+    void columnsNoRecordKeepsHidden_data();
+    void columnsNoRecordKeepsHidden();
     void rowsAreTheUcdGroups();
     void groupWithoutRecordShowsDefaults();
     void groupGivenARecordShowsAsBefore();
@@ -56,6 +58,8 @@ private slots:
     void otherTenantUntouched();
     void oneEditChangesItsFieldAlone_data();
     void oneEditChangesItsFieldAlone();
+    void destinationEditChangesItsFieldAlone_data();
+    void destinationEditChangesItsFieldAlone();
     void unnumberedReferencesKept();
 };
 
@@ -80,9 +84,12 @@ void UcdGroupsTest::columnShown_data()
     QTest::newRow("7: P10") << 12 << 212 << 0 << "7=6,6=9" << 7 << "P10";
     QTest::newRow("7: a group") << 12 << 212 << 0 << "7=2,6=3" << 7 << "531";
     QTest::newRow("7: a station") << 12 << 212 << 0 << "7=1,6=2" << 7 << "202";
-    QTest::newRow("7: no kind") << 12 << 212 << 0 << "7=0,6=2" << 7 << "";
+    // No destination shows the word the column offers for none, as the
+    // print says it.
+    QTest::newRow("7: no kind") << 12 << 212 << 0 << "7=0,6=2" << 7 << "None";
+    QTest::newRow("7: a kind, no destination") << 12 << 212 << 0 << "7=1" << 7 << "None";
     QTest::newRow("6: no kind") << 12 << 212 << 0 << "7=255,6=2" << 6 << "";
-    QTest::newRow("7: port without a number") << 12 << 212 << 0 << "7=1,6=4" << 7 << "";
+    QTest::newRow("7: port without a number") << 12 << 212 << 0 << "7=1,6=4" << 7 << "None";
     QTest::newRow("11: empty") << 12 << 212 << 0 << "11=255" << 11 << "ON";
     QTest::newRow("11: 2") << 12 << 212 << 0 << "11=2" << 11 << "REPEAT";
     QTest::newRow("13: 2000") << 12 << 212 << 0 << "13=2000" << 13 << "All";
@@ -116,6 +123,39 @@ void UcdGroupsTest::columnShown()
     QCOMPARE(sheet.cell(1, col), shown);
 }
 
+void UcdGroupsTest::columnsNoRecordKeepsHidden_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("hidden"); // of columns 20 and 22
+
+    QTest::newRow("kind 12 at 211") << 12 << 211 << 0 << "20,22";
+    QTest::newRow("kind 12 at 212") << 12 << 212 << 0 << "";
+    QTest::newRow("kind 12 at 212, country 1") << 12 << 212 << 1 << "22";
+    QTest::newRow("kind 5") << 5 << kCurrentDbVersion << 0 << "22";
+    QTest::newRow("kind 17") << 17 << kCurrentDbVersion << 0 << "20,22";
+}
+
+// A column no record of the kind and version keeps takes no typing: it
+// is hidden, as what it would take could not be stored.
+void UcdGroupsTest::columnsNoRecordKeepsHidden()
+{
+    QFETCH(int, kind);
+    QFETCH(int, version);
+    QFETCH(int, country);
+    QFETCH(QString, hidden);
+
+    UcdSheet& sheet = m_sheet(kind, oneRecord(kind, "20=1,22=5"), version, country);
+    sheet.show(607);
+    QStringList shownHidden;
+    for (const int col : {20, 22})
+        if (sheet.grid().ColWidth(col) == 0)
+            shownHidden << QString::number(col);
+    QCOMPARE(shownHidden.join(u','), hidden);
+    QVERIFY(sheet.grid().ColWidth(21) != 0);
+}
+
 void UcdGroupsTest::rowsAreTheUcdGroups()
 {
     // Group 3 is of type 1, group 5 of tenant 2 and a group without a
@@ -141,7 +181,7 @@ void UcdGroupsTest::groupWithoutRecordShowsDefaults()
     UcdSheet& sheet = m_sheet(12, oneRecord(12, ""), 211);
     sheet.show(607);
     QCOMPARE(valueCells(sheet.grid(), sheet.groupRow(9)),
-             QStringLiteral("61|62|99||||10|10|10|ON|ON|None|ON|||ON||||OFF|"));
+             QStringLiteral("61|62|99|||None|10|10|10|ON|ON|None|ON|||ON||||OFF|"));
 }
 
 void UcdGroupsTest::groupGivenARecordShowsAsBefore()
@@ -314,7 +354,7 @@ void UcdGroupsTest::blanksRoundTrip()
     // defaults again.
     QCOMPARE(sheet.stored(607, 0, 9), QString());
     QCOMPARE(valueCells(sheet.grid(), sheet.groupRow(9)),
-             QStringLiteral("61|62|99||||10|10|10|ON|ON|None|ON|||ON|||OFF|OFF|"));
+             QStringLiteral("61|62|99|||None|10|10|10|ON|ON|None|ON|||ON|||OFF|OFF|"));
 }
 
 void UcdGroupsTest::otherTenantUntouched()
@@ -389,13 +429,57 @@ void UcdGroupsTest::oneEditChangesItsFieldAlone()
     QCOMPARE(sheet.stored(607), expected);
 }
 
+void UcdGroupsTest::destinationEditChangesItsFieldAlone_data()
+{
+    QTest::addColumn<QString>("fields"); // group 1's record
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("changes");
+
+    // A kind left as shown is read as stored, a kind without a word of its
+    // own included: the destination typed beside it writes field 6 alone.
+    QTest::newRow("None beside a kind without a word") << "7=39,6=1" << 7 << "None"
+                                                       << "record 0 field 6: 1 -> 32767";
+    QTest::newRow("a station beside an option word as the kind") << "7=22,6=1" << 7 << "202"
+                                                                 << "record 0 field 6: 1 -> 2";
+    QTest::newRow("None beside a P code") << "7=6,6=24" << 7 << "None"
+                                          << "record 0 field 6: 24 -> 32767";
+    QTest::newRow("a station beside its kind") << "7=1,6=2" << 7 << "203"
+                                               << "record 0 field 6: 2 -> 3";
+    // A kind typed beside no destination writes field 7 alone: none stays
+    // as stored.
+    QTest::newRow("a kind beside a Null destination") << "7=0" << 6 << "STATION"
+                                                      << "record 0 field 7: 0 -> 1";
+    QTest::newRow("a kind beside 32767") << "7=255,6=32767" << 6 << "GROUP"
+                                         << "record 0 field 7: 255 -> 2";
+}
+
+// One cell of the destination changed writes its own field, and the sheet
+// opened again shows what was typed.
+void UcdGroupsTest::destinationEditChangesItsFieldAlone()
+{
+    QFETCH(QString, fields);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, changes);
+
+    UcdSheet& sheet = m_sheet(5, oneRecord(5, fields));
+    sheet.show(607);
+    const QStringList before = sheet.stored(607);
+    sheet.typeIn(1, col, typed);
+    QVERIFY_RESULT(sheet.save(607));
+    QCOMPARE(tableChanges(before, sheet.stored(607), 23), changes);
+    sheet.show(607);
+    QCOMPARE(sheet.cell(1, col), typed);
+}
+
 void UcdGroupsTest::unnumberedReferencesKept()
 {
-    // Port 4 has no number in tenant 1: the sheet shows it blank and None,
-    // and saving the sheet as shown keeps both references.
+    // Port 4 has no number in tenant 1: the sheet shows it None in both
+    // columns, and saving the sheet as shown keeps both references.
     UcdSheet& sheet = m_sheet(5, oneRecord(5, "7=1,6=4,13=4"));
     sheet.show(607);
-    QCOMPARE(sheet.cell(1, 7), QString());
+    QCOMPARE(sheet.cell(1, 7), QStringLiteral("None"));
     QCOMPARE(sheet.cell(1, 13), QStringLiteral("None"));
     QVERIFY(sheet.save(607));
     QCOMPARE(sheet.storedField(607, 0, 1, 6), QStringLiteral("4"));

@@ -76,12 +76,16 @@ void UcdPrintTest::groupsPrinted()
             "  " + filled("RECALL         : 7", 30) + kGap + filled("EXIT KEY       : 10", 30),
             "  " + filled("OVERFLOW DEST  : P01", 30) + kGap + "MAX WAIT       : 3",
             "  " + filled("MAX TIME       : 4", 30) + kGap + filled("RETRY          : 5", 30),
-            "  " + filled("AUTO LOGOUT    : ON", 30) + kGap + filled("AGENT ALERT    : OFF", 30),
+            // Empty options (fields 12 and 17) print the word the sheet shows.
+            "  " + filled("AUTO LOGOUT    : ON", 30) + kGap + filled("AGENT ALERT    : ON", 30),
             "  NIGHT DEST     : All",
-            "  MSG1 START     : ON    (07:30)" + kGap + "MSG2 START     : OFF   (  :  )",
+            "  MSG1 START     : ON    (07:30)" + kGap + "MSG2 START     : ON    (  :  )",
             "  " + filled("UCD AGENT      : OFF", 30) + kGap + filled("BUSY NEXT      : ON", 30),
         }));
     QCOMPARE(lines.at(9), QStringLiteral("(TENANT1) 509"));
+    // Empty fields 2 and 3 print as the sheet shows them.
+    QCOMPARE(lines.at(10),
+             "  " + filled("RING TIME      : 61", 30) + kGap + filled("WRAP TIME      : 62", 30));
     QCOMPARE(lines.at(12), "  " + filled("OVERFLOW DEST  : 531", 30) + kGap + "MAX WAIT       : ");
     QCOMPARE(lines.at(15), QStringLiteral("  NIGHT DEST     : 203"));
     QCOMPARE(lines.at(16),
