@@ -34,7 +34,6 @@ const QList<ListedSheet> kNotReachedYet = notReachedYet(
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
-    {601, "kind 30: \"0\" cut and pasted: row 10 column 1 shows blank, was OFF"},
     {840, "kind 30: \"STANDARD\" cut: no table changed"},
     {846, "kind 30: \"OFF\" cut: no table changed"},
 };

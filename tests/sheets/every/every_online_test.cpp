@@ -126,9 +126,7 @@ const QList<ListedSheet> kOffLineOnceSent = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {6000, "kind 4, offered: NO -> NEXT sends message 15 without twelve records"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // The kinds the program takes on-line, with the system code the simulated
 // system names each by.

@@ -42,10 +42,7 @@ const QList<ListedSheet> kNotReachedYet = notReachedYet(
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed: a table written ("204"), written again with just
 // the records it held ("204 rewritten"), or a save refused ("save").
-const QList<AllowedWrite> kNotYetMended = {
-    {6000, "6000", "kind 2, offered: group 0's record written with other values"},
-    {6031, "6031", "kind 10, offered: a record added (0|143|32767...)"},
-};
+const QList<AllowedWrite> kNotYetMended = {};
 
 bool allowed(const QList<AllowedWrite>& list, int mmc, const QString& table)
 {
