@@ -38,8 +38,6 @@ const QList<ListedSheet> kNotYetMended = {
     {425, "kind 5: \"E&M\" cut: a record of 425 comes or goes whole"},
     {601, "kind 30: \"0\" cut and pasted: row 10 column 1 shows blank, was OFF"},
     {836, "kind 5: an address cut and pasted: text_1 changes beside the address"},
-    {840, "kind 30: \"STANDARD\" cut: no table changed"},
-    {846, "kind 30: \"OFF\" cut: no table changed"},
 };
 
 // Sheets whose save does more with a cut than empty its cell, as the
@@ -102,6 +100,9 @@ struct Moved
     int col = 0;
     QString text;
     int pastedRow = -1;
+    // The fields the cut cell was shown from: an address cell stands for
+    // its four octets, which a cut empties together.
+    int fields = 1;
 
     QString name() const
     {
@@ -119,6 +120,9 @@ std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, const QP
 {
     Grid& grid = window.form().grdForm;
     Moved moved{at.y(), at.x(), grid.TextMatrix(at.y(), at.x()).trimmed(), -1};
+    if (const std::optional<QVariant> behind = grid.storedValue(moved.row, moved.col);
+        behind && behind->metaType() == QMetaType::fromType<QVariantList>())
+        moved.fields = std::max(1, int(behind->toList().size()));
     GridInput(grid).click(moved.row, moved.col);
     window.ExcutetbrChildFunction(SheetWindow::Cut);
     program.takeMessages();
@@ -208,15 +212,16 @@ int cellsStored(const QList<TableChange>& changes)
 }
 
 // Whether the changes of a save are those of the cut and the paste: at
-// most as many records as cells were changed, and one field of one table
-// in them, or, where a sheet shows a record's fields down a column, two
-// fields of one record.
-QString moreThanTheCells(const QList<TableChange>& changes, int cells)
+// most as many records as cells were changed, and the fields of one cell
+// (`fields`, one but for a cell shown from several) of one table in them,
+// or, where a sheet shows a record's fields down a column, two fields of
+// one record.
+QString moreThanTheCells(const QList<TableChange>& changes, int cells, int fields)
 {
     if (changes.isEmpty())
         return QStringLiteral("no table changed");
     const int records = recordsChanged(changes);
-    if (records <= cells && fieldsChanged(changes) * std::max(records, 1) <= cells)
+    if (records <= cells && fieldsChanged(changes) * std::max(records, 1) <= cells * fields)
         return {};
     QStringList said;
     for (const TableChange& change : changes)
@@ -275,6 +280,12 @@ Outcome EveryCommandsTest::afterTheSave(int mmc, int position, const Moved& move
     const Shown reopened(again->form().grdForm);
     const QString cutNow = reopened.at(moved.row, moved.col).trimmed();
     Shown expected = onceSaved;
+    // A row the save gave a record shows it.
+    if (std::any_of(changes.cbegin(), changes.cend(),
+                    [](const TableChange& change) { return change.recordsCome > 0; }))
+        for (const int row : {moved.row, moved.pastedRow})
+            if (row >= 0)
+                takeCellsShownOnceWritten(expected, reopened, mmc, row, moved.col);
     if (moved.pastedRow >= 0 && isListed({&kRowShownOnceWritten}, mmc) &&
         expected.rows == reopened.rows && expected.cols == reopened.cols)
         for (int col = 0; col < expected.cols; ++col)
@@ -284,7 +295,7 @@ Outcome EveryCommandsTest::afterTheSave(int mmc, int position, const Moved& move
     const QString other = expected.firstOtherDifference(reopened, moved.row, moved.col);
     if (other.isEmpty() && cutNow == moved.text && cellsStored(changes) < cells)
         return {{}, true};
-    if (const QString more = moreThanTheCells(changes, cells);
+    if (const QString more = moreThanTheCells(changes, cells, moved.fields);
         !more.isEmpty() && !isListed({&kOneCellChangesMore}, mmc))
         return {where + more};
     if (!other.isEmpty())

@@ -100,14 +100,8 @@ const QList<ListedSheet> kNotYetMended = {
           "column 4 shows \"0\", was \"\""},
     {825, "kind 1, new file: row 1 column 1 \"ON\" -> \"OFF\": opened again, row 5 column 1 "
           "shows \"OFF\", was \"\""},
-    {841, "kind 1, new file: row 27 column 2 \"G.711 U\" -> \"G.711 A\": opened again, row 6 "
-          "column 2 shows \"0\", was \"\""},
     {8351, "kind 34, file with gaps, versions 2.03 and 2.06, page TVX 2: row 4 column 1 \"\" -> "
            "\"11111111\": opened again, the cell shows \"\""},
-    {8480, "kind 34, file with gaps, entry IP Address: row 1 column 2 \"43.46.33.-32768\" -> "
-           "\"43.46.33.1\": opened again, row 1 column 3 shows \"\", was \"FFFF3A2D2E3B\""},
-    {852, "kind 1, new file: row 1 column 1 \"\" -> \"NONE\": opened again, row 1 column 2 "
-          "shows \"NONE\", was \"\""},
     {8370, "kind 1, new file: row 1 column 1 \"\" -> \"DISABLE\": opened again, row 3 column 1 "
            "shows \"UDP\", was \"\""},
     {303, "kind 2, new: row 1 column 1 \"\" -> \"100\": opened again, the cell shows \"\""},
@@ -118,10 +112,6 @@ const QList<ListedSheet> kNotYetMended = {
           "records changed in field_05,field_07, 0 come and 0 gone ..."},
     {831, "kind 2, new: row 1 column 2 \"\" -> \"100\": opened again, row 1 column 3 shows "
           "\"255\", was \"\""},
-    {840, "kind 2, new: row 1 column 2 \"\" -> \"111.111.111.111\": opened again, row 1 column 3 "
-          "shows \"FFFFFFFFFFFF\", was \"\""},
-    {846, "kind 10, new: row 1 column 2 \"OFF\" -> \"ON\": opened again, row 1 column 9 shows "
-          "\"FFFFFFFFFFFF\", was \"\""},
     {6000, "kind 11, sparse: row 1 column 1 \"\" -> \"NO\": table 6000: 1 records changed in "
            "field_02,field_03,field_07,field_09,field_16, 0 come and..."},
     {6031, "kind 10, new: row 2 column 1 \"SEQUENTIAL\" -> \"DISTRIBUTE\": more than the row's own "
@@ -671,9 +661,13 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     if (closesUp || isListed({&kShownOtherwiseOnceSaved}, at.mmc))
         return edit;
     const QString now = reopened.at(cell->row, cell->col).trimmed();
+    // A row the save gave a record shows it.
+    Shown expected = edited;
+    if (edit.record == RowRecord::None)
+        takeCellsShownOnceWritten(expected, reopened, at.mmc, cell->row, cell->col);
     if (now != cell->now && !(onAllEntry && isListed({&kAllEntryShownOtherwise}, at.mmc)))
         fault(at, where + QStringLiteral("opened again, the cell shows \"%1\"").arg(now));
-    else if (const QString other = edited.firstOtherDifference(reopened, cell->row, cell->col);
+    else if (const QString other = expected.firstOtherDifference(reopened, cell->row, cell->col);
              !other.isEmpty())
         fault(at, where + QStringLiteral("opened again, ") + other);
     return edit;

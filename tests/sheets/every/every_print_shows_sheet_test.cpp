@@ -29,8 +29,6 @@ const QList<ListedSheet> kNotYetMended = {
     {607, "kind 9, offered: row 3 column 3 shows \"62\", not printed"},
     {722, "kind 9, offered: row 21 column 0 shows \"21\", not printed"},
     {725, "kind 12, sparse: row 24 column 1 shows \"DAY\", not printed"},
-    {840, "kind 9, offered: row 1 column 11 shows \"00011010\", not printed"},
-    {846, "kind 6, outside: row 1 column 14 shows \"None\", not printed"},
 };
 
 bool excepted(int mmc)
