@@ -24,6 +24,13 @@ struct Shown
     // Columns of width 0: their cells show nothing, and may keep a text
     // another page of the window wrote (8480's other list).
     QSet<int> hidden;
+    // Whether a cell of a column hidden on both sides is compared too: a
+    // sheet opened again afresh is compared by what it shows.
+    enum class Hidden
+    {
+        Compared,
+        Passed,
+    };
 
     explicit Shown(const Grid& grid) : rows(grid.Rows()), cols(grid.Cols())
     {
@@ -38,7 +45,8 @@ struct Shown
 
     // The first cell other than (row, col) that differs from `other`, said;
     // empty when there is none.
-    QString firstOtherDifference(const Shown& other, int row, int col) const
+    QString firstOtherDifference(const Shown& other, int row, int col,
+                                 Hidden hiddenCells = Hidden::Compared) const
     {
         if (rows != other.rows || cols != other.cols)
             return QStringLiteral("%1 x %2 cells, were %3 x %4")
@@ -49,7 +57,8 @@ struct Shown
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c)
                 if ((r != row || c != col) && at(r, c) != other.at(r, c) &&
-                    !(hidden.contains(c) && other.hidden.contains(c)))
+                    !(hiddenCells == Hidden::Passed && hidden.contains(c) &&
+                      other.hidden.contains(c)))
                     return QStringLiteral("row %1 column %2 shows \"%3\", was \"%4\"")
                         .arg(r)
                         .arg(c)
