@@ -48,7 +48,37 @@ Result<T> orRefused(const std::optional<T>& value, const AppState& state,
     return saverefusal::refused(state, site, GetLangText(state, why));
 }
 
+QString hardwareByte(const QVariant& byte)
+{
+    return byte.isNull()
+               ? QStringLiteral("FF")
+               : QStringLiteral("%1").arg(byte.toInt() & 0xFF, 2, kHexBase, QChar(u'0')).toUpper();
+}
+
+QVariantList keptAsShown(const QVariantList& read, const QVariantList& stored,
+                         QString (*shown)(const QVariant&))
+{
+    QVariantList kept = read;
+    bool anyValue = false;
+    for (int i = 0; i < kept.size(); ++i) {
+        if (!read.at(i).isNull() && i < stored.size() && shown(stored.at(i)) == shown(read.at(i)))
+            kept[i] = stored.at(i);
+        anyValue = anyValue || !kept.at(i).isNull();
+    }
+    return anyValue ? kept : read;
+}
+
 } // namespace
+
+QVariantList keptOctets(const QVariantList& read, const QVariantList& stored)
+{
+    return dotted(stored).isEmpty() ? read : keptAsShown(read, stored, octetText);
+}
+
+QVariantList keptHardware(const QVariantList& read, const QVariantList& stored)
+{
+    return keptAsShown(read, stored, hardwareByte);
+}
 
 QString octetText(const QVariant& stored)
 {
@@ -99,27 +129,12 @@ std::optional<QVariantList> dottedOctets(const QString& cell)
     return octets;
 }
 
-QVariantList keptOctets(const QVariantList& stored, const QVariantList& typed)
-{
-    if (dotted(stored).isEmpty())
-        return typed;
-    QVariantList octets = typed;
-    for (int i = 0; i < kOctets && i < octets.size(); ++i)
-        if (!typed.at(i).isNull() && octetText(typed.at(i)) == octetText(stored.value(i)))
-            octets[i] = stored.value(i);
-    return octets;
-}
-
 QString hardware(const QVariantList& bytes)
 {
     QString text;
-    for (int i = 0; i < kHardwareBytes; ++i) {
-        const QVariant byte = bytes.value(i);
-        text += byte.isNull()
-                    ? QStringLiteral("FF")
-                    : QStringLiteral("%1").arg(byte.toInt() & 0xFF, 2, kHexBase, QChar(u'0'));
-    }
-    return text.toUpper();
+    for (int i = 0; i < kHardwareBytes; ++i)
+        text += hardwareByte(bytes.value(i));
+    return text;
 }
 
 std::optional<QVariantList> hardwareBytes(const QString& cell)
@@ -174,9 +189,12 @@ QString version(int value)
 
 std::optional<int> versionValue(const QString& cell)
 {
+    // The "V" is part of the form: digits alone ("100") would come back as
+    // another text (V1.00).
     QString text = cell.trimmed();
-    if (text.startsWith(u'V', Qt::CaseInsensitive))
-        text.remove(0, 1);
+    if (!text.startsWith(u'V', Qt::CaseInsensitive))
+        return std::nullopt;
+    text.remove(0, 1);
     if (const qsizetype dot = text.indexOf(u'.'); dot >= 0)
         text.remove(dot, 1);
     if (text.isEmpty() || text.size() > kHighestVersionDigits)

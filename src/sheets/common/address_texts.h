@@ -40,17 +40,23 @@ std::optional<int> octet(const QString& cell);
 /// The octets of a cell: four Nulls for a blank cell, else exactly four
 /// whole numbers 0 to 255 joined by three dots; none for anything else.
 std::optional<QVariantList> dottedOctets(const QString& cell);
-/// The octets a changed address cell stores over the `stored` ones it was
-/// shown from: an octet typed as it showed keeps its stored value (a Null
-/// octet, shown 255, stays Null), so typing one octet writes that octet
-/// alone. An address that showed blank takes every typed octet.
-QVariantList keptOctets(const QVariantList& stored, const QVariantList& typed);
 
 /// Twelve upper-case hexadecimal digits, two a byte; a Null byte shows "FF".
 QString hardware(const QVariantList& bytes);
 /// The six bytes of a cell: six 255s for a blank cell, else twelve
 /// hexadecimal digits of either case; none for anything else.
 std::optional<QVariantList> hardwareBytes(const QString& cell);
+
+/// The octets or bytes read from a changed address or hardware-address
+/// cell, each one that reads as what the cell showed for its field kept as
+/// `stored` holds it (the record's fields behind the cell; none for a row
+/// without a record): a Null octet shown as 255 and typed so again stays
+/// Null, so that an edit of one part writes that part alone. A blank
+/// address cell (four Nulls), an address that showed blank, and a cell
+/// whose kept parts would all be Null (which shows blank), are taken as
+/// read.
+QVariantList keptOctets(const QVariantList& read, const QVariantList& stored);
+QVariantList keptHardware(const QVariantList& read, const QVariantList& stored);
 
 /// Eight "0" or "1", bit 7 first; Null and 0 show "00000000".
 QString bits(const QVariant& stored);
@@ -62,8 +68,9 @@ std::optional<int> bitsValue(const QString& cell);
 /// "V" and the hexadecimal digits of a 16-bit value with a "." before the
 /// last two: V0.05, V0.12, V1.05, V23.45; "" for a value of more digits.
 QString version(int value);
-/// The value of a version cell: a leading "V" and the first "." dropped,
-/// the rest read as one to four hexadecimal digits; none for anything else.
+/// The value of a version cell: its leading "V" and the first "." dropped,
+/// the rest read as one to four hexadecimal digits; none for anything else,
+/// a text without the "V" included.
 std::optional<int> versionValue(const QString& cell);
 
 /// The stored fields of the cell at `site` by the readers above, or the

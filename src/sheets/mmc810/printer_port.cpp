@@ -243,7 +243,7 @@ Result<void> savePrinterPort(SheetContext& context, int mmc, int, int group)
         QVariantList shownFrom;
         for (int i = 0; !adding && i < addresstexts::kOctets; ++i)
             shownFrom << table->value(first + i);
-        const QVariantList octets = addresstexts::keptOctets(shownFrom, typed);
+        const QVariantList octets = addresstexts::keptOctets(typed, shownFrom);
         for (int i = 0; i < addresstexts::kOctets; ++i)
             changed.append({first + i, octets.at(i)});
     }

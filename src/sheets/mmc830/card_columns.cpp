@@ -212,7 +212,7 @@ Result<Positioned> cellValues(SheetContext& context, int mmc, int r, int c, cons
         if (!typed)
             return typed.error();
         const QVariantList octets = addresstexts::keptOctets(
-            stored ? stored->mid(address.field, addresstexts::kOctets) : QVariantList(), *typed);
+            *typed, stored ? stored->mid(address.field, addresstexts::kOctets) : QVariantList());
         Positioned values;
         for (int i = 0; i < addresstexts::kOctets; ++i)
             values.append({address.field + i, octets.at(i)});

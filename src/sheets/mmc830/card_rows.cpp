@@ -283,7 +283,7 @@ Result<Positioned> cell8311(SheetContext& context, int mmc, int r, int c, const 
         if (!typed)
             return typed.error();
         const QVariantList octets = addresstexts::keptOctets(
-            stored ? stored->mid(first, addresstexts::kOctets) : QVariantList(), *typed);
+            *typed, stored ? stored->mid(first, addresstexts::kOctets) : QVariantList());
         Positioned values;
         for (int i = 0; i < addresstexts::kOctets; ++i)
             values.append({first + i, octets.at(i)});

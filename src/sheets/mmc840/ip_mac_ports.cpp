@@ -220,8 +220,8 @@ Result<void> saveIpMacPorts(SheetContext& context, int mmc, int, int)
                     return code.error();
                 fields.put(values, number.field, *code);
             }
-            if (auto put =
-                    putAddresses(context, mmc, row, kIpMacPortsAddresses, writes, fields, values);
+            if (auto put = putAddresses(context, mmc, row, kIpMacPortsAddresses, record, writes,
+                                        fields, values);
                 !put)
                 return put;
             if (writes.wanted(kIpMacPortsValueCol)) {

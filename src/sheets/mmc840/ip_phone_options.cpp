@@ -39,7 +39,7 @@ constexpr int kValueColA = 1;
 constexpr int kValueColB = 2;
 constexpr int kLastWordField = 9;
 constexpr int kIpPhoneOptionsHighestByte = 254; // 255 marks an empty byte
-constexpr int kHighestWord = 32766; // 32767 marks an empty word
+constexpr int kHighestWord = 32766;             // 32767 marks an empty word
 constexpr int kIpPhoneOptionsListSize = 10;
 constexpr int kIpPhoneOptionsTextBytes = 8;
 constexpr int kNotVersionText = 9563;
@@ -407,12 +407,23 @@ private:
         OptionRow number = option;
         number.kind = Kind::Number;
         for (int row = option.first; row <= option.last; ++row) {
-            if (!both)
-                m_fields.insert(fieldOf(option, row), 0);
-            else if (auto put = putRow(number, row); !put)
-                return put;
+            if (both) {
+                if (auto put = putRow(number, row); !put)
+                    return put;
+            } else {
+                m_fields.insert(fieldOf(option, row), blankShownBlank(row) ? QVariant() : 0);
+            }
         }
         return {};
+    }
+
+    // A cell shown blank for a table without a record and left so: the
+    // record the save adds for another cell holds no value in its field,
+    // which shows blank again (a blank typed stores the row's blank value).
+    bool blankShownBlank(int row) const
+    {
+        return shownfields::keptWithoutRecord(m_grid, row, m_col) &&
+               storedvalue::isBlank(cell(row));
     }
 
     Result<void> putRow(const OptionRow& option, int row)
@@ -437,7 +448,7 @@ private:
             return {};
         }
         if (storedvalue::isBlank(text)) {
-            m_fields.insert(field, blankOf(option));
+            m_fields.insert(field, blankShownBlank(row) ? QVariant() : blankOf(option));
             return {};
         }
         auto value = valueOf(option, field, row, text.trimmed());

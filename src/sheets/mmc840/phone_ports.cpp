@@ -198,8 +198,8 @@ Result<void> savePhonePorts(SheetContext& context, int mmc, int, int)
         [&](const portsheet::TableFields& fields, int row, const QVariantList* record,
             dao::FieldValues& values) -> Result<void> {
             const RowWrites writes(grid, row, record);
-            if (auto put =
-                    putAddresses(context, mmc, row, kPhonePortsAddresses, writes, fields, values);
+            if (auto put = putAddresses(context, mmc, row, kPhonePortsAddresses, record, writes,
+                                        fields, values);
                 !put)
                 return put;
             for (int i = 0; i < 2; ++i)

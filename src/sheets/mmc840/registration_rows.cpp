@@ -50,24 +50,30 @@ QString hardwareOf(const QVariantList* record, int first)
 }
 
 Result<void> putAddresses(SheetContext& context, int mmc, int row, const AddressCells& cells,
-                          const RowWrites& writes, const portsheet::TableFields& fields,
-                          dao::FieldValues& values)
+                          const QVariantList* record, const RowWrites& writes,
+                          const portsheet::TableFields& fields, dao::FieldValues& values)
 {
     if (writes.wanted(cells.addressCol)) {
         auto address = addresstexts::storedOctets(
             context.state, portsheet::siteOf(context, mmc, row, cells.addressCol));
         if (!address)
             return address.error();
-        for (int i = 0; i < address->size(); ++i)
-            fields.put(values, cells.addressField + i, address->at(i));
+        const QVariantList octets = addresstexts::keptOctets(
+            *address,
+            record ? fieldsOf(record, cells.addressField, addresstexts::kOctets) : QVariantList());
+        for (int i = 0; i < octets.size(); ++i)
+            fields.put(values, cells.addressField + i, octets.at(i));
     }
     if (writes.wanted(cells.hardwareCol)) {
         auto hardware = addresstexts::storedHardware(
             context.state, portsheet::siteOf(context, mmc, row, cells.hardwareCol));
         if (!hardware)
             return hardware.error();
-        for (int i = 0; i < hardware->size(); ++i)
-            fields.put(values, cells.hardwareField + i, hardware->at(i));
+        const QVariantList bytes = addresstexts::keptHardware(
+            *hardware, record ? fieldsOf(record, cells.hardwareField, addresstexts::kHardwareBytes)
+                              : QVariantList());
+        for (int i = 0; i < bytes.size(); ++i)
+            fields.put(values, cells.hardwareField + i, bytes.at(i));
     }
     return {};
 }

@@ -72,10 +72,11 @@ private:
 };
 
 /// The address and hardware-address cells of a row that `writes` wants
-/// into their fields, or the save's refusal naming the cell.
+/// into their fields, each octet or byte typed as `record` (null for none)
+/// showed it kept as stored; or the save's refusal naming the cell.
 Result<void> putAddresses(SheetContext& context, int mmc, int row, const AddressCells& cells,
-                          const RowWrites& writes, const portsheet::TableFields& fields,
-                          dao::FieldValues& values);
+                          const QVariantList* record, const RowWrites& writes,
+                          const portsheet::TableFields& fields, dao::FieldValues& values);
 
 /// Writes, in port order, each record of the MMC's table and each port the
 /// sheet lists without one (a null record: the values the sheet shows for

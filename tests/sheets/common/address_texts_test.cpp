@@ -187,6 +187,9 @@ void AddressTextsTest::stored_data()
     QTest::newRow("bare V refused") << "version"
                                     << "V"
                                     << "refused";
+    QTest::newRow("digits without V refused") << "version"
+                                              << "100"
+                                              << "refused";
 }
 
 void AddressTextsTest::stored()

@@ -10,6 +10,7 @@
 
 #include <QPoint>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
@@ -22,18 +23,32 @@ struct Shown
     int rows = 0;
     int cols = 0;
     QStringList cells;
+    // Columns of width 0: their cells show nothing, and may keep a text
+    // another page of the window wrote (8480's other list).
+    QSet<int> hidden;
+    // Whether a cell of a column hidden on both sides is compared too: a
+    // sheet opened again afresh is compared by what it shows.
+    enum class Hidden
+    {
+        Compared,
+        Passed,
+    };
 
     explicit Shown(const Grid& grid) : rows(grid.Rows()), cols(grid.Cols())
     {
         for (int row = 0; row < rows; ++row)
             for (int col = 0; col < cols; ++col)
                 cells << grid.TextMatrix(row, col);
+        for (int col = 0; col < cols; ++col)
+            if (grid.ColWidth(col) == 0)
+                hidden.insert(col);
     }
     QString at(int row, int col) const { return cells.value(row * cols + col); }
 
     // The first cell other than (row, col) that differs from `other`, said;
     // empty when there is none.
-    QString firstOtherDifference(const Shown& other, int row, int col) const
+    QString firstOtherDifference(const Shown& other, int row, int col,
+                                 Hidden hiddenCells = Hidden::Compared) const
     {
         if (rows != other.rows || cols != other.cols)
             return QStringLiteral("%1 x %2 cells, were %3 x %4")
@@ -43,7 +58,9 @@ struct Shown
                 .arg(cols);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c)
-                if ((r != row || c != col) && at(r, c) != other.at(r, c))
+                if ((r != row || c != col) && at(r, c) != other.at(r, c) &&
+                    !(hiddenCells == Hidden::Passed && hidden.contains(c) &&
+                      other.hidden.contains(c)))
                     return QStringLiteral("row %1 column %2 shows \"%3\", was \"%4\"")
                         .arg(r)
                         .arg(c)
@@ -415,6 +432,54 @@ inline QString recordNotAlike(const QList<TableChange>& changes, dao::Database& 
         }
     }
     return {};
+}
+
+// Cells of a row without a record that show otherwise once a change of
+// another cell of the row gives it one: the record shows what it holds
+// where the row without one showed blank. Each with the reason, a fact of
+// how the sheet shows a record.
+struct CellsShownOnceWritten
+{
+    int mmc;
+    QList<int> cols;
+    const char* reason;
+};
+
+inline const QList<CellsShownOnceWritten> kCellsShownOnceWritten = {
+    {840,
+     {3},
+     "a port's record shows its hardware address, twelve F digits for the six empty bytes a "
+     "blank cell stores; a port without one shows it blank"},
+    {840,
+     {14},
+     "a port's record shows its phone's version, Disconnect for the empty bytes a blank cell "
+     "stores; a port without one shows it blank"},
+    {846,
+     {9},
+     "a port's record shows its hardware address, twelve F digits for the six empty bytes a "
+     "blank cell stores; a port without one shows it blank"},
+    {846,
+     {13},
+     "a port's record shows its 32-bit number, 0 for a blank cell; a port without one "
+     "shows it blank"},
+    {852,
+     {1, 2},
+     "a record shows item word 0 for a code of no value; a row the layout gives over an empty "
+     "table shows both codes blank"},
+};
+
+// `expected` with the cells of `row` listed above for `mmc` (but `col`'s,
+// the changed one) as `reopened` shows them.
+inline void takeCellsShownOnceWritten(Shown& expected, const Shown& reopened, int mmc, int row,
+                                      int col)
+{
+    if (expected.rows != reopened.rows || expected.cols != reopened.cols)
+        return;
+    for (const CellsShownOnceWritten& listed : kCellsShownOnceWritten)
+        if (listed.mmc == mmc)
+            for (const int other : listed.cols)
+                if (other != col && other < expected.cols)
+                    expected.cells[row * expected.cols + other] = reopened.at(row, other);
 }
 
 // Sheets whose save closes the list up, each with the reason: an entry

@@ -33,10 +33,7 @@ const QList<ListedSheet> kNotReachedYet = notReachedYet(
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
-const QList<ListedSheet> kNotYetMended = {
-    {840, "kind 30: \"STANDARD\" cut: no table changed"},
-    {846, "kind 30: \"OFF\" cut: no table changed"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // Sheets whose save does more with a cut than empty its cell, as the
 // program means it: passed over, each with the reason. (Lists whose save
@@ -96,6 +93,9 @@ struct Moved
     int col = 0;
     QString text;
     int pastedRow = -1;
+    // The fields the cut cell was shown from: an address cell stands for
+    // its four octets, which a cut empties together.
+    int fields = 1;
 
     QString name() const
     {
@@ -113,6 +113,9 @@ std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, const QP
 {
     Grid& grid = window.form().grdForm;
     Moved moved{at.y(), at.x(), grid.TextMatrix(at.y(), at.x()).trimmed(), -1};
+    if (const std::optional<QVariant> behind = grid.storedValue(moved.row, moved.col);
+        behind && behind->metaType() == QMetaType::fromType<QVariantList>())
+        moved.fields = std::max(1, int(behind->toList().size()));
     GridInput(grid).click(moved.row, moved.col);
     window.ExcutetbrChildFunction(SheetWindow::Cut);
     program.takeMessages();
@@ -219,8 +222,9 @@ int fieldsOfText(const QString& text)
 
 // Whether the changes of a save are those of the cut and the paste: at
 // most as many records as cells were changed (twice as many, alike, on a
-// sheet whose row is a pair of ports), and one field of one table in them
-// (the four octets of an address), or, where a sheet shows a record's
+// sheet whose row is a pair of ports), and the fields of one cell
+// (`fieldsACell`, one but for a cell shown from several, as the four octets
+// of an address) of one table in them, or, where a sheet shows a record's
 // fields down a column, the fields of both cells of one record.
 QString moreThanTheCells(const QList<TableChange>& changes, int cells, int fieldsACell,
                          bool rowOfAPair, dao::Database& db)
@@ -294,6 +298,12 @@ Outcome EveryCommandsTest::afterTheSave(int mmc, int position, const Moved& move
     const Shown reopened(again->form().grdForm);
     const QString cutNow = reopened.at(moved.row, moved.col).trimmed();
     Shown expected = onceSaved;
+    // A row the save gave a record shows it.
+    if (std::any_of(changes.cbegin(), changes.cend(),
+                    [](const TableChange& change) { return change.recordsCome > 0; }))
+        for (const int row : {moved.row, moved.pastedRow})
+            if (row >= 0)
+                takeCellsShownOnceWritten(expected, reopened, mmc, row, moved.col);
     if (moved.pastedRow >= 0 && isListed({&kRowShownOnceWritten}, mmc) &&
         expected.rows == reopened.rows && expected.cols == reopened.cols)
         for (int col = 0; col < expected.cols; ++col)
@@ -304,7 +314,7 @@ Outcome EveryCommandsTest::afterTheSave(int mmc, int position, const Moved& move
     if (other.isEmpty() && cutNow == moved.text && cellsStored(changes) < cells)
         return {{}, true};
     if (const QString more =
-            moreThanTheCells(changes, cells, fieldsOfText(moved.text),
+            moreThanTheCells(changes, cells, std::max(fieldsOfText(moved.text), moved.fields),
                              isListed({&kRowOfAPair}, mmc), m_program.state.gWorkDb);
         !more.isEmpty() && !isListed({&kOneCellChangesMore}, mmc))
         return {where + more};

@@ -123,18 +123,7 @@ const QList<ListedSheet> kChangedOtherwise = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed (kind and file, at the current version).
-const QList<ListedSheet> kNotYetMended = {
-    {841, "kind 1, new file: row 27 column 2 \"G.711 U\" -> \"G.711 A\": opened again, row 6 "
-          "column 2 shows \"0\", was \"\""},
-    {8480, "kind 34, file with gaps, entry IP Address: row 1 column 2 \"43.46.33.-32768\" -> "
-           "\"43.46.33.1\": opened again, row 1 column 3 shows \"\", was \"FFFF3A2D2E3B\""},
-    {852, "kind 1, new file: row 1 column 1 \"\" -> \"NONE\": opened again, row 1 column 2 "
-          "shows \"NONE\", was \"\""},
-    {840, "kind 2, new: row 1 column 2 \"\" -> \"111.111.111.111\": opened again, row 1 column 3 "
-          "shows \"FFFFFFFFFFFF\", was \"\""},
-    {846, "kind 10, new: row 1 column 2 \"OFF\" -> \"ON\": opened again, row 1 column 9 shows "
-          "\"FFFFFFFFFFFF\", was \"\""},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // Sheets whose empty table stands for default records that the first save
 // of a change writes, beside the changed cell's own, each with the reason.
@@ -508,6 +497,9 @@ const QList<ListedSheet> kNotYetReached = {
           "6 on a row with a record, column 18 on a row witho..."},
     {840, "kinds with 1: column 3 on a row without one, column 5 on a row with a record, column 11 "
           "on a row with a record, column 14 on a row with a..."},
+    {841, "every kind: column 2 on a row with a record and on one without: the rows tried first "
+          "are the versions, whose after-edit rule shows a typed text in the version's form "
+          "(\"G.711 U\" as \"VG..71\") that the save then refuses; three refusals end the page"},
     {846, "kinds with 9: column 2 on a row with a record, column 3 on a row with a record, column "
           "4 on a row with a record, column 5 on a row with a..."},
     {849, "kinds with 9: column 3 on a row with a record"},
@@ -769,13 +761,17 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
         return edit;
     const QString now = reopened.at(cell->row, cell->col).trimmed();
     const QString typed = zerosDropped ? withoutLeadingZero(cell->now) : cell->now;
+    // A row the save gave a record shows it.
+    Shown expected = zerosDropped ? withoutLeadingZeros(edited) : edited;
+    if (edit.record == RowRecord::None) {
+        if (isListed({&kRowShownOnceWritten}, at.mmc))
+            expected = withRowOf(expected, reopened, cell->row);
+        takeCellsShownOnceWritten(expected, reopened, at.mmc, cell->row, cell->col);
+    }
     if (now != typed && !(onAllEntry && isListed({&kAllEntryShownOtherwise}, at.mmc)))
         fault(at, where + QStringLiteral("opened again, the cell shows \"%1\"").arg(now));
-    else if (const QString other =
-                 (edit.record == RowRecord::None && isListed({&kRowShownOnceWritten}, at.mmc)
-                      ? withRowOf(edited, reopened, cell->row)
-                      : (zerosDropped ? withoutLeadingZeros(edited) : edited))
-                     .firstOtherDifference(reopened, cell->row, cell->col);
+    else if (const QString other = expected.firstOtherDifference(reopened, cell->row, cell->col,
+                                                                 Shown::Hidden::Passed);
              !other.isEmpty())
         fault(at, where + QStringLiteral("opened again, ") + other);
     return edit;

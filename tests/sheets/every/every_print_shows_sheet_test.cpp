@@ -24,10 +24,7 @@ const QList<ListedSheet> kPrintsOtherwise = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {840, "kind 9, offered: row 1 column 11 shows \"00011010\", not printed"},
-    {846, "kind 6, outside: row 1 column 14 shows \"None\", not printed"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 bool excepted(int mmc)
 {

@@ -49,6 +49,16 @@ inline const QList<CellsNotPrinted>& cellsNotPrinted()
         {703, kEvery, kEvery, 8, 13, "the second option group (fields 8 to 13) is not printed"},
         {830, 4, 4, kEvery, kEvery,
          "three addresses are printed: the fourth (row 4, fields 12 to 15) is not"},
+        {840, kEvery, kEvery, 9, 14,
+         "the fields of 2.06 on (16 to 24: two choices, the flags, the numbers and the version) "
+         "are not printed at any version"},
+        {846, kEvery, kEvery, 4, 5,
+         "the two small numbers print as stored, one less than the sheet shows them"},
+        {846, kEvery, kEvery, 6, 6, "choice C (field 5) is not printed"},
+        {846, kEvery, kEvery, 12, 12, "the third text (field 19) is not printed"},
+        {846, kEvery, kEvery, 14, 14,
+         "the state prints the word of the stored value, none for a value other than 0 and 1, "
+         "where the sheet shows the no-value text"},
         {835, 19, 20, kEvery, kEvery,
          "the TOS bits and retry rows (fields 18, 19) are not printed"},
         {837, 28, 28, kEvery, kEvery, "the session refresher row (field 64) has no print line"},

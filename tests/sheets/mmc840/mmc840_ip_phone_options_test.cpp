@@ -175,6 +175,8 @@ private slots:
     void typedCellsStored();
     void allBlank_data();
     void allBlank();
+    void oneRowOverEmptyTable_data();
+    void oneRowOverEmptyTable();
     void gates_data();
     void gates();
     void tableWithoutGainFields_data();
@@ -415,6 +417,42 @@ void Mmc841IpPhoneOptionsTest::allBlank()
         sheet.type(row, QString());
     QVERIFY_RESULT(sheet.save());
     QCOMPARE(sheet.storedRecords(), QStringList{storedOptions(fields)});
+}
+
+void Mmc841IpPhoneOptionsTest::oneRowOverEmptyTable_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("2.06 choice") << 206 << 27 << "G.711 A";
+    QTest::newRow("2.13 text") << 213 << 28 << "9000";
+    QTest::newRow("2.13 gain level") << 213 << 112 << "63";
+}
+
+void Mmc841IpPhoneOptionsTest::oneRowOverEmptyTable()
+{
+    // One row changed over a table without a record adds the record with
+    // what every other row showed: rows shown blank (row 6, the pair 85 and
+    // 86, the versions) stay blank once it is opened again.
+    QFETCH(int, version);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+
+    OptionsSheet& sheet = m_sheet(QString(), version, kGainKind);
+    sheet.show();
+    QStringList before;
+    for (int r = 1; r < sheet.grid().Rows(); ++r)
+        before << sheet.grid().TextMatrix(r, valueCol(version));
+    sheet.type(row, typed);
+    QVERIFY_RESULT(sheet.save());
+    QCOMPARE(sheet.storedRecords().size(), 1);
+    sheet.show();
+    before[row - 1] = typed;
+    QStringList after;
+    for (int r = 1; r < sheet.grid().Rows(); ++r)
+        after << sheet.grid().TextMatrix(r, valueCol(version));
+    QCOMPARE(after, before);
 }
 
 void Mmc841IpPhoneOptionsTest::gates_data()

@@ -143,6 +143,8 @@ private slots:
     void untouchedSaveWritesNothing();
     void oneEditWritesItsFields_data();
     void oneEditWritesItsFields();
+    void onePartOfAnAddressWritesThatPart_data();
+    void onePartOfAnAddressWritesThatPart();
     void printShowsShownPorts_data();
     void printShowsShownPorts();
 };
@@ -231,6 +233,48 @@ void Mmc840PortSavesTest::oneEditWritesItsFields()
     QCOMPARE(before.filter(QRegularExpression("^10\\|")).size(), 2);
     QCOMPARE(after.filter(QRegularExpression("^10\\|")).last(),
              before.filter(QRegularExpression("^10\\|")).last());
+}
+
+void Mmc840PortSavesTest::onePartOfAnAddressWritesThatPart_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("fields"); // the fields that change
+
+    // A Null octet shows 255 and a Null byte FF: typed again so, it stays
+    // Null, and the part typed otherwise is the one field written.
+    QTest::newRow("840 address, Null third octet")
+        << 840 << "201" << 2 << "10.1.255.8" << QList<int>{4};
+    QTest::newRow("840 hardware address, Null third byte")
+        << 840 << "201" << 3 << "00FFFF100103" << QList<int>{10};
+    QTest::newRow("846 address, Null third octet")
+        << 846 << "201" << 8 << "192.168.255.2" << QList<int>{10};
+    QTest::newRow("846 hardware address, Null bytes")
+        << 846 << "201" << 9 << "00FFFFFFFF0A" << QList<int>{16};
+    // An address of Nulls shows blank: 255s typed into it are stored.
+    QTest::newRow("846 address of Nulls")
+        << 846 << "203" << 8 << "255.255.255.255" << QList<int>{7, 8, 9, 10};
+}
+
+void Mmc840PortSavesTest::onePartOfAnAddressWritesThatPart()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, station);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, fields);
+
+    Mmc840Sheet sheet(gappedFile(mmc));
+    sheet.show(mmc);
+    const QStringList before = sheet.stored(mmc);
+    sheet.type(station, col, typed);
+    QVERIFY_RESULT(sheet.save(mmc));
+    const int port = sheet.grid().TextMatrix(sheet.rowOf(station), 0).toInt();
+    QCOMPARE(changedFields(before, sheet.stored(mmc)), (QMap<int, QList<int>>{{port, fields}}));
+    sheet.show(mmc);
+    QCOMPARE(sheet.grid().TextMatrix(sheet.rowOf(station), col), typed);
 }
 
 void Mmc840PortSavesTest::printShowsShownPorts_data()
