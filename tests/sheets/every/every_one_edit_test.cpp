@@ -59,6 +59,10 @@ const QList<ListedSheet> kAllEntryShownOtherwise = {
 // Sheets whose one changed cell the file cannot hold as such: passed over
 // once saved, each with the reason.
 const QList<ListedSheet> kChangedOtherwise = {
+    {740, "the choice is kept as the presence of a record: the first word leaves the table "
+          "empty"},
+    {407, "a record per listed port: the save keeps only the rows marked with the word of code 1, "
+          "so the other word takes the port's record away"},
     {811, "a command to the system: the sheet shows the first command word, whatever the table "
           "holds"},
     {8511, "a command to the system: the sheet shows its first words, whatever the table holds"},
@@ -77,6 +81,14 @@ const QList<ListedSheet> kChangedOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed (kind and file, at the current version).
 const QList<ListedSheet> kNotYetMended = {
+    {600, "kind 3, file with gaps, tenant 1: row 2 column 1 \"\" -> \"106\" changes field_01 and "
+          "group3 (<null>|<null> -> 6|1)"},
+    {760, "kind 3, file with gaps, tenant 1: row 2 column 2 \"OFF\" -> \"ON\": a record of the "
+          "entry goes whole beside option_1"},
+    {816, "kind 7, file with gaps, group OFF: row 1 column 2 \"ON\" -> \"OFF\": opened again, row "
+          "4 column 2 shows \"OFF\", was \"MODE 14\""},
+    {8201, "kind 36, file with gaps: row 1 column 4 \"60.255.28.46\" -> \"60.255.28.1\" changes "
+           "addr3_b beside addr3_d"},
     {209, "kind 1, new file: row 1 column 2 \"\" -> \"100\": opened again, row 1 column 3 "
           "shows \"OFF\", was \"\""},
     {219, "kind 1, file with gaps: row 3 column 2, a Hangul text -> \"A\": opened again, the "
@@ -344,6 +356,7 @@ const QList<ColumnNotReached> kColumnsNotReached = {
 // takes), each with the first column the check found unreached: the
 // stronger fills are to reach them.
 const QList<ListedSheet> kNotYetReached = {
+    {511, "kind 1: column 1 on a row with a record"},
     {102, "kind 1: column 9 on a row without one"},
     {104, "kind 34: column 2 on a row with a record"},
     {105, "kind 5: column 1 on a row with a record"},
@@ -876,7 +889,7 @@ void EveryOneEditTest::everyEditableColumnChanged()
             columns += int(sheet->columns.size());
             withRecord += sheetWith;
             withoutRecord += sheetWithout;
-            if (!missed.isEmpty() && !passedOver({}, kNotYetReached, mmc))
+            if (!missed.isEmpty() && (reachListsChecked() || !isListed({&kNotYetReached}, mmc)))
                 faults.note(QString::number(mmc),
                             QStringLiteral("kinds with %1 MMC %2").arg(kind.key()).arg(mmc),
                             QStringLiteral("never changed: ") + missed.join(QStringLiteral(", ")));

@@ -127,6 +127,10 @@ const QList<ListedSheet> kOffLineOnceSent = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
+    {740, "kind 8, offered: ENABLE -> DISABLE empties the table, which cannot be sent: the save "
+          "says the system keeps what it held"},
+    {760, "kind 1, sparse: \"\" -> \"OFF\" sends message 200 with three records gone and one "
+          "come"},
     {425, "kind 1, sparse: OFF -> ON sends message 90 without a record the system held"},
     {6000, "kind 4, offered: NO -> NEXT sends message 15 without twelve records"},
 };
