@@ -30,7 +30,10 @@ namespace everysheet {
 // and why.
 inline const QList<ListedSheet>& showsNoStoredRow()
 {
-    static const QList<ListedSheet> sheets = {};
+    static const QList<ListedSheet> sheets = {
+        {811, "a one-shot choice: the sheet never reads its table and always offers the word "
+              "of id 0"},
+    };
     return sheets;
 }
 
@@ -222,9 +225,11 @@ public:
             QList<int> sheets(counted.walked.begin(), counted.walked.end());
             std::sort(sheets.begin(), sheets.end());
             for (const int mmc : sheets)
-                if (!counted.reached.contains(mmc) && !isListed({&showsNoStoredRow()}, mmc) &&
-                    !(counted.offeredFills == 0 && isListed({&showsNullRecordAsNone()}, mmc)) &&
-                    !isListed(listed, mmc))
+                if (!counted.reached.contains(mmc) &&
+                    (reachListsChecked() ||
+                     (!isListed({&showsNoStoredRow()}, mmc) &&
+                      !(counted.offeredFills == 0 && isListed({&showsNullRecordAsNone()}, mmc)) &&
+                      !isListed(listed, mmc))))
                     missed << QStringLiteral("kind %1 MMC %2").arg(kind).arg(mmc);
         }
         return missed;

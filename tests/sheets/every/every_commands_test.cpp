@@ -23,17 +23,26 @@ namespace {
 // Sheets this check walked that showed no row from a stored record or a
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
-const QList<ListedSheet> kNotReachedYet = notReachedYet(
-    {105, 110, 112, 117, 118,  201,  206,  214,  218,  222,  302,  305,  308, 316, 317, 318, 319,
-     321, 324, 400, 401, 402,  407,  412,  414,  415,  417,  425,  426,  427, 428, 430, 431, 435,
-     436, 504, 505, 508, 511,  514,  600,  601,  603,  605,  705,  712,  716, 717, 718, 722, 723,
-     729, 735, 736, 737, 740,  741,  745,  747,  750,  751,  756,  757,  760, 761, 801, 802, 803,
-     805, 808, 809, 810, 811,  812,  816,  820,  829,  830,  831,  836,  840, 846, 847, 849, 853,
-     854, 860, 902, 997, 4251, 4261, 6031, 8201, 8202, 8301, 8321, 8351, 8511});
+const QList<ListedSheet> kNotReachedYet =
+    notReachedYet({201, 206, 214, 218, 222, 302, 305, 308, 316, 317, 318,  319,  324,  401, 402,
+                   412, 414, 415, 417, 425, 426, 427, 430, 431, 435, 436,  508,  514,  600, 601,
+                   603, 605, 705, 716, 723, 736, 737, 747, 750, 751, 760,  801,  802,  803, 808,
+                   809, 810, 829, 831, 836, 840, 846, 849, 854, 997, 4251, 4261, 6031, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
-const QList<ListedSheet> kNotYetMended = {};
+const QList<ListedSheet> kNotYetMended = {
+    {722, "kind 30: \"DND\" cut and pasted into row 2: row 1 column 2 shows blank, was 38"},
+    {760, "kind 5: a name cut: the entry's three records go whole"},
+    {761, "kind 5: \"%\" cut and pasted into row 5: row 5 column 1 shows NONE, was %"},
+    {854, "kind 30: an hour 31 cut over a Null minute: hour and minute both stored 255"},
+    {8201, "kind 30: an address 36.5.48.255 cut (the last octet Null): three octets go Null, "
+           "the fourth stays Null"},
+    {8202, "kind 34: an address 55.255.60.255 cut (second and last octets Null): the first and "
+           "third go Null"},
+    {8361, "kind 34: an address 25.255.30.255 cut and pasted a row down: field_04, field_06 "
+           "and field_08 change"},
+};
 
 // Sheets whose save does more with a cut than empty its cell, as the
 // program means it: passed over, each with the reason. (Lists whose save

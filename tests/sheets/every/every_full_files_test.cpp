@@ -146,6 +146,21 @@ void EveryFullFilesTest::coverageTellsRecordsCardsAndNothing_data()
     QTest::newRow("system timers, new file") << 1 << 500 << int(Fill::New) << none;
     QTest::newRow("card list by the cards, new file") << 1 << 821 << int(Fill::New) << card;
     QTest::newRow("program module by its card, new file") << 1 << 830 << int(Fill::New) << card;
+    // Records named by a port or tenant in a field of no key's name, or by
+    // a tenant or entry after a setting.
+    QTest::newRow("station options by the port in their first field")
+        << 1 << 110 << int(Fill::Offered) << record;
+    QTest::newRow("tenant values by the tenant in their first field")
+        << 1 << 508 << int(Fill::Offered) << record;
+    QTest::newRow("tenant stations by the tenant after them")
+        << 1 << 214 << int(Fill::Offered) << record;
+    QTest::newRow("tenant entries by the entry after a setting")
+        << 1 << 760 << int(Fill::Offered) << record;
+    // A one-record table holds a word an empty table does not show.
+    QTest::newRow("one choice kept as a record") << 1 << 740 << int(Fill::Offered) << record;
+    // The stations a list is kept for are marked as assigned.
+    QTest::newRow("station lists of the assigned stations")
+        << 1 << 117 << int(Fill::Offered) << record;
 }
 
 void EveryFullFilesTest::coverageTellsRecordsCardsAndNothing()

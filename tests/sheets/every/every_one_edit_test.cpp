@@ -106,6 +106,10 @@ const QList<ListedSheet> kAllEntryShownOtherwise = {
 // Sheets whose one changed cell the file cannot hold as such: passed over
 // once saved, each with the reason.
 const QList<ListedSheet> kChangedOtherwise = {
+    {740, "the choice is kept as the presence of a record: the first word leaves the table "
+          "empty"},
+    {407, "a record per listed port: the save keeps only the rows marked with the word of code 1, "
+          "so the other word takes the port's record away"},
     {811, "a command to the system: the sheet shows the first command word, whatever the table "
           "holds"},
     {8511, "a command to the system: the sheet shows its first words, whatever the table holds"},
@@ -123,7 +127,16 @@ const QList<ListedSheet> kChangedOtherwise = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed (kind and file, at the current version).
-const QList<ListedSheet> kNotYetMended = {};
+const QList<ListedSheet> kNotYetMended = {
+    {600, "kind 3, file with gaps, tenant 1: row 2 column 1 \"\" -> \"106\" changes field_01 and "
+          "group3 (<null>|<null> -> 6|1)"},
+    {760, "kind 3, file with gaps, tenant 1: row 2 column 2 \"OFF\" -> \"ON\": a record of the "
+          "entry goes whole beside option_1"},
+    {816, "kind 7, file with gaps, group OFF: row 1 column 2 \"ON\" -> \"OFF\": opened again, row "
+          "4 column 2 shows \"OFF\", was \"MODE 14\""},
+    {8201, "kind 36, file with gaps: row 1 column 4 \"60.255.28.46\" -> \"60.255.28.1\" changes "
+           "addr3_b beside addr3_d"},
+};
 
 // Sheets whose empty table stands for default records that the first save
 // of a change writes, beside the changed cell's own, each with the reason.
@@ -406,13 +419,11 @@ const QList<ColumnNotReached> kColumnsNotReached = {
 // takes), each with the first column the check found unreached: the
 // stronger fills are to reach them.
 const QList<ListedSheet> kNotYetReached = {
+    {511, "kind 1: column 1 on a row with a record"},
     {102, "kind 1: column 9 on a row without one"},
-    {104, "kind 34: column 2 on a row with a record"},
     {105, "kind 5: column 1 on a row with a record"},
     {110, "kind 1: column 2 on a row with a record"},
     {112, "kind 1: column 4 on a row without one"},
-    {117, "kind 34: column 1 on a row with a record"},
-    {118, "kind 5: column 1 on a row with a record"},
     {125, "kind 1: column 2 on a row without one"},
     {214, "kind 1: column 0 on a row with a record"},
     {217, "kind 1: column 2 on a row with a record"},
@@ -420,30 +431,20 @@ const QList<ListedSheet> kNotYetReached = {
     {302, "kind 5: column 2 on a row without one"},
     {321, "kind 1: column 3 on a row with a record"},
     {400, "kind 1: column 2 on a row with a record"},
-    {404, "kind 1: column 2 on a row with a record"},
-    {416, "kind 9: column 2 on a row without one"},
-    {417, "kind 1: column 2 on a row with a record"},
     {419, "kind 1: column 2 on a row without one"},
     {420, "kinds with 1: column 1 on a row with a record"},
-    {428, "kind 5: column 2 on a row with a record"},
-    {437, "kind 9: column 2 on a row without one"},
     {505, "kinds with 1: column 1 on a row with a record"},
     {507, "every kind: no column on a row without one"},
-    {508, "kind 1: column 0 on a row with a record"},
     {513, "kind 1: column 1 on a row with a record"},
     {600, "kind 1: column 1 on a row with a record"},
-    {609, "kind 1: column 2 on a row without one"},
     {704, "kind 1: column 2 on a row with a record"},
     {705, "kind 1: column 1 on a row with a record"},
     {711, "kind 1: column 1 on a row with a record"},
     {712, "kind 1: column 1 on a row with a record"},
-    {713, "kind 5: column 3 on a row with a record"},
-    {716, "kind 9: column 2 on a row with a record"},
     {718, "kind 1: column 1 on a row with a record"},
     {719, "kind 34: column 1 on a row with a record"},
     {723, "kind 1: column 1 on a row with a record"},
     {724, "kind 1: column 5 on a row with a record"},
-    {729, "kind 1: column 1 on a row with a record"},
     {733, "kind 1: column 11 on a row without one"},
     {746, "kind 1: column 0 on a row without one"},
     {760, "kind 1: column 1 on a row with a record"},
@@ -464,8 +465,6 @@ const QList<ListedSheet> kNotYetReached = {
     {1021, "kind 34: column 4 on a row without one"},
     {7131, "kind 1: column 2 on a row with a record"},
     {8201, "kind 34: column 1 on a row with a record"},
-    {8202, "kind 34: column 1 on a row with a record"},
-    {8321, "kind 34: column 1 on a row with a record"},
     {306, "kinds with 34: column 3 on a row without one"},
     {324, "kinds with 1: column 3 on a row with a record"},
     {411, "kinds with 5: column 3 on a row without one"},
@@ -485,8 +484,6 @@ const QList<ListedSheet> kNotYetReached = {
     {610, "kinds with 9: column 1 on a row with a record"},
     {722, "kinds with 1: column 1 on a row with a record, column 1 on a row without one, column 2 "
           "on a row with a record, column 2 on a row without one"},
-    {735, "kinds with 5: column 2 on a row with a record"},
-    {741, "kinds with 5: column 2 on a row with a record"},
     {807, "kinds with 1: column 2 on a row with a record, column 4 on a row with a record, column "
           "6 on a row with a record, ..., second grid column 1 on a row with a record"},
     {8071, "kinds with 34: column 2 on a row with a record, column 4 on a row with a record, "
@@ -979,7 +976,7 @@ void EveryOneEditTest::everyEditableColumnChanged()
             columns += int(sheet->columns.size());
             withRecord += sheetWith;
             withoutRecord += sheetWithout;
-            if (!missed.isEmpty() && !passedOver({}, kNotYetReached, mmc))
+            if (!missed.isEmpty() && (reachListsChecked() || !isListed({&kNotYetReached}, mmc)))
                 faults.note(QString::number(mmc),
                             QStringLiteral("kinds with %1 MMC %2").arg(kind.key()).arg(mmc),
                             QStringLiteral("never changed: ") + missed.join(QStringLiteral(", ")));

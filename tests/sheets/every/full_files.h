@@ -142,12 +142,15 @@ enum class FieldZeroKey
 inline FieldZeroKey fieldZeroKeyOf(int table)
 {
     static const QHash<int, FieldZeroKey> keys{
-        {119, FieldZeroKey::Port},   {120, FieldZeroKey::Port},
-        {125, FieldZeroKey::Port},   {300, FieldZeroKey::Port},
-        {316, FieldZeroKey::Port},   {616, FieldZeroKey::Port},
-        {822, FieldZeroKey::Port},   {2101, FieldZeroKey::Tenant},
-        {513, FieldZeroKey::Tenant}, {607, FieldZeroKey::Tenant},
-        {515, FieldZeroKey::Entry},  {4331, FieldZeroKey::EntryFrom300},
+        {110, FieldZeroKey::Port},          {119, FieldZeroKey::Port},
+        {120, FieldZeroKey::Port},          {125, FieldZeroKey::Port},
+        {300, FieldZeroKey::Port},          {316, FieldZeroKey::Port},
+        {400, FieldZeroKey::Port},          {409, FieldZeroKey::Port},
+        {417, FieldZeroKey::Port},          {616, FieldZeroKey::Port},
+        {822, FieldZeroKey::Port},          {2101, FieldZeroKey::Tenant},
+        {508, FieldZeroKey::Tenant},        {513, FieldZeroKey::Tenant},
+        {607, FieldZeroKey::Tenant},        {515, FieldZeroKey::Entry},
+        {4331, FieldZeroKey::EntryFrom300},
     };
     return keys.value(table, FieldZeroKey::None);
 }
@@ -525,14 +528,35 @@ public:
     FieldValues(Program& program, Fill fill, quint32 seed) : m_fill(fill), m_random(seed)
     {
         auto plan = program.state.gWorkDb.openQuery(
-            QStringLiteral("SELECT port_no, tenant1_no FROM \"724\" ORDER BY port_no"));
+            QStringLiteral("SELECT port_no, tenant1_no, device FROM \"724\" ORDER BY port_no"));
+        QSet<int> devices;
         for (; plan && !plan->isEOF(); plan->moveNext()) {
             m_ports << plan->value(0).toInt();
+            if (!devices.contains(plan->value(2).toInt())) {
+                devices.insert(plan->value(2).toInt());
+                m_firstPorts << plan->value(0).toInt();
+            }
             const QString station = plan->value(1).toString().trimmed();
             if (!station.isEmpty())
                 m_stations << station;
         }
         m_items = itemValues(program);
+        m_itemIds = itemIds(program);
+    }
+
+    // The ids of every MMC's item words, read once per run.
+    static const QHash<int, QSet<int>>& itemIds(Program& program)
+    {
+        static const QHash<int, QSet<int>> ids = [&program] {
+            QHash<int, QSet<int>> read;
+            auto items = program.state.gSheetInfoDb.openQuery(
+                QStringLiteral("SELECT mmc_no, text_id FROM item_english"));
+            for (; items && !items->isEOF(); items->moveNext())
+                if (!items->value(1).isNull())
+                    read[items->value(0).toInt()].insert(items->value(1).toInt());
+            return read;
+        }();
+        return ids;
     }
 
     // The stored ids of every MMC's item words, read once per run.
@@ -551,6 +575,9 @@ public:
     }
 
     const QList<int>& ports() const { return m_ports; }
+    // Whether the table keeps one record, no key naming it.
+    void setOneRecord(bool one) { m_oneRecord = one; }
+    const QList<int>& firstPortOfEachDevice() const { return m_firstPorts; }
 
     int below(int count) { return int(m_random() % quint32(std::max(count, 1))); }
 
@@ -586,6 +613,19 @@ private:
         // In order, so that the draws do not follow the hash's seed.
         QList<int> items = m_items.value(table).values();
         std::sort(items.begin(), items.end());
+        if (m_fill == Fill::Offered && m_oneRecord) {
+            // The one record of a table shows only what it holds: a word of
+            // the sheet's list other than its first, which an empty table
+            // shows as often as not.
+            QList<int> ids = m_itemIds.value(table).values();
+            std::sort(ids.begin(), ids.end());
+            QList<int> words;
+            for (const int id : std::as_const(ids))
+                if (id > ids.first() && id >= low && id <= high)
+                    words << id;
+            if (!words.isEmpty())
+                return words.at(below(int(words.size())));
+        }
         if (m_fill == Fill::Offered) {
             switch (below(8)) {
             case 0:
@@ -664,8 +704,11 @@ private:
     Fill m_fill;
     std::mt19937 m_random;
     QList<int> m_ports;
+    QList<int> m_firstPorts;
+    bool m_oneRecord = false;
     QStringList m_stations;
     QHash<int, QSet<int>> m_items;
+    QHash<int, QSet<int>> m_itemIds;
 };
 
 // Tables whose field_01 follows a tenant in field_00 as the group of the
@@ -695,28 +738,60 @@ inline int leadingKeyCount(const QString& table, const QList<dao::FieldDef>& fie
     return keys;
 }
 
-// The records of one table: one per key of its leading key columns (ports
-// of the plan, tenants 0 and 1, cabinets and slots of the kind, the first
-// entries of the other keys), or one record when it has none.
+// The positions of the columns that name a table's records: the leading
+// ones, and a tenant, entry, table side or class further on (214 and 600
+// keep their tenant after the stations, 760 its entry after a setting).
+inline QList<int> keyPositions(const QString& table, const QList<dao::FieldDef>& fields)
+{
+    const int leading = leadingKeyCount(table, fields);
+    QList<int> keys;
+    for (int k = 0; k < leading; ++k)
+        keys << k;
+    static const QSet<QString> later{"tenant_no", "entry_no", "spd_no", "msg_no",
+                                     "grp_no",    "in_out",   "rate",   "lcr_class"};
+    for (int k = leading; k < fields.size(); ++k)
+        if (later.contains(fields.at(k).name))
+            keys << k;
+    return keys;
+}
+
+// The records of one table: one per key of its key columns (ports of the
+// plan, tenants 0 and 1, cabinets and slots of the kind, the first entries
+// of the other keys), or one record when it has none.
 inline void fillTable(dao::Database& db, const QString& table, FieldValues& values)
 {
     auto fields = db.fields(table);
     QVERIFY_RESULT(fields);
     QList<QList<QVariant>> keyValues;
     const FieldZeroKey fieldZero = fieldZeroKeyOf(table.toInt());
-    const int keys = leadingKeyCount(table, *fields);
-    for (int k = 0; k < keys; ++k) {
-        const QString name = fields->at(k).name;
+    const QList<int> positions = keyPositions(table, *fields);
+    const int keys = int(positions.size());
+    for (const int position : positions) {
+        const QString name = fields->at(position).name;
         QList<QVariant> range;
-        const auto fieldRange = dao::integerRange(fields->at(k).type);
+        const auto fieldRange = dao::integerRange(fields->at(position).type);
         const bool fieldZeroAs = name == QLatin1String("field_00");
         if (name == QLatin1String("port_no") || name == QLatin1String("prt_port") ||
             (fieldZeroAs && fieldZero == FieldZeroKey::Port)) {
-            // Every port where the port is the only key, a sample otherwise.
+            // Every port where the port is the only key, a sample otherwise:
+            // the first port of each device, for the sheets that list the
+            // ports of one device, and ports spread over the plan.
             const QList<int>& ports = values.ports();
-            const int step = keys == 1 ? 1 : std::max<int>(1, int(ports.size()) / 6);
-            for (int i = 0; i < ports.size(); i += step)
-                range << ports.at(i);
+            if (keys == 1) {
+                for (const int port : ports)
+                    range << port;
+            } else {
+                QSet<int> sampled;
+                const int step = std::max<int>(1, int(ports.size()) / 6);
+                for (int i = 0; i < ports.size(); i += step)
+                    sampled.insert(ports.at(i));
+                for (const int port : values.firstPortOfEachDevice())
+                    sampled.insert(port);
+                QList<int> sorted(sampled.begin(), sampled.end());
+                std::sort(sorted.begin(), sorted.end());
+                for (const int port : std::as_const(sorted))
+                    range << port;
+            }
         } else if (name == QLatin1String("tenant_no") ||
                    (fieldZeroAs && fieldZero == FieldZeroKey::Tenant)) {
             range << 0 << 1;
@@ -741,6 +816,7 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
     }
     const int tableNumber = table.toInt();
     const int width = int(fields->size());
+    values.setOneRecord(keys == 0);
     // Many records to a statement: the values are drawn within their
     // fields' types, so they need no check on the way in.
     const int perStatement = std::max(1, 30000 / width);
@@ -759,9 +835,11 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
     };
     QList<int> at(keys, 0);
     for (;;) {
-        for (int i = 0; i < width; ++i)
-            bound << (i < keys ? keyValues.at(i).at(at.at(i))
+        for (int i = 0; i < width; ++i) {
+            const qsizetype key = positions.indexOf(i);
+            bound << (key >= 0 ? keyValues.at(key).at(at.at(key))
                                : values.valueOf(tableNumber, fields->at(i)));
+        }
         if (++pending == perStatement)
             flush();
         int k = keys - 1;
@@ -771,6 +849,17 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
             break;
     }
     flush();
+}
+
+// What one table's records make another sheet show, drawn apart by the
+// fill: the stations 117 and 118 keep lists for are those 611 and 612 mark
+// as assigned.
+inline void linkTables(dao::Database& db)
+{
+    for (const auto& [list, marks] : {std::pair{"117", "611"}, std::pair{"118", "612"}})
+        QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE \"%1\" SET assigned = 1 WHERE port_no IN "
+                                                 "(SELECT port_no FROM \"%2\")")
+                                      .arg(QLatin1String(marks), QLatin1String(list))));
 }
 
 inline void fillEveryTable(Program& program, Fill fill, int kind)
@@ -791,6 +880,8 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
         FieldValues values(program, fill, quint32(kind * 100003 + qHash(table) % 100000));
         fillTable(db, table, values);
     }
+    if (fill == Fill::Offered)
+        linkTables(db);
     QVERIFY_RESULT(transaction->commit());
 }
 
@@ -832,10 +923,13 @@ inline void thinTable(dao::Database& db, const QString& table)
         records << rowids->value(0).toLongLong();
     if (records.isEmpty())
         return;
-    // Spread over the records, so that no record is all Nulls.
+    // Spread over the records, so that no record is all Nulls; the one
+    // record of a table keeps every other field's value.
     int nullable = 0;
     for (int k = keys; k < fields->size(); ++k) {
         if (fields->at(k).required)
+            continue;
+        if (records.size() == 1 && (k - keys) % 2 == 0)
             continue;
         QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE rowid = ?")
                                       .arg(quoted, dao::quoteIdentifier(fields->at(k).name)),

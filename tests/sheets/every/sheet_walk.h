@@ -372,6 +372,14 @@ inline bool notYetMendedChecked()
     return qEnvironmentVariableIsSet("EVERY_SHEET_NO_LIST");
 }
 
+// EVERY_SHEET_NO_REACH_LIST set: the sheets listed as showing no stored
+// row, or as not reached yet (or their columns not), are held to it like
+// the rest, to see which of them a fill reaches now.
+inline bool reachListsChecked()
+{
+    return qEnvironmentVariableIsSet("EVERY_SHEET_NO_REACH_LIST");
+}
+
 inline bool isListed(std::initializer_list<const QList<ListedSheet>*> lists, int mmc)
 {
     for (const QList<ListedSheet>* list : lists)
