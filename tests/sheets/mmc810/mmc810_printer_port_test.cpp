@@ -74,52 +74,35 @@ void Mmc810PrinterPortTest::roundTrip_data()
     const QString port19 = "19|2|1|2|192|168|<null>|1|9100|45|1|66|10|1|4|0|2|1|1|1|1|60|7|8|9|10";
     const QString port21 =
         QStringLiteral("21|0|0|0|1|1|1|1|1|1|0|1|1|0|0|0|0|0|0|0|0|1|<null>|<null>|<null>|<null>");
+    // Port 19 as the file holds it, and as its sheet shows it.
+    const QString stored19 = kPort19.split(", ").join(u'|').replace("NULL", "<null>");
+    const QStringList shown19{"AUTO", "RAW", "LPR", "192.168.255.1", "9100",    "45",
+                              "ON",   "66",  "10",  "YES",           "19200",   "7",
+                              "EVEN", "YES", "2",   "XON/XOFF",      "LATIN-1", "60"};
     QTest::newRow("group 0: port 19, empty fields shown as the sheet says, saved when typed")
-        << 0 << QStringList{"AUTO", "RAW", "LPR", "192.168.255.1", "9100",    "45",
-                            "ON",   "66",  "10",  "YES",           "19200",   "7",
-                            "EVEN", "YES", "2",   "XON/XOFF",      "LATIN-1", "60"}
-        << QStringList{"1=AUTO", "4=192.168.255.1", "5=9100", "8=66", "18=60"}
+        << 0 << shown19 << QStringList{"1=AUTO", "4=192.168.255.1", "5=9100", "8=66", "18=60"}
         << QStringList{port19, port21};
     QTest::newRow("group 0: port 19 left as shown keeps its empty fields")
-        << 0 << QStringList{"AUTO", "RAW", "LPR", "192.168.255.1", "9100",    "45",
-                            "ON",   "66",  "10",  "YES",           "19200",   "7",
-                            "EVEN", "YES", "2",   "XON/XOFF",      "LATIN-1", "60"}
-        << QStringList{}
-        << QStringList{kPort19.split(", ").join(u'|').replace("NULL", "<null>"), port21};
+        << 0 << shown19 << QStringList{} << QStringList{stored19, port21};
     QTest::newRow("group 0: port 19, one octet typed: that octet alone, its Null beside kept")
-        << 0 << QStringList{"AUTO", "RAW", "LPR", "192.168.255.1", "9100",    "45",
-                            "ON",   "66",  "10",  "YES",           "19200",   "7",
-                            "EVEN", "YES", "2",   "XON/XOFF",      "LATIN-1", "60"}
-        << QStringList{"4=192.168.255.7"}
-        << QStringList{kPort19.split(", ")
-                           .join(u'|')
-                           .replace("NULL", "<null>")
-                           .replace("|168|<null>|1|", "|168|<null>|7|"),
-                       port21};
+        << 0 << shown19 << QStringList{"4=192.168.255.7"}
+        << QStringList{QString(stored19).replace("|168|<null>|1|", "|168|<null>|7|"), port21};
     QTest::newRow("group 0: port 19, the Null octet typed over")
-        << 0 << QStringList{"AUTO", "RAW", "LPR", "192.168.255.1", "9100",    "45",
-                            "ON",   "66",  "10",  "YES",           "19200",   "7",
-                            "EVEN", "YES", "2",   "XON/XOFF",      "LATIN-1", "60"}
-        << QStringList{"4=192.168.0.1"}
-        << QStringList{kPort19.split(", ")
-                           .join(u'|')
-                           .replace("NULL", "<null>")
-                           .replace("|168|<null>|1|", "|168|0|1|"),
-                       port21};
+        << 0 << shown19 << QStringList{"4=192.168.0.1"}
+        << QStringList{QString(stored19).replace("|168|<null>|1|", "|168|0|1|"), port21};
     QTest::newRow("group 2: port 21, an address typed, blank cells")
         << 2 << QStringList{"OFF", "NONE", "NONE", "1.1.1.1", "1",  "1", "OFF",  "1",     "1",
                             "NO",  "1200", "7",    "NONE",    "NO", "1", "NONE", "ASCII", "1"}
         << QStringList{"4= 10.0.0.1 ", "1=", "5=", "18=", "10=", "11=2400"}
-        << QStringList{kPort19.split(", ").join(u'|').replace("NULL", "<null>"),
+        << QStringList{stored19,
                        "21|2|0|0|10|0|0|1|9100|1|0|1|1|0|1|0|0|0|0|0|0|60|<null>|<null>|<null>|"
                        "<null>"};
     QTest::newRow("group 3: port 22 without a record shows defaults, typed over adds one")
         << 3 << m810::defaultsOf829() << QStringList{"1=" + m810::defaultsOf829().first()}
-        << QStringList{kPort19.split(", ").join(u'|').replace("NULL", "<null>"), port21,
+        << QStringList{stored19, port21,
                        "22|2|0|0|" + kNulls4 + "|9100|30|0|66|0|0|3|1|0|0|0|0|0|60|" + kNulls4};
     QTest::newRow("group 3: port 22 without a record left as shown adds none")
-        << 3 << m810::defaultsOf829() << QStringList{}
-        << QStringList{kPort19.split(", ").join(u'|').replace("NULL", "<null>"), port21};
+        << 3 << m810::defaultsOf829() << QStringList{} << QStringList{stored19, port21};
 }
 
 void Mmc810PrinterPortTest::roundTrip()
