@@ -1,10 +1,10 @@
 // The tenant entry lists. 760: per entry of the tenant a name of 10 bytes
-// and eight options; a row without a name is no entry, and the save keeps
-// each named row's entry number, so gaps stay. 761: per entry a type ("%"
-// for none), a value kept in hundredths and shown as "12.05" (as stored on
-// country 13) and a name of 10 bytes; the cells changed are saved over
-// their entries' records. Both print
-// tenants 1 and 2, 761 always its entries 0 to 7 as its sheet shows them.
+// and eight options; a row without a name is no entry. 761: per entry a
+// type ("%" for none), a value kept in hundredths and shown as "12.05" (as
+// stored on country 13) and a name of 10 bytes. Both save the cells
+// changed over their entries' records, so gaps stay and what the sheet does
+// not show is kept. Both print tenants 1 and 2, 761 always its entries 0 to
+// 7 as its sheet shows them.
 
 #include <cstdlib>
 
@@ -113,15 +113,20 @@ std::optional<int> valueOfCell(const QString& cell)
     return int(value);
 }
 
-// The code of an option or type cell: `blank` for a blank cell (or the
-// no-type word), the item id for an item word; none for another word.
+// The code of an option or type cell: 0 for a blank cell, the item id for
+// an item word, and for the no-type word, which no item carries, the code
+// it is shown for (none), so that it shows the same once stored; none for
+// another word.
 std::optional<int> codeOfCell(const AppState& state, dao::Recordset& items, const QString& cell,
                               const QString& noneWord = {})
 {
     const QString word = cell.trimmed();
-    if (word.isEmpty() || (!noneWord.isEmpty() && word == noneWord))
+    if (word.isEmpty())
         return 0;
-    return storedvalue::itemIdOf(state, items, word);
+    const std::optional<int> id = storedvalue::itemIdOf(state, items, word);
+    if (!id && !noneWord.isEmpty() && word == noneWord)
+        return EmptyByte;
+    return id;
 }
 
 } // namespace
@@ -165,38 +170,57 @@ Result<void> saveEntryNames(SheetContext& context, int mmc, int tenant, int)
         return storedvalue::noLookups(mmc);
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
-    // Entries left as shown: the tenant's records stay as stored, those the
-    // sheet does not list included.
-    if (keptcells::allKeptFrom(grid, kNameCol))
-        return {};
-    QList<keyedrecords::Positioned> records;
+    auto fields = portsheet::tableFields(state.gWorkDb, mmc);
+    if (!fields)
+        return fields.error();
+    auto entries = entriesOf(state.gWorkDb, mmc, tenant);
+    if (!entries)
+        return entries.error();
+    // The rows changed, each over its entry's record: rows left as shown,
+    // entries the rows do not reach (past them, without a number, a later
+    // record of an entry) and the field the sheet never writes stay as
+    // stored. A row without a name is no entry: a named entry whose name
+    // was emptied goes, a row never named stores nothing.
+    QList<tablewrites::MultiKeyedRecord> records;
+    QList<int> emptied;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const QString name = grid.TextMatrix(row, kNameCol);
-        if (storedvalue::isBlank(name))
+        if (keptcells::allKept(grid, row, row + 1, kNameCol, grid.Cols()))
             continue;
-        const auto keptName = keptcells::keptValue(grid, row, kNameCol);
-        keyedrecords::Positioned record{
-            {0, tenant},
-            {2, int(TextConv::leadingInteger(grid.TextMatrix(row, 0)))},
-            {kNameField760,
-             keptName ? *keptName : storedvalue::textForField(state, name, kNameBytes)}};
+        const int entry = int(TextConv::leadingInteger(grid.TextMatrix(row, 0)));
+        const QString name = grid.TextMatrix(row, kNameCol);
+        if (storedvalue::isBlank(name)) {
+            const auto found = entries->constFind(entry);
+            if (found != entries->cend() && !shownName(found->value(kNameField760)).isEmpty())
+                emptied.append(entry);
+            continue;
+        }
+        // A row without a record gets one holding what each of its cells
+        // shows: a blank option stores 0.
+        tablewrites::MultiKeyedRecord record{{tenant, entry}, {}, {}};
+        if (!keptcells::keptValue(grid, row, kNameCol))
+            fields->put(record.values, kNameField760,
+                        storedvalue::textForField(state, name, kNameBytes));
         for (int col = grid.FixedCols() + 1; col < grid.Cols(); ++col) {
-            if (const auto kept = keptcells::keptValue(grid, row, col)) {
-                record.append({col + kOptionFieldShift, *kept});
+            if (keptcells::keptValue(grid, row, col))
                 continue;
-            }
             const auto code = codeOfCell(state, *context.items, grid.TextMatrix(row, col));
             if (!code)
                 return saverefusal::refused(state, portsheet::siteOf(context, mmc, row, col),
                                             saverefusal::Reason::NotAWord);
-            record.append({col + kOptionFieldShift, *code});
+            fields->put(record.values, col + kOptionFieldShift, *code);
         }
-        records.append(record);
+        if (!record.values.isEmpty())
+            records.append(record);
     }
-    // By entry, so that field 1, which the sheet never writes, stays with
-    // its entry.
-    return keyedrecords::rewriteRecords(
-        state.gWorkDb, mmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records, {2});
+    const QString table = QString::number(mmc);
+    for (const int entry : std::as_const(emptied))
+        if (auto removed = state.gWorkDb.deleteRows(table, dao::Criteria()
+                                                               .eq(tenantrecords::kTenantNo, tenant)
+                                                               .eq(kTenantEntriesEntryNo, entry));
+            !removed)
+            return removed.error();
+    return tablewrites::updateOrAdd(state.gWorkDb, table, {fields->name(0), fields->name(2)},
+                                    records);
 }
 
 Result<void> printEntryNames(PrintFileContext& context, int mmc)

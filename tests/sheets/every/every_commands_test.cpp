@@ -33,8 +33,6 @@ const QList<ListedSheet> kNotReachedYet =
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
     {722, "kind 30: \"DND\" cut and pasted into row 2: row 1 column 2 shows blank, was 38"},
-    {760, "kind 5: a name cut: the entry's three records go whole"},
-    {761, "kind 5: \"%\" cut and pasted into row 5: row 5 column 1 shows NONE, was %"},
     {854, "kind 30: an hour 31 cut over a Null minute: hour and minute both stored 255"},
     {8201, "kind 30: an address 36.5.48.255 cut (the last octet Null): three octets go Null, "
            "the fourth stays Null"},
@@ -57,6 +55,8 @@ const QList<ListedSheet> kCutMovesEntries = {
            "incomplete, which is stored as no entry and shows three blank cells"},
     {420, "a blank station saves the tenant's record with empty codes, kinds and numbers 0 and no "
           "port, and a record without a port shows its values blank"},
+    {760, "a row without a name is no entry: a name cut takes its entry's record away, and the "
+          "row shows its options blank"},
 };
 
 // Sheets whose row without a record shows blank, and once a cell pasted

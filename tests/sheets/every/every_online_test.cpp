@@ -129,8 +129,6 @@ const QList<ListedSheet> kOffLineOnceSent = {
 const QList<ListedSheet> kNotYetMended = {
     {740, "kind 8, offered: ENABLE -> DISABLE empties the table, which cannot be sent: the save "
           "says the system keeps what it held"},
-    {760, "kind 1, sparse: \"\" -> \"OFF\" sends message 200 with three records gone and one "
-          "come"},
 };
 
 // The kinds the program takes on-line, with the system code the simulated

@@ -1,6 +1,7 @@
-// The tenant entry lists: 760's named entries with eight options, rows
-// without a name dropped and entry numbers kept; 761's type, value in
-// hundredths and name for every row; their per-tenant prints and their
+// The tenant entry lists: 760's named entries with eight options, a row
+// without a name no entry; 761's type, value in hundredths and name for
+// every row; both saving the cells changed over their entries' records and
+// keeping what the sheet does not show; their per-tenant prints and their
 // previews; and the cells every save of the family refuses.
 
 #include <QtTest>
@@ -66,19 +67,49 @@ void Mmc740EntryListsTest::namesRoundTrip_data()
         << QStringList{"0|0|0|home|0|0|0|0|0|0|0|0", "0|0|3|desk|0|0|1|0|0|0|0|0"}
         << QStringList{"0|home" + off8, blankEntry(1), blankEntry(2),
                        "3|desk|OFF|OFF|ON|OFF|OFF|OFF|OFF|OFF"};
-    // Entry 0, left as shown, keeps its stored name and options; entry 1's
-    // blank name hides its options and drops it; entry 9 has no row; tenant 2 is not touched; a
-    // long name is cut to 10 bytes.
-    QTest::newRow("records replaced")
+    // Entry 0, left as shown, keeps its stored name and options but the
+    // one changed; entry 1's blank name hides its options, and the name
+    // typed there writes its record over; entry 9 has no row and stays;
+    // tenant 2 is not touched; a long name is cut to 10 bytes.
+    QTest::newRow("changed rows written over their records")
         << recordRows(760, {"0, 0, 0, ' A ', 1, 255, NULL, 0, 0, 0, 0, 1",
                             "0, 0, 1, '  ', 1, 1, 1, 1, 1, 1, 1, 1",
                             "0, 0, 9, 'LOST', 0, 0, 0, 0, 0, 0, 0, 0",
                             "1, 0, 0, 'OTHER', 1, 1, 1, 1, 1, 1, 1, 1"})
         << QStringList{"3:1:twelve chars", "2:9:off"}
         << QStringList{"0|0|0| A |1|255|<null>|0|0|0|0|0", "0|0|1|twelve cha|0|0|0|0|0|0|0|0",
-                       "1|0|0|OTHER|1|1|1|1|1|1|1|1"}
+                       "0|0|9|LOST|0|0|0|0|0|0|0|0", "1|0|0|OTHER|1|1|1|1|1|1|1|1"}
         << QStringList{"0|A|ON|OFF|OFF|OFF|OFF|OFF|OFF|OFF", "1|twelve cha" + off8, blankEntry(2),
                        blankEntry(3)};
+    // What the sheet does not show stays whatever is changed: a second
+    // record of entry 0, a record without an entry number, one whose blank
+    // name hides it (entry 2), one past the rows, and the field the sheet
+    // never writes (field 1).
+    const QStringList unshown{
+        "0, 5, 0, 'TWIN', 1, 1, 1, 1, 1, 1, 1, 1", "0, 0, NULL, 'NONUM', 1, 1, 1, 1, 1, 1, 1, 1",
+        "0, 0, 2, '', 1, 1, 1, 1, 1, 1, 1, 1", "0, 0, 40, 'PAST', 1, 1, 1, 1, 1, 1, 1, 1"};
+    const QStringList unshownStored{"0|0|2||1|1|1|1|1|1|1|1", "0|0|40|PAST|1|1|1|1|1|1|1|1",
+                                    "0|0|<null>|NONUM|1|1|1|1|1|1|1|1",
+                                    "0|5|0|TWIN|1|1|1|1|1|1|1|1"};
+    QTest::newRow("one option changed")
+        << recordRows(760, QStringList{"0, 7, 0, 'DESK', 0, NULL, 255, 1, 0, 0, 0, 0"} + unshown)
+        << QStringList{"2:4:on"}
+        << sorted(QStringList{"0|7|0|DESK|0|<null>|1|1|0|0|0|0"} + unshownStored)
+        << QStringList{"0|DESK|OFF|OFF|ON|ON|OFF|OFF|OFF|OFF", blankEntry(1), blankEntry(2)};
+    // A row without a name is no entry: the name emptied takes the records
+    // of its entry away, its second one too, and nothing else.
+    QTest::newRow("a name emptied")
+        << recordRows(760, QStringList{"0, 7, 0, 'DESK', 0, NULL, 255, 1, 0, 0, 0, 0",
+                                       "1, 0, 0, 'OTHER', 1, 1, 1, 1, 1, 1, 1, 1"} +
+                               unshown)
+        << QStringList{"2:1:"}
+        << sorted(QStringList{"1|0|0|OTHER|1|1|1|1|1|1|1|1"} + unshownStored.mid(0, 3))
+        << QStringList{blankEntry(0), blankEntry(1), blankEntry(2)};
+    // Options of a row shown blank (no name) store nothing: its record
+    // stays as it was.
+    QTest::newRow("options of a row without a name")
+        << recordRows(760, unshown) << QStringList{"4:2:on", "3:5:off"} << unshownStored
+        << QStringList{"0|TWIN|ON|ON|ON|ON|ON|ON|ON|ON", blankEntry(1), blankEntry(2)};
 }
 
 void Mmc740EntryListsTest::namesRoundTrip()
@@ -126,7 +157,13 @@ void Mmc740EntryListsTest::valuesRoundTrip_data()
     QTest::newRow("typed values and names")
         << 1 << QString() << unsetValues(1)
         << QStringList{"1:2:12.05", "1:1:tax", "2:2:0.5", "2:3:a long name", "3:1:%"}
-        << QStringList{"0|255|1|5|a long nam", "0|1|0|1205|<null>", "0|0|2|<null>|<null>"};
+        << QStringList{"0|255|1|5|a long nam", "0|1|0|1205|<null>", "0|255|2|<null>|<null>"};
+    // "%", the word a type that is not set shows, stores no type: it shows
+    // "%" again, not the word of type 0.
+    QTest::newRow("no type over a type")
+        << 1 << recordRows(761, {"0, 1, 0, 5, 'A'", "0, 0, 1, 7, 'B'"})
+        << QStringList{"1|TAX|0.05|A", "2|NONE|0.07|B"} + unsetValues(3)
+        << QStringList{"1:1:%", "2:1:%"} << QStringList{"0|255|0|5|A", "0|255|1|7|B"};
     QTest::newRow("country 13 keeps the integer")
         << 13 << recordRows(761, {"0, 1, 0, 1205, 'A'"})
         << QStringList{"1|TAX|1205|A"} + unsetValues(2) << QStringList{"2:2:1250"}
