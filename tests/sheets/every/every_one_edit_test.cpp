@@ -410,6 +410,10 @@ const QList<ColumnNotReached> kColumnsNotReached = {
     {607, 7, RowRecord::None,
      "a destination beside no kind is stored as none, so it takes typing only beside its kind, "
      "and a group without a record shows no kind"},
+    {760, kEveryColumn, RowRecord::None,
+     "a row without a record shows no name, and its options take no typing while the name is "
+     "blank; a name typed sets the row's options to their first word, so no cell of such a row "
+     "changes alone"},
 };
 
 // Sheets whose editable columns the edits do not reach yet over the fills
