@@ -117,6 +117,9 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int, int)
     AppState& state = context.state;
     dao::Recordset& items = storedvalue::itemsOf(context);
     const Grid& grid = context.form.grdForm;
+    auto stored = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryListEntryNo);
+    if (!stored)
+        return stored.error();
     // Each row with a changed cell is written over its entry's record, the
     // fields of cells left as shown keeping their values (those the cells
     // cannot show included); rows left as shown, entries past the rows and
@@ -136,14 +139,21 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int, int)
             const int col = address + 2;
             const std::optional<QVariant> shownFrom = grid.storedValue(row, col);
             allKept = allKept && shownFrom;
-            Result<QVariantList> octets =
-                shownFrom && !storedvalue::isNoRecord(*shownFrom)
-                    ? Result<QVariantList>(shownFrom->toList())
-                    : addresstexts::storedOctets(state, {mmc, grid, row, col});
-            if (!octets)
-                return octets.error();
+            QVariantList octets;
+            if (shownFrom && !storedvalue::isNoRecord(*shownFrom)) {
+                octets = shownFrom->toList();
+            } else {
+                // A Null octet shows 255: typed back so it stays Null.
+                const Result<QVariantList> typed =
+                    addresstexts::storedOctets(state, {mmc, grid, row, col});
+                if (!typed)
+                    return typed.error();
+                const auto own = stored->constFind(row - 1);
+                octets = addresstexts::keptOctets(
+                    *typed, own == stored->cend() ? QVariantList() : octetsOf(*own, address));
+            }
             for (int i = 0; i < addresstexts::kOctets; ++i)
-                record.append({kFirstOctet + addresstexts::kOctets * address + i, octets->at(i)});
+                record.append({kFirstOctet + addresstexts::kOctets * address + i, octets.at(i)});
         }
         if (mmc == 8202 && kEntryListChoiceCol < grid.Cols()) {
             PositionedRow choice(grid, row);

@@ -212,8 +212,11 @@ Result<void> store(const Row& row, const saverefusal::Site& site,
         auto parts = addresstexts::storedOctets(lookups.state, site);
         if (!parts)
             return parts.error();
+        // A Null octet shows 255: typed back so it stays Null.
+        const QVariantList octets = addresstexts::keptOctets(
+            *parts, stored.values.mid(row.field, addresstexts::kOctets));
         for (int i = 0; i < addresstexts::kOctets; ++i)
-            fields.insert(row.field + i, parts->at(i));
+            fields.insert(row.field + i, octets.at(i));
         return {};
     }
     case Kind::Pair: {

@@ -126,8 +126,12 @@ Result<void> saveTimeList(SheetContext& context, int, int, int)
         const QString minute = grid.TextMatrix(row, kMinuteCol);
         const bool noHour = storedvalue::isBlank(hour);
         const bool noMinute = storedvalue::isBlank(minute);
+        // No time: a cell left as shown keeps what it stood for (a Null
+        // and 255 both say no time), so emptying one cell writes that field
+        // alone.
         if (noHour && noMinute) {
-            rows.append({{QStringLiteral("hour"), kNoTime}, {QStringLiteral("minute"), kNoTime}});
+            rows.append({{QStringLiteral("hour"), keptHour.value_or(QVariant(kNoTime))},
+                         {QStringLiteral("minute"), keptMinute.value_or(QVariant(kNoTime))}});
             continue;
         }
         // A typed number is checked before the blank of its row, so the

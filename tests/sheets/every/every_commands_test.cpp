@@ -31,16 +31,7 @@ const QList<ListedSheet> kNotReachedYet =
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
-const QList<ListedSheet> kNotYetMended = {
-    {722, "kind 30: \"DND\" cut and pasted into row 2: row 1 column 2 shows blank, was 38"},
-    {854, "kind 30: an hour 31 cut over a Null minute: hour and minute both stored 255"},
-    {8201, "kind 30: an address 36.5.48.255 cut (the last octet Null): three octets go Null, "
-           "the fourth stays Null"},
-    {8202, "kind 34: an address 55.255.60.255 cut (second and last octets Null): the first and "
-           "third go Null"},
-    {8361, "kind 34: an address 25.255.30.255 cut and pasted a row down: field_04, field_06 "
-           "and field_08 change"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // Sheets whose save does more with a cut than empty its cell, as the
 // program means it: passed over, each with the reason. (Lists whose save
@@ -53,6 +44,8 @@ const QList<ListedSheet> kCutMovesEntries = {
           "which is stored as no entry and shows three blank cells"},
     {1151, "an entry is stored from three cells (mark, hour, minute): one cut leaves it "
            "incomplete, which is stored as no entry and shows three blank cells"},
+    {722, "a key without a function shows no extension: a function cut leaves the key's "
+          "extension stored and its cell blank"},
     {420, "a blank station saves the tenant's record with empty codes, kinds and numbers 0 and no "
           "port, and a record without a port shows its values blank"},
     {760, "a row without a name is no entry: a name cut takes its entry's record away, and the "

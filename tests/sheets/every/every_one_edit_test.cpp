@@ -132,8 +132,6 @@ const QList<ListedSheet> kNotYetMended = {
           "group3 (<null>|<null> -> 6|1)"},
     {816, "kind 7, file with gaps, group OFF: row 1 column 2 \"ON\" -> \"OFF\": opened again, row "
           "4 column 2 shows \"OFF\", was \"MODE 14\""},
-    {8201, "kind 36, file with gaps: row 1 column 4 \"60.255.28.46\" -> \"60.255.28.1\" changes "
-           "addr3_b beside addr3_d"},
 };
 
 // Sheets whose empty table stands for default records that the first save

@@ -127,6 +127,22 @@ void Mmc810EntryListTest::roundTrip_data()
                        record8201(none, 2, {"", "", "", "", "", "1.2.3.4"})}
         << QStringList{"DFLT|n0|10.0.0.1|192.168.255.1||||", "NO.1|||172.16.0.254||||",
                        "NO.2|||||||1.2.3.4"};
+    // A Null octet typed back as the 255 it showed stays Null: an edit of
+    // one octet writes that octet alone. A cleared address is four Nulls.
+    QTest::newRow("8201 an octet typed over beside a Null one")
+        << 8201
+        << recordRows(8201, {"'v', 0, 7, 60, NULL, 28, 46, 1, 2, NULL, 4" +
+                             QString(", NULL").repeated(16)})
+        << QStringList{"DFLT|v|60.255.28.46|1.2.255.4||||", "NO.1|||||||", "NO.2|||||||"}
+        << QStringList{"1,2=60.255.28.1", "1,3="}
+        << QStringList{record8201("v", 0, {"60.<null>.28.1"}, "7")}
+        << QStringList{"DFLT|v|60.255.28.1|||||", "NO.1|||||||", "NO.2|||||||"};
+    QTest::newRow("8202 an octet typed over beside Null ones")
+        << 8202 << recordRows(8202, {"'a', 0, 0, 55, NULL, 60, NULL, 1, 0, 0"})
+        << QStringList{"DFLT|a|55.255.60.255|PRIMARY", "NO.1|||NONE", "NO.2|||NONE"}
+        << QStringList{"1,2=55.255.61.255"}
+        << QStringList{record8202("a", 0, "55.<null>.61.<null>", 1, {"0", "0", "0"})}
+        << QStringList{"DFLT|a|55.255.61.255|PRIMARY", "NO.1|||NONE", "NO.2|||NONE"};
     QTest::newRow("8202 a blank choice stores 0; a row left as shown gets no record")
         << 8202 << recordRows(8202, {"'a', 0, 0, 10, 0, 0, 1, 255, 0, 0"})
         << QStringList{"DFLT|a|10.0.0.1|NONE", "NO.1|||NONE", "NO.2|||NONE"}

@@ -106,27 +106,35 @@ void Mmc830GatekeeperOptionsTest::roundTrip()
 // Blank codes store their default as it stands, no offset taken off.
 void Mmc830GatekeeperOptionsTest::cells_data()
 {
+    QTest::addColumn<QString>("fields");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("row 11 blank, word default") << 11 << "" << 16 << "1";
-    QTest::newRow("row 1 blank") << 1 << "" << 0 << "0";
-    QTest::newRow("row 14 word") << 14 << "e164" << 19 << "2";
-    QTest::newRow("row 5 blank") << 5 << "" << 4 << "<null>|<null>|<null>|<null>";
-    QTest::newRow("row 7 address") << 7 << "172.16.0.254" << 9 << "172|16|0|254";
-    QTest::newRow("row 6 text of 34") << 6 << QString(34, u'A') << 8 << QString(34, u'A');
-    QTest::newRow("row 10 blank") << 10 << "" << 15 << "32767";
-    QTest::newRow("row 15 blank") << 15 << "" << 20 << "255";
+    QTest::newRow("row 11 blank, word default") << kFull << 11 << "" << 16 << "1";
+    QTest::newRow("row 1 blank") << kFull << 1 << "" << 0 << "0";
+    QTest::newRow("row 14 word") << kFull << 14 << "e164" << 19 << "2";
+    QTest::newRow("row 5 blank") << kFull << 5 << "" << 4 << "<null>|<null>|<null>|<null>";
+    QTest::newRow("row 7 address") << kFull << 7 << "172.16.0.254" << 9 << "172|16|0|254";
+    QTest::newRow("row 6 text of 34") << kFull << 6 << QString(34, u'A') << 8 << QString(34, u'A');
+    QTest::newRow("row 10 blank") << kFull << 10 << "" << 15 << "32767";
+    QTest::newRow("row 15 blank") << kFull << 15 << "" << 20 << "255";
+    // The Null octet shown as 255 and typed back so stays Null; the typed
+    // 255 of an octet that held a number is stored.
+    QTest::newRow("row 5 an octet beside a Null one")
+        << kEmpties << 5 << "192.255.1.11" << 4 << "192|<null>|1|11";
+    QTest::newRow("row 5 a typed 255 over a number")
+        << kEmpties << 5 << "192.255.255.10" << 4 << "192|<null>|255|10";
 }
 
 void Mmc830GatekeeperOptionsTest::cells()
 {
+    QFETCH(QString, fields);
     QFETCH(int, row);
     QFETCH(QString, typed);
     QFETCH(int, field);
     QFETCH(QString, stored);
-    Mmc830Sheet sheet(gatekeeperRecord(kFull), kKind);
+    Mmc830Sheet sheet(gatekeeperRecord(fields), kKind);
     sheet.show(kMmc);
     sheet.grid().setTextMatrix(row, 1, typed);
     QVERIFY_RESULT(sheet.save(kMmc));

@@ -57,7 +57,8 @@ void Mmc850TimeListTest::display()
 void Mmc850TimeListTest::save_data()
 {
     QTest::addColumn<QString>("rows");
-    QTest::addColumn<QStringList>("typed"); // per row "row|hour|minute"
+    // per row "row|hour|minute", or "row|hour" for the hour alone
+    QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QString>("refusal");
 
@@ -74,6 +75,13 @@ void Mmc850TimeListTest::save_data()
     QTest::newRow("records past the last row stay")
         << recordRows(854, {"1, 1", "2, 2", "3, 3", "4, 4", "5, 5", "255, 6"})
         << QStringList{"2|8|30"} << QStringList{"1|1", "8|30", "3|3", "4|4", "5|5", "255|6"} << "";
+    // The other cell, left as shown, keeps what it stood for.
+    QTest::newRow("an hour emptied beside a Null minute")
+        << recordRows(854, {"31, NULL", "50, NULL", "NULL, 255"}) << QStringList{"2|"}
+        << QStringList{"31|<null>", "255|<null>", "<null>|255"} << "";
+    QTest::newRow("an hour emptied beside a minute of no time")
+        << recordRows(854, {"6, 255", "NULL, NULL"}) << QStringList{"1| "}
+        << QStringList{"255|255", "<null>|<null>"} << "";
 
     const QStringList two{"9|5", "12|0"};
     QTest::newRow("an hour alone")
@@ -102,7 +110,8 @@ void Mmc850TimeListTest::save()
     for (const QString& edit : typed) {
         const QStringList cells = edit.split(u'|');
         sheet.grid().setTextMatrix(cells.at(0).toInt(), 1, cells.at(1));
-        sheet.grid().setTextMatrix(cells.at(0).toInt(), 2, cells.at(2));
+        if (cells.size() > 2)
+            sheet.grid().setTextMatrix(cells.at(0).toInt(), 2, cells.at(2));
     }
     const Result<void> saved = sheet.save(854);
     QCOMPARE(saved ? QString() : saved.error().message, refusal);
