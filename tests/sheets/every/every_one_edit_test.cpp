@@ -128,12 +128,8 @@ const QList<ListedSheet> kChangedOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed (kind and file, at the current version).
 const QList<ListedSheet> kNotYetMended = {
-    {600, "kind 3, file with gaps, tenant 1: row 2 column 1 \"\" -> \"106\" changes field_01 and "
-          "group3 (<null>|<null> -> 6|1)"},
     {760, "kind 3, file with gaps, tenant 1: row 2 column 2 \"OFF\" -> \"ON\": a record of the "
           "entry goes whole beside option_1"},
-    {816, "kind 7, file with gaps, group OFF: row 1 column 2 \"ON\" -> \"OFF\": opened again, row "
-          "4 column 2 shows \"OFF\", was \"MODE 14\""},
     {8201, "kind 36, file with gaps: row 1 column 4 \"60.255.28.46\" -> \"60.255.28.1\" changes "
            "addr3_b beside addr3_d"},
 };
