@@ -50,6 +50,7 @@ class StationListTest : public QObject
 private slots:
     void listShown_data();
     void listShown();
+    void kind17SaveFoundAgain_data();
     void kind17SaveFoundAgain();
     void oneEntryChangedWritesItsField_data();
     void oneEntryChangedWritesItsField();
@@ -93,15 +94,39 @@ void StationListTest::listShown()
     QCOMPARE(mmc600_station_list_test::values(sheet.grid()), values);
 }
 
+void StationListTest::kind17SaveFoundAgain_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("stored");
+
+    QTest::newRow("empty table") << QString() << "|"
+                                 << QStringList{"2|5|32767|32767|32767|32767|0|0"};
+    // group3 does not travel: a file from the system holds 0 there in both
+    // tenants' records. The save writes over the record shown, in its place.
+    const QString tenant2 = listRecord("3, 3, 32767, 32767, 32767, 32767", 1, 0);
+    QTest::newRow("from the system, tenant 1 first")
+        << listRecord("1, 4, 32767, 32767, 32767, 32767", 0, 0) + tenant2 << "201|"
+        << QStringList{"2|5|32767|32767|32767|32767|0|0", "3|3|32767|32767|32767|32767|1|0"};
+    QTest::newRow("from the system, tenant 2 first")
+        << tenant2 + listRecord("1, 4, 32767, 32767, 32767, 32767", 0, 1) << "203|203"
+        << QStringList{"2|5|32767|32767|32767|32767|1|0", "1|4|32767|32767|32767|32767|0|1"};
+}
+
 void StationListTest::kind17SaveFoundAgain()
 {
-    GroupSheet sheet(17, stationPlan());
+    QFETCH(QString, records);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, stored);
+
+    GroupSheet sheet(17, stationPlan() + records);
     sheet.show(600);
     QCOMPARE(sheet.grid().Rows(), 3);
+    QCOMPARE(values(sheet.grid()), shown);
     sheet.grid().setTextMatrix(1, 1, QStringLiteral("202"));
     sheet.grid().setTextMatrix(2, 1, QStringLiteral("2005"));
-    QVERIFY(sheet.save(600));
-    QCOMPARE(sheet.stored(600), QStringList{"2|5|32767|32767|32767|32767|0|0"});
+    QVERIFY_RESULT(sheet.save(600));
+    QCOMPARE(sheet.stored(600), stored);
 
     sheet.show(600);
     QCOMPARE(values(sheet.grid()), QStringLiteral("202|2005"));
