@@ -153,6 +153,12 @@ struct FieldsWrittenBeside
 };
 
 const QList<FieldsWrittenBeside> kFieldsWrittenBeside = {
+    {816,
+     QStringLiteral("816"),
+     {QStringLiteral("field_04"), QStringLiteral("field_05"), QStringLiteral("field_10")},
+     0,
+     "rows 4, 5 and 10 are always hidden and hold no choices: a save that writes stores 255 in "
+     "their fields where they hold another value"},
     {8351,
      QStringLiteral("8351"),
      {QStringLiteral("field_22"), QStringLiteral("field_23"), QStringLiteral("field_34"),
