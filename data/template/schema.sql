@@ -1061,7 +1061,7 @@ CREATE TABLE "515" (
 
 -- MMC 600: Station List; six stations a tenant as ports, then the tenant.
 -- group3 does not travel: the sheet of kinds 17 and 18 finds a tenant's
--- record by it, and the save writes the tenant into it.
+-- record by it, and a record the save adds names the tenant in it.
 CREATE TABLE "600" (
     "field_00" SHORT DEFAULT 32767, "field_01" SHORT DEFAULT 32767, "field_02" SHORT DEFAULT 32767,
     "field_03" SHORT DEFAULT 32767, "field_04" SHORT DEFAULT 32767, "field_05" SHORT DEFAULT 32767,

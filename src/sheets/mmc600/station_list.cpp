@@ -1,7 +1,8 @@
 // The station list 600: six stations a tenant (two on kinds 17 and 18, a
 // day and a night one), stored as ports. The save replaces the tenant's
-// record and writes the tenant into group3 too, which is what kinds 17 and
-// 18 find the record by.
+// record (on kinds 17 and 18 writes over the record shown); a record it
+// adds names the tenant in group3 too, which is what kinds 17 and 18 find
+// the record by.
 
 #include <optional>
 #include <system_error>
@@ -145,11 +146,24 @@ Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int)
     }
     if (!anyEdited)
         return {};
-    values.append({fields.at(kListTenantField).name, tenant});
-    values.append({kGroup3, tenant});
+    const QString tenantField = fields.at(kListTenantField).name;
+    // Kinds 17 and 18 show the first record whose group3 names the tenant
+    // (a file from the system holds 0 there in every record): the save
+    // writes over that record in its place, so that it is the one shown
+    // again, and leaves the records the sheet did not show as they are.
+    if (dayNightKind(state.gSystemKind))
+        return tablewrites::updateOrAdd(state.gWorkDb, kStationListTable, kGroup3,
+                                        {{tenant, values, {{tenantField, tenant}}}});
+    values.append({tenantField, tenant});
+    // group3 does not travel: the record shown keeps what it holds there, a
+    // new one names its tenant, which kinds 17 and 18 find it by.
+    QVariant group3 = tenant;
+    for (int field = 0; field < fields.size() && record.exists(); ++field)
+        if (fields.at(field).name == kGroup3)
+            group3 = record.value(field);
+    values.append({kGroup3, group3});
     return tablewrites::replaceRows(state.gWorkDb, kStationListTable,
-                                    dao::Criteria().eq(fields.at(kListTenantField).name, tenant),
-                                    {values});
+                                    dao::Criteria().eq(tenantField, tenant), {values});
 }
 
 Result<void> printStationList(PrintFileContext& context, int)

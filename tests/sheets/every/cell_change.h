@@ -26,8 +26,12 @@ struct Shown
     // Columns of width 0: their cells show nothing, and may keep a text
     // another page of the window wrote (8480's other list).
     QSet<int> hidden;
-    // Whether a cell of a column hidden on both sides is compared too: a
-    // sheet opened again afresh is compared by what it shows.
+    // Rows of height 0, alike: their fields a save may write as its rules
+    // say (816's rows 4, 5 and 10), while the window still holds the words
+    // it showed before.
+    QSet<int> hiddenRows;
+    // Whether a cell of a column or row hidden on both sides is compared
+    // too: a sheet opened again afresh is compared by what it shows.
     enum class Hidden
     {
         Compared,
@@ -42,6 +46,9 @@ struct Shown
         for (int col = 0; col < cols; ++col)
             if (grid.ColWidth(col) == 0)
                 hidden.insert(col);
+        for (int row = 0; row < rows; ++row)
+            if (grid.RowHeight(row) == 0)
+                hiddenRows.insert(row);
     }
     QString at(int row, int col) const { return cells.value(row * cols + col); }
 
@@ -59,8 +66,9 @@ struct Shown
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c)
                 if ((r != row || c != col) && at(r, c) != other.at(r, c) &&
-                    !(hiddenCells == Hidden::Passed && hidden.contains(c) &&
-                      other.hidden.contains(c)))
+                    !(hiddenCells == Hidden::Passed &&
+                      ((hidden.contains(c) && other.hidden.contains(c)) ||
+                       (hiddenRows.contains(r) && other.hiddenRows.contains(r)))))
                     return QStringLiteral("row %1 column %2 shows \"%3\", was \"%4\"")
                         .arg(r)
                         .arg(c)

@@ -127,12 +127,7 @@ const QList<ListedSheet> kChangedOtherwise = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed (kind and file, at the current version).
-const QList<ListedSheet> kNotYetMended = {
-    {600, "kind 3, file with gaps, tenant 1: row 2 column 1 \"\" -> \"106\" changes field_01 and "
-          "group3 (<null>|<null> -> 6|1)"},
-    {816, "kind 7, file with gaps, group OFF: row 1 column 2 \"ON\" -> \"OFF\": opened again, row "
-          "4 column 2 shows \"OFF\", was \"MODE 14\""},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // Sheets whose empty table stands for default records that the first save
 // of a change writes, beside the changed cell's own, each with the reason.
@@ -153,6 +148,12 @@ struct FieldsWrittenBeside
 };
 
 const QList<FieldsWrittenBeside> kFieldsWrittenBeside = {
+    {816,
+     QStringLiteral("816"),
+     {QStringLiteral("field_04"), QStringLiteral("field_05"), QStringLiteral("field_10")},
+     0,
+     "rows 4, 5 and 10 are always hidden and hold no choices: a save that writes stores 255 in "
+     "their fields where they hold another value"},
     {8351,
      QStringLiteral("8351"),
      {QStringLiteral("field_22"), QStringLiteral("field_23"), QStringLiteral("field_34"),

@@ -50,7 +50,10 @@ class StationListTest : public QObject
 private slots:
     void listShown_data();
     void listShown();
+    void kind17SaveFoundAgain_data();
     void kind17SaveFoundAgain();
+    void oneEntryChangedWritesItsField_data();
+    void oneEntryChangedWritesItsField();
     void tenant2Numbers();
     void unknownNumberRefused();
 
@@ -91,18 +94,79 @@ void StationListTest::listShown()
     QCOMPARE(mmc600_station_list_test::values(sheet.grid()), values);
 }
 
+void StationListTest::kind17SaveFoundAgain_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("stored");
+
+    QTest::newRow("empty table") << QString() << "|"
+                                 << QStringList{"2|5|32767|32767|32767|32767|0|0"};
+    // group3 does not travel: a file from the system holds 0 there in both
+    // tenants' records. The save writes over the record shown, in its place.
+    const QString tenant2 = listRecord("3, 3, 32767, 32767, 32767, 32767", 1, 0);
+    QTest::newRow("from the system, tenant 1 first")
+        << listRecord("1, 4, 32767, 32767, 32767, 32767", 0, 0) + tenant2 << "201|"
+        << QStringList{"2|5|32767|32767|32767|32767|0|0", "3|3|32767|32767|32767|32767|1|0"};
+    QTest::newRow("from the system, tenant 2 first")
+        << tenant2 + listRecord("1, 4, 32767, 32767, 32767, 32767", 0, 1) << "203|203"
+        << QStringList{"2|5|32767|32767|32767|32767|1|0", "1|4|32767|32767|32767|32767|0|1"};
+}
+
 void StationListTest::kind17SaveFoundAgain()
 {
-    GroupSheet sheet(17, stationPlan());
+    QFETCH(QString, records);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, stored);
+
+    GroupSheet sheet(17, stationPlan() + records);
     sheet.show(600);
     QCOMPARE(sheet.grid().Rows(), 3);
+    QCOMPARE(values(sheet.grid()), shown);
     sheet.grid().setTextMatrix(1, 1, QStringLiteral("202"));
     sheet.grid().setTextMatrix(2, 1, QStringLiteral("2005"));
-    QVERIFY(sheet.save(600));
-    QCOMPARE(sheet.stored(600), QStringList{"2|5|32767|32767|32767|32767|0|0"});
+    QVERIFY_RESULT(sheet.save(600));
+    QCOMPARE(sheet.stored(600), stored);
 
     sheet.show(600);
     QCOMPARE(values(sheet.grid()), QStringLiteral("202|2005"));
+}
+
+void StationListTest::oneEntryChangedWritesItsField_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<int>("tenant");
+    QTest::addColumn<QString>("saved");
+
+    // Row 2 typed 202 (port 2); the other entries shown, Nulls and the
+    // no-station 32767 included, and group3 stay as stored (kind 17 shows
+    // two entries and stores no station in the four others).
+    const QString gaps = QStringLiteral("INSERT INTO \"600\" VALUES (1, NULL, 3, NULL, 32767, "
+                                        "NULL, 1, NULL);\n");
+    QTest::newRow("tenant 2, group3 Null")
+        << 5 << gaps << 1 << "1|2|3|<null>|32767|<null>|1|<null>";
+    QTest::newRow("tenant 1, group3 naming tenant 2")
+        << 5 << listRecord("1, 32767, 4, 2, NULL, 5", 0, 1) << 0 << "1|2|4|2|<null>|5|0|1";
+    QTest::newRow("kind 17, the record group3 finds")
+        << 17 << listRecord("3, 1, 1, 1, 1, 1", 0, 0) << 0 << "3|2|32767|32767|32767|32767|0|0";
+    // A record the save adds names its tenant in group3.
+    QTest::newRow("tenant 2 without a record")
+        << 5 << QString() << 1 << "32767|2|32767|32767|32767|32767|1|1";
+}
+
+void StationListTest::oneEntryChangedWritesItsField()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, records);
+    QFETCH(int, tenant);
+    QFETCH(QString, saved);
+
+    GroupSheet sheet(kind, stationPlan() + records);
+    sheet.show(600, tenant);
+    sheet.grid().setTextMatrix(2, 1, tenant == 0 ? QStringLiteral("202") : QStringLiteral("2202"));
+    QVERIFY_RESULT(sheet.save(600, tenant));
+    QCOMPARE(sheet.stored(600), QStringList{saved});
 }
 
 void StationListTest::tenant2Numbers()
@@ -114,7 +178,7 @@ void StationListTest::tenant2Numbers()
     sheet.grid().setTextMatrix(4, 1, QStringLiteral("2202"));
     sheet.grid().setTextMatrix(1, 1, QString());
     QVERIFY(sheet.save(600, 1));
-    QCOMPARE(sheet.stored(600), QStringList{"32767|4|3|2|32767|32767|1|1"});
+    QCOMPARE(sheet.stored(600), QStringList{"32767|4|3|2|32767|32767|1|0"});
 }
 
 void StationListTest::unknownNumberRefused()
