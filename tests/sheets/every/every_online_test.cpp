@@ -127,8 +127,6 @@ const QList<ListedSheet> kOffLineOnceSent = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
-    {740, "kind 8, offered: ENABLE -> DISABLE empties the table, which cannot be sent: the save "
-          "says the system keeps what it held"},
     {760, "kind 1, sparse: \"\" -> \"OFF\" sends message 200 with three records gone and one "
           "come"},
 };
