@@ -205,6 +205,26 @@ inline QStringList valuesOfItsForm(const QString& was, const QStringList& said)
     return values;
 }
 
+// What the keys of cell (row, col) let in of `value` typed key by key, as
+// a technician types it: a character its rules drop never reaches the cell
+// (a version row takes digits alone). `value` itself where the cell opens
+// no plain text editor (a mask keeps its shape). The cell is left as it was.
+inline QString keyedValue(Grid& grid, int row, int col, const QString& value)
+{
+    GridInput input(grid);
+    input.click(row, col);
+    input.doubleClick(row, col);
+    QString keyed = value;
+    if (grid.isEditing() && grid.editorMask().isEmpty()) {
+        grid.setEditText(QString());
+        input.typeText(value);
+        if (grid.isEditing())
+            keyed = grid.EditText();
+    }
+    grid.cancelEdit();
+    return keyed;
+}
+
 inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, int col,
                                          const QStringList& stations, int& tries,
                                          bool formToo = false)
@@ -212,8 +232,17 @@ inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, 
     const QString was = grid.TextMatrix(row, col).trimmed();
     const Shown before(grid);
     QStringList values = offeredWords(grid, row, col, true);
-    if (values.isEmpty())
-        values = typedValues(grid, row, col, was, stations);
+    if (values.isEmpty()) {
+        // A typed value is what the cell's keys let in of it: a word of
+        // another row typed whole would reach a cell no technician's keys
+        // reach, and its after-edit rule would show it in a form of its own.
+        for (const QString& value : typedValues(grid, row, col, was, stations))
+            if (const QString keyed = keyedValue(grid, row, col, value).trimmed();
+                !keyed.isEmpty())
+                values << keyed;
+        values.removeDuplicates();
+        program.takeMessages();
+    }
     values.removeAll(was);
     // With `formToo`, values of the form a refusal asks for are tried too.
     if (formToo)
