@@ -80,6 +80,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9446, 'Nothing of it rea
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9447, 'What the save wrote is kept in %1. Once on-line again, open the sheet to see what the system holds.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9448, 'Read Back');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9572, '%1 holds no entries now, and a table without entries cannot be sent: the telephone system keeps what it held.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9740, 'On-line, this change of %1 would leave its table without entries, and a table without entries cannot be sent: the telephone system would keep what it holds.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9700, 'The telephone system drops the link once it has taken %1. Send it and go off-line?');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9701, 'The telephone system took %1 and dropped the link, as it does after this sheet: the program is off-line. Go on-line again to carry on.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9702, 'The link to the telephone system closed while %1 waited for your answer, and the sheet closed with it: the system may not hold its change.');

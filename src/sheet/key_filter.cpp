@@ -41,6 +41,10 @@ struct KeyRule
     };
     Kind kind = None;
     int most = 0;
+    // Whether the cell keeps the text typed: an address typed as twelve
+    // digits shows dotted, in up to fifteen characters, and is stored as
+    // its four octets, so the keys' count is no limit of what it shows.
+    bool keepsTyped = true;
 };
 
 constexpr KeyRule any()
@@ -54,6 +58,10 @@ constexpr KeyRule none()
 constexpr KeyRule digits(int most)
 {
     return {KeyRule::Digits, most};
+}
+constexpr KeyRule addressDigits(int most)
+{
+    return {KeyRule::Digits, most, false};
 }
 constexpr KeyRule bits(int most)
 {
@@ -222,7 +230,7 @@ KeyRule sheet841(int row)
     if (between(row, 1, 10))
         return digits(8);
     if (row == 21)
-        return digits(13);
+        return addressDigits(13);
     if (oneOf(row, {27, 41, 42, 49, 50, 52, 84}))
         return any();
     if (oneOf(row, {28, 34}))
@@ -426,7 +434,7 @@ void FilterKeyPressEdit(SheetContext& context, int mmc, int row, int col, const 
 std::optional<int> cellByteLimit(SheetContext& context, int row, int col)
 {
     if (const std::optional<KeyRule> rule = sheetRule(context, row, col)) {
-        if (rule->kind == KeyRule::Any || rule->kind == KeyRule::None)
+        if (rule->kind == KeyRule::Any || rule->kind == KeyRule::None || !rule->keepsTyped)
             return std::nullopt;
         return rule->most;
     }

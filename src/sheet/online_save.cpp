@@ -45,6 +45,7 @@ constexpr int kNothingWentText = 9446;
 constexpr int kKeptInText = 9447;
 constexpr int kReadBackTitle = 9448;
 constexpr int kEmptiedText = 9572;
+constexpr int kWouldEmptyText = 9740;
 constexpr int kOnlineSaveErrorTitle = 2301;
 // The sheets after which the system drops the link.
 constexpr int kDropsLinkQuestion = 9700;
@@ -83,6 +84,21 @@ QList<SheetWindow::TableOnLine> SheetWindow::tablesOnLine(int mmc)
         tables << TableOnLine{table, msgId, m_services.tableToSend(msgId, eventLogItemOf(table))};
     }
     return tables;
+}
+
+Result<void> SheetWindow::refuseEmptiedTables(const QList<TableOnLine>& tables)
+{
+    for (const TableOnLine& table : tables) {
+        // The event log without marks has nothing to clear.
+        if (table.table == kOnlineSaveEventLog || !table.before || table.before->isEmpty())
+            continue;
+        if (const auto now = m_services.tableToSend(table.msgId, eventLogItemOf(table.table));
+            now && now->isEmpty())
+            return Error{std::make_error_code(std::errc::operation_not_permitted),
+                         GetLangText(m_context.state, kWouldEmptyText)
+                             .arg(u'"' + sheetTitle() + u'"')};
+    }
+    return {};
 }
 
 void SheetWindow::uploadAfterSave(bool edited, const QList<TableOnLine>& tables)

@@ -158,7 +158,9 @@ bool SheetWindow::runSave(int mmc, int tenant, int group)
     // The dispatch may turn the number into a sub-sheet's; what is sent is
     // the window's own table.
     int savedMmc = mmc;
-    if (auto saved = SaveSheetForEachMMC(m_context, savedMmc, tenant, group); !saved) {
+    // On-line, a change the system cannot be sent is not stored either.
+    const auto sendable = [this, &tables] { return refuseEmptiedTables(tables); };
+    if (auto saved = SaveSheetForEachMMC(m_context, savedMmc, tenant, group, sendable); !saved) {
         wait.HideWaitMessage();
         reportSaveFailure(saved.error());
         return false;

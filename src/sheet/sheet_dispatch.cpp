@@ -176,7 +176,8 @@ void SetSheetForEachMMC(SheetContext& context, int mmc, int tenant, int group)
     context.window.shownTextsToll = textletters::ShownTexts(context.form.grdToll);
 }
 
-Result<void> SaveSheetForEachMMC(SheetContext& context, int& mmc, int tenant, int group)
+Result<void> SaveSheetForEachMMC(SheetContext& context, int& mmc, int tenant, int group,
+                                 const std::function<Result<void>()>& beforeCommit)
 {
     if (mmc == 845)
         mmc = group == 0 ? 8450 : 8451;
@@ -215,6 +216,9 @@ Result<void> SaveSheetForEachMMC(SheetContext& context, int& mmc, int tenant, in
         return tx.error();
     if (auto saved = family->save(context, mmc, tenant, group); !saved)
         return saved; // the transaction undoes what the family wrote
+    if (beforeCommit)
+        if (auto kept = beforeCommit(); !kept)
+            return kept;
     if (auto committed = tx->commit(); !committed)
         return committed;
     context.afterCommit.run();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/result.h"
 
 struct SheetContext;
@@ -17,8 +19,11 @@ void SetSheetForEachMMC(SheetContext& context, int mmc, int tenant, int group);
 /// undone and the error is given back. Once the transaction has committed,
 /// the steps the family left in the context's afterCommit run; a refused
 /// save or a failed commit drops them. 845 becomes 8450 or 8451 by the
-/// group index (in `mmc`).
-Result<void> SaveSheetForEachMMC(SheetContext& context, int& mmc, int tenant, int group);
+/// group index (in `mmc`). `beforeCommit`, when given, looks at what the
+/// family wrote before it is committed: its error undoes the save as a
+/// failing family does.
+Result<void> SaveSheetForEachMMC(SheetContext& context, int& mmc, int tenant, int group,
+                                 const std::function<Result<void>()>& beforeCommit = {});
 
 /// The key column the rows of a sheet are sorted by after its display
 /// (1 the station or entry column, 0 the port column); -1 when not sorted.

@@ -100,7 +100,13 @@ bool SheetWindow::askToSave(int mmc, int tenant, int group, bool bySaveCommand)
                 return false;
         } else {
             int savedMmc = mmc;
-            if (auto saved = SaveSheetForEachMMC(m_context, savedMmc, tenant, group); !saved) {
+            // Sent later, on Save or Close: what the system cannot be sent
+            // is not stored.
+            const QList<TableOnLine> tables =
+                m_context.state.gOnLine ? tablesOnLine(this->mmc()) : QList<TableOnLine>();
+            const auto sendable = [this, &tables] { return refuseEmptiedTables(tables); };
+            if (auto saved = SaveSheetForEachMMC(m_context, savedMmc, tenant, group, sendable);
+                !saved) {
                 reportSaveFailure(saved.error());
                 return false;
             }

@@ -151,6 +151,10 @@ private:
         std::optional<QByteArray> before;
     };
     QList<TableOnLine> tablesOnLine(int mmc);
+    /// Refuses, inside the save, a change that leaves one of `tables`
+    /// without the records it held: the link cannot send an empty table,
+    /// and the system would keep what the file no longer holds.
+    Result<void> refuseEmptiedTables(const QList<TableOnLine>& tables);
     int eventLogItemOf(int table) const;
     /// Sends the tables the save changed (all of them when an earlier save
     /// did not reach the system), and says what became of them.

@@ -89,7 +89,8 @@ struct SaveRig : OnlineRig
                                                    family);
         installUnsentSheets(h.services, h.state, h.workspace->info(), h.workspace->registry());
         // The texts that name the sheet, as the language table words them.
-        for (const int number : {9435, 9436, 9437, 9438, 9441, 9442, 9443, 9444, 9447, 9571, 9572})
+        for (const int number : {9435, 9436, 9437, 9438, 9441, 9442, 9443, 9444, 9447, 9571, 9572,
+                                 9740})
             h.state.gLangTexts.insert(number, 0, said(number, QStringLiteral("%1")));
     }
 
@@ -150,7 +151,7 @@ private slots:
     void silentSystemShowsTheAttemptsUntilCancel_data();
     void silentSystemShowsTheAttemptsUntilCancel();
     void linkClosingDuringASaveKeepsWhatItWrote();
-    void tableLeftEmptyIsNotSentAndSaysSo();
+    void changeThatEmptiesATableIsRefused();
 };
 
 void OnlineSavesTest::onlyWhatTheSaveChangedGoes_data()
@@ -361,9 +362,11 @@ void OnlineSavesTest::linkClosingDuringASaveKeepsWhatItWrote()
     QCOMPARE(rig.h.messages(), QStringList());
 }
 
-// A table without records cannot be sent: the system keeps what it held,
-// and the technician hears so rather than that the sheet was sent.
-void OnlineSavesTest::tableLeftEmptyIsNotSentAndSaysSo()
+// A table without records cannot be sent: on-line, a change that leaves
+// the table without one is refused inside the save, naming the sheet, and
+// the file and the system keep what they held while the change stays on
+// the sheet. A value the table holds then goes as any other.
+void OnlineSavesTest::changeThatEmptiesATableIsRefused()
 {
     SaveRig rig(kLan);
     SheetWindow* window = rig.openAndType({QString()});
@@ -372,13 +375,23 @@ void OnlineSavesTest::tableLeftEmptyIsNotSentAndSaysSo()
 
     window->ExcutetbrChildFunction(SheetWindow::Save);
 
-    QCOMPARE(rig.h.messages(), QStringList{said(9572, kSheet)});
-    QCOMPARE(rig.h.ui.statuses, QStringList{text(9417)});
+    QCOMPARE(rig.h.messages(),
+             QStringList{text(2252) + QStringLiteral("\r\n") + said(9740, kSheet)});
+    QCOMPARE(SaveRig::storedPasscode(rig.h.state), QStringLiteral("1234"));
+    QCOMPARE(rig.h.ui.statuses, QStringList());
     QVERIFY(rig.system.engine().uploadHeaders.isEmpty());
     QCOMPARE(rig.system.config().tables.value(kPasscodeMsg).toHex(' '), kHeld.toHex(' '));
-    // Nothing a Save could send is left.
-    QVERIFY(window->edit().gSheetSent);
+    QVERIFY(window->edit().gSheetChanged);
+    QCOMPARE(window->form().grdForm.TextMatrix(1, 1), QString());
     QVERIFY(!rig.h.ui.wait.up);
+
+    typeInto(window->form().grdForm, 1, 1, QStringLiteral("5678"));
+    window->ExcutetbrChildFunction(SheetWindow::Save);
+
+    QCOMPARE(rig.h.messages(), QStringList());
+    QCOMPARE(rig.h.ui.statuses, QStringList{text(9431)});
+    QCOMPARE(rig.system.config().tables.value(kPasscodeMsg).toHex(' '), kChanged.toHex(' '));
+    QVERIFY(window->edit().gSheetSent);
 }
 
 VARNIK_TEST_MAIN(OnlineSavesTest)

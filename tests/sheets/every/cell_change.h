@@ -102,19 +102,23 @@ struct CellChange
 };
 
 // Values to type into a cell without a list that shows `was`: its last
-// digit or letter changed, what other rows of its column show, station
-// numbers of the plan the sheet does not show, then a few short values;
-// numbers alone where it shows a number.
+// digit, letter or flag changed, what other rows of its column show,
+// station numbers of the plan the sheet does not show, then a few short
+// values; numbers alone where it shows a number.
 inline QStringList typedValues(const Grid& grid, int row, int col, const QString& was,
                                const QStringList& stations)
 {
     bool number = false;
     (void)was.toLongLong(&number);
     QStringList values;
+    // Eight flags or more, as 0s and 1s, change one flag.
+    static const QRegularExpression flags(QStringLiteral("^[01]{8,}$"));
     if (!was.isEmpty()) {
         QString changed = was;
         const QChar last = changed.back();
-        if (last.isDigit())
+        if (flags.match(was).hasMatch())
+            changed.back() = last == u'1' ? u'0' : u'1';
+        else if (last.isDigit())
             changed.back() = last == u'9' ? u'8' : QChar(last.unicode() + 1);
         else
             changed.back() = last == u'A' ? u'B' : u'A';
@@ -213,6 +217,26 @@ inline QStringList valuesOfItsForm(const QString& was, const QStringList& said)
     return values;
 }
 
+// Whether the keys of cell (row, col) let `value` in whole, typed key by
+// key as a technician types it: a value with a character its rules drop
+// (a letter in a version row, which takes digits alone) never reaches the
+// cell as such. True where the cell opens no plain text editor (a mask
+// keeps its shape). The cell is left as it was.
+inline bool keysLetIn(Grid& grid, int row, int col, const QString& value)
+{
+    GridInput input(grid);
+    input.click(row, col);
+    input.doubleClick(row, col);
+    bool whole = true;
+    if (grid.isEditing() && grid.editorMask().isEmpty()) {
+        grid.setEditText(QString());
+        input.typeText(value);
+        whole = !grid.isEditing() || grid.EditText() == value;
+    }
+    grid.cancelEdit();
+    return whole;
+}
+
 inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, int col,
                                          const QStringList& stations, int& tries,
                                          bool formToo = false)
@@ -220,8 +244,15 @@ inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, 
     const QString was = grid.TextMatrix(row, col).trimmed();
     const Shown before(grid);
     QStringList values = offeredWords(grid, row, col, true);
-    if (values.isEmpty())
-        values = typedValues(grid, row, col, was, stations);
+    if (values.isEmpty()) {
+        // A typed value the cell's keys let in whole: a word of another
+        // row typed past them would reach a cell no technician's keys
+        // reach, and its after-edit rule would show it in a form of its own.
+        for (const QString& value : typedValues(grid, row, col, was, stations))
+            if (keysLetIn(grid, row, col, value))
+                values << value;
+        program.takeMessages();
+    }
     values.removeAll(was);
     // With `formToo`, values of the form a refusal asks for are tried too.
     if (formToo)

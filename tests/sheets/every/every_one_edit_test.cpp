@@ -495,9 +495,6 @@ const QList<ListedSheet> kNotYetReached = {
           "6 on a row with a record, column 18 on a row witho..."},
     {840, "kinds with 1: column 3 on a row without one, column 5 on a row with a record, column 11 "
           "on a row with a record, column 14 on a row with a..."},
-    {841, "every kind: column 2 on a row with a record and on one without: the rows tried first "
-          "are the versions, whose after-edit rule shows a typed text in the version's form "
-          "(\"G.711 U\" as \"VG..71\") that the save then refuses; three refusals end the page"},
     {846, "kinds with 9: column 2 on a row with a record, column 3 on a row with a record, column "
           "4 on a row with a record, column 5 on a row with a..."},
     {849, "kinds with 9: column 3 on a row with a record"},

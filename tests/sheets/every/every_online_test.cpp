@@ -94,8 +94,8 @@ const QList<ListedSheet> kChangedOtherwise = {
           "holds"},
     {115, "an entry is stored from three cells (mark, hour, minute): one typed alone stores "
           "nothing"},
-    {407, "a port marked to go leaves the table empty, and an empty table cannot be sent: the "
-          "save says so, and the system keeps its list"},
+    {407, "a port marked to go is dropped from the list: its row is gone when the sheet opens "
+          "again; the last one cannot go on-line, as a table without entries cannot be sent"},
     {731, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
     {752, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
     {753, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
@@ -126,10 +126,7 @@ const QList<ListedSheet> kOffLineOnceSent = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {740, "kind 8, offered: ENABLE -> DISABLE empties the table, which cannot be sent: the save "
-          "says the system keeps what it held"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // The kinds the program takes on-line, with the system code the simulated
 // system names each by.

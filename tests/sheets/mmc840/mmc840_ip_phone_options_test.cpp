@@ -173,6 +173,8 @@ private slots:
     void roundTrip();
     void typedCellsStored_data();
     void typedCellsStored();
+    void dottedAddressStored_data();
+    void dottedAddressStored();
     void allBlank_data();
     void allBlank();
     void oneRowOverEmptyTable_data();
@@ -387,6 +389,35 @@ void Mmc841IpPhoneOptionsTest::typedCellsStored()
     sheet.type(row, typed);
     QVERIFY_RESULT(sheet.save());
     QCOMPARE(sheet.storedRecords(), QStringList{storedOptions(changed(full, fields))});
+}
+
+// Row 21 takes an address as twelve digits and shows it dotted, in up to
+// fifteen characters: the save of the sheet's window, which holds each
+// cell's text to what its field takes, stores the four octets.
+void Mmc841IpPhoneOptionsTest::dottedAddressStored_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<Fields>("fields");
+
+    QTest::newRow("short") << "10.1.2.3" << Fields{{10, "10"}, {11, "1"}, {12, "2"}, {13, "3"}};
+    QTest::newRow("fifteen characters")
+        << "192.168.100.200" << Fields{{10, "192"}, {11, "168"}, {12, "100"}, {13, "200"}};
+}
+
+void Mmc841IpPhoneOptionsTest::dottedAddressStored()
+{
+    QFETCH(QString, shown);
+    QFETCH(Fields, fields);
+
+    OptionsSheet& sheet = m_sheet(options(recordB()), 213);
+    sheet.show();
+    // As the window names its sheet, for this case alone: the sheet is kept
+    // for the next cases.
+    sheet.form.txtMmc = QString::number(kMmc);
+    const auto unnamed = qScopeGuard([&sheet] { sheet.form.txtMmc.clear(); });
+    sheet.type(21, shown);
+    QVERIFY_RESULT(sheet.save());
+    QCOMPARE(sheet.storedRecords(), QStringList{storedOptions(changed(recordB(), fields))});
 }
 
 void Mmc841IpPhoneOptionsTest::allBlank_data()
