@@ -127,7 +127,10 @@ const QList<ListedSheet> kChangedOtherwise = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed (kind and file, at the current version).
-const QList<ListedSheet> kNotYetMended = {};
+const QList<ListedSheet> kNotYetMended = {
+    {711, "kind 3, sparse, tenant 1 picked in the window: row 2 column 1 \"43\" -> \"0\": a "
+          "record comes whole beside the changed one"},
+};
 
 // Sheets whose empty table stands for default records that the first save
 // of a change writes, beside the changed cell's own, each with the reason.
@@ -401,6 +404,9 @@ const QList<ColumnNotReached> kColumnsNotReached = {
     {303, 2, RowRecord::None, kNoFirstPort},
     {303, 3, RowRecord::None, kNoFirstPort},
     {303, 4, RowRecord::None, kNoFirstPort},
+    {816, kEveryColumn, RowRecord::None,
+     "an empty table puts the selector on its second entry, which locks every row: an edit there "
+     "moves the selector first, and the selector's save writes the whole record"},
     {801, kEveryColumn, RowRecord::Held,
      "a stored passcode shows masked, and a masked cell is not typed over"},
     {824, 2, RowRecord::None,
@@ -450,7 +456,6 @@ const QList<ListedSheet> kNotYetReached = {
     {746, "kind 1: column 0 on a row without one"},
     {760, "kind 1: column 1 on a row with a record"},
     {761, "kind 1: column 1 on a row with a record"},
-    {816, "kind 1: column 2 on a row without one"},
     {820, "kind 1: column 1 on a row with a record"},
     {822, "kind 1: column 3 on a row without one"},
     {826, "kind 1: column 1 on a row with a record"},
@@ -843,13 +848,16 @@ void EveryOneEditTest::editSheet(int position, int mmc, const FaultNote& fault)
                 if (!reach.columns.contains(page.key(col)))
                     reach.columns.insert(page.key(col), {});
         }
-        // The next column, turning from step to step, that an edit has not
+        // The next column, turning from visit to visit, that an edit has not
         // reached on a row with a record and on one without; on a page
         // that offers none, its first column that takes a change.
         std::optional<int> col;
         const QList<int>& columns = *page.columns;
+        // The turn is the page's own count of visits, so that each page
+        // turns through its columns however many pages the sheet has.
+        const int visit = step / int(pages.size());
         for (int i = 0; i < columns.size() && !col; ++i) {
-            const int candidate = columns.at((step + i) % columns.size());
+            const int candidate = columns.at((visit + i) % columns.size());
             if (!page.exhausted.contains(candidate) && !reach.columns[page.key(candidate)].whole())
                 col = candidate;
         }
