@@ -36,6 +36,9 @@ INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "po
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (27, 'KEY 16', 16, 2, NULL, 25, 1, kinds('1-8,30-37'));
 -- 28: 8 CO lines.
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (28, 'TRK 8', 8, 2, NULL, 7, 1, kinds('1-8,30-37'));
+-- 5: eight paging ports, whose eighth the port list lets be AA or MOH; the
+-- card settings sheets 736 and 737 list it, 736 while that port pages.
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (5, 'PAGE 8', 8, 2, NULL, 15, 1, kinds('1-8,30-37'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (29, 'VOIP CARD', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
 -- 40: paging, music and relays on fixed ports.
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (40, 'SVC 8', 8, 2, NULL, 255, 1, kinds('1-8,30-37'));
@@ -70,23 +73,27 @@ INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "po
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (49, 'T1/E1 B', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (50, 'ISDN 8', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (51, 'ALARM CARD', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+-- 20 and 45: the cards whose two options the card option sheet 751 keeps.
+-- They come with a download.
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (20, 'OPTION A', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (45, 'OPTION B', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
 
 -- Kinds 9 to 16.
 -- 0: the base board in slot 0, never chosen.
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (0, 'MAIN CPU', 18, NULL, NULL, 0, 2, kinds('9-16'));
 -- 3: slot 2: fixed door, paging and music ports.
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (3, 'SVC 10', 10, 2, NULL, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (3, 'SVC 10', 10, NULL, 2, 255, 2, kinds('9-16'));
 -- 4: slot 1.
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (4, 'STN 4', 4, 1, NULL, 0, 2, kinds('9-16'));
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (5, 'STN 8', 8, 3, NULL, 0, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (4, 'STN 4', 4, NULL, 1, 0, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (5, 'STN 8', 8, NULL, 3, 0, 2, kinds('9-16'));
 -- 6: slot 8 or 9.
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (6, 'STN 16', 16, 5, NULL, 0, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (6, 'STN 16', 16, NULL, 5, 0, 2, kinds('9-16'));
 -- 7: slot 9.
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (7, 'STN 30', 30, 4, NULL, 0, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (7, 'STN 30', 30, NULL, 4, 0, 2, kinds('9-16'));
 -- 13: 13 to 15: six fixed ports, the rest none.
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (13, 'LOOP 6', 6, 3, NULL, 255, 2, kinds('9-16'));
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (14, 'LOOP 6V', 6, 3, NULL, 255, 2, kinds('9-16'));
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (15, 'LOOP 6D', 6, 3, NULL, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (13, 'LOOP 6', 6, NULL, 3, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (14, 'LOOP 6V', 6, NULL, 3, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (15, 'LOOP 6D', 6, NULL, 3, 255, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (16, 'VOICE MAIL', 0, NULL, NULL, 255, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (17, 'MODEM CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (22, 'LAN CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
@@ -105,6 +112,12 @@ INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "po
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (36, 'T1/E1 B', 0, NULL, NULL, 255, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (37, 'ISDN 8', 0, NULL, NULL, 255, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (38, 'EXP CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
+-- 24 and 25: the cards of the card option sheet 751; 31 and 32: the VoIP
+-- cards of the sheets 831, 8311 and 836. They come with a download.
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (24, 'OPTION A', 0, NULL, NULL, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (25, 'OPTION B', 0, NULL, NULL, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (31, 'VOIP 8', 0, NULL, NULL, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (32, 'VOIP 16', 0, NULL, NULL, 255, 2, kinds('9-16'));
 
 -- Kinds 17 and 18: four fixed slots, card = slot number; their processors and the boards they report by codes of their own (38, 39, 100, 101) are named by the version sheet itself.
 -- 0: its four lines.

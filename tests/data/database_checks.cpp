@@ -679,6 +679,7 @@ QStringList cardsFitTheirSlots(Database& sheetInfo)
     SheetHooks hooks;
     SheetContext context{state, ui, form, data, info, registry, hooks};
     QSet<qint64> tooLarge;
+    QHash<int, QSet<QString>> offered;
     for (int kind = 1; kind <= 37; ++kind) {
         const int family = cardFamilyOf(kind);
         const int portFamily = kindPorts(kind).family;
@@ -698,6 +699,7 @@ QStringList cardsFitTheirSlots(Database& sheetInfo)
                 const int ports = slot.value(QStringLiteral("end")).toInt() -
                                   slot.value(QStringLiteral("start")).toInt() + 1;
                 for (const QString& name : offeredCards(context, cabinet, row)) {
+                    offered[family].insert(name);
                     Recordset card = info.rows(QStringLiteral("card_define"),
                                                dao::Criteria()
                                                    .eq(QStringLiteral("syskind"), family)
@@ -729,6 +731,22 @@ QStringList cardsFitTheirSlots(Database& sheetInfo)
                                     .arg(ports);
                 }
             }
+    }
+
+    // A card given a slot class is meant for the card layout: some slot of
+    // its family's kinds must offer it, by the class those slots read.
+    Recordset classed = tableRows(sheetInfo, QStringLiteral("card_define"));
+    for (classed.moveFirst(); !classed.isEOF(); classed.moveNext()) {
+        if (classed.value(QStringLiteral("kind")).isNull() &&
+            classed.value(QStringLiteral("kind1")).isNull())
+            continue;
+        const int family = classed.value(QStringLiteral("syskind")).toInt();
+        const QString name = classed.value(QStringLiteral("name")).toString();
+        if (!offered.value(family).contains(name))
+            problems << QStringLiteral("%1: card \"%2\" has a slot class, but no slot of card "
+                                       "family %3 offers it")
+                            .arg(origins.of(QStringLiteral("card_define"), classed.rowId()), name)
+                            .arg(family);
     }
 
     QSet<int> devices;

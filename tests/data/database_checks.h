@@ -45,8 +45,9 @@ QStringList lineTypeRows(dao::Database& sheetInfo);
 QStringList shadowedRows(dao::Database& sheetInfo);
 /// Every card the card layout sheet offers for a slot fits the slot's
 /// ports, on every system kind and cabinet; slots without a port row are
-/// not checked. Every device code of LineType and of card_define has its
-/// device_define row.
+/// not checked. A card with a slot class (kind or kind1) is offered for
+/// some slot of its family. Every device code of LineType and of
+/// card_define has its device_define row.
 QStringList cardsFitTheirSlots(dao::Database& sheetInfo);
 /// Every text number the program's code names is in the language table.
 QStringList textNumbersInUse(dao::Database& langTable, const QString& sourceFolder);

@@ -499,6 +499,14 @@ void ProgramDatabasesTest::brokenSourcesAreCaught_data()
         << "cards fit their slots"
         << "sheetinfo/zz_broken.sql:1: card \"WIDE\" has 20 ports, but kind 1 offers it for "
            "cabinet 0 slot 3 of 16 ports";
+    QTest::newRow("a card whose slot class its family's slots do not read")
+        << "sheetinfo"
+        << "INSERT INTO \"card_define\" (\"card_id\", \"name\", \"port_count\", "
+           "\"kind\", \"kind1\", \"syskind\", \"System\") VALUES (90, 'ASTRAY', 8, 3, "
+           "NULL, 2, kinds('9-16'));\n"
+        << "cards fit their slots"
+        << "sheetinfo/zz_broken.sql:1: card \"ASTRAY\" has a slot class, but no slot of card "
+           "family 2 offers it";
     QTest::newRow("a device code without its name")
         << "sheetinfo"
         << "INSERT INTO \"LineType\" (\"mmc_no\", \"device_count\", \"device_1\", "

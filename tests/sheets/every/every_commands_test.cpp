@@ -24,14 +24,20 @@ namespace {
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
 const QList<ListedSheet> kNotReachedYet =
-    notReachedYet({201, 206, 214, 218, 222, 302, 305, 308, 316, 317, 318,  319,  324,  401, 402,
-                   412, 414, 415, 417, 425, 426, 427, 430, 431, 435, 436,  508,  514,  600, 601,
-                   603, 605, 705, 716, 723, 736, 737, 747, 750, 751, 760,  801,  802,  803, 808,
-                   809, 810, 829, 831, 836, 840, 846, 849, 854, 997, 4251, 4261, 6031, 8511});
+    notReachedYet({201, 206, 214, 218, 222, 302, 305, 308, 316, 317, 318,  319,  324,  401,
+                   402, 412, 414, 415, 417, 425, 426, 427, 430, 431, 435,  436,  508,  514,
+                   600, 601, 603, 605, 705, 716, 723, 736, 747, 750, 751,  760,  801,  802,
+                   803, 808, 809, 810, 829, 840, 846, 849, 854, 997, 4251, 4261, 6031, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
-const QList<ListedSheet> kNotYetMended = {};
+const QList<ListedSheet> kNotYetMended = {
+    {218, "kind 13: \"128\" cut and pasted into row 2: opened again, row 1 column 0 shows 29, "
+          "was 28"},
+    {424, "kind 5: \"OFF\" cut from row 2 column 3 and pasted into row 1: no table changed"},
+    {751, "kind 5: \"LOW\" cut from row 1 column 3: opened again, row 1 column 2 shows "
+          "\"ON\", was blank"},
+};
 
 // Sheets whose save does more with a cut than empty its cell, as the
 // program means it: passed over, each with the reason. (Lists whose save

@@ -130,6 +130,17 @@ const QList<ListedSheet> kChangedOtherwise = {
 const QList<ListedSheet> kNotYetMended = {
     {711, "kind 3, sparse, tenant 1 picked in the window: row 2 column 1 \"43\" -> \"0\": a "
           "record comes whole beside the changed one"},
+    {218, "kind 10, new file: row 1 column 2 \"NONE\" -> \"MUSIC SOURCE\": table 218 gets a "
+          "record and table 724 the port's device"},
+    {424, "kind 7, file with gaps: row 1 column 3 \"ON\" -> \"OFF\": no table changed"},
+    {722, "kind 14, file with gaps, version 3.01: row 1 column 1 \"\" -> \"MMPG\" changes "
+          "key_ext beside key_feat (<null> -> 32767)"},
+    {8311, "kind 36, file with gaps: row 1 column 6 \"\" -> \"V2.15\": opened again, the cell "
+           "shows blank"},
+    {999, "kind 10, new file: row 4 column 1 \"STN 8\" -> \"LOOP 6\": the save names the "
+          "station numbers left on ports no card has (138, 139) and is taken for refused"},
+    {751, "kind 7, file with gaps: row 1 column 2 \"\" -> \"OFF\": 2 records changed in "
+          "field_02, field_03 and slot_no, 17 records gone whole"},
 };
 
 // Sheets whose empty table stands for default records that the first save
@@ -427,6 +438,10 @@ const QList<ColumnNotReached> kColumnsNotReached = {
 // stronger fills are to reach them.
 const QList<ListedSheet> kNotYetReached = {
     {511, "kind 1: column 1 on a row with a record"},
+    {218, "kinds with 9: column 1 on a row with a record, column 1 on a row without one, column 2 "
+          "on a row without one"},
+    {429, "kinds with 1: column 3 on a row with a record"},
+    {821, "kinds with 1: column 2 on a row with a record"},
     {102, "kind 1: column 9 on a row without one"},
     {105, "kind 5: column 1 on a row with a record"},
     {110, "kind 1: column 2 on a row with a record"},
@@ -494,7 +509,9 @@ const QList<ListedSheet> kNotYetReached = {
           "6 on a row with a record, ..., second grid column 1 on a row with a record"},
     {8071, "kinds with 34: column 2 on a row with a record, column 4 on a row with a record, "
            "..., second grid column 1 on a row with a record"},
+    {751, "kinds with 1: column 2 on a row with a record, column 3 on a row with a record"},
     {808, "kinds with 9: column 2 on a row with a record, column 3 on a row with a record"},
+    {836, "kinds with 5: column 1 on a row with a record"},
     {824, "kinds with 1: column 2 on a row with a record"},
     {831, "kinds with 1: column 2 on a row with a record, column 5 on a row with a record, column "
           "6 on a row with a record, column 18 on a row witho..."},

@@ -404,9 +404,17 @@ inline void placeCards(Program& program)
 
 // The cards of the card list without ports that no slot's list offers
 // (the system reports them in a download: ISDN, T1/E1, the voice-mail and
-// gateway modules), those sheets list their rows by first.
+// gateway modules), those sheets list their rows by first: of each family,
+// one card of each card sheet before the second of any, those that serve
+// two sheets first (a one-cabinet kind has two or three slots left for
+// them): the trunk cards of 424 and 429, of 808 and 431, the VoIP cards of
+// 831 and 836, the option cards of 751.
 inline QList<int> cardsNoSlotOffers(Program& program)
 {
+    static const QHash<int, QList<int>> listedFirst{
+        {1, {18, 31, 48, 20, 47, 45, 49, 50, 51}},
+        {2, {33, 20, 31, 24, 34, 32, 25, 35, 36, 37, 38}},
+    };
     const int family = CardCatalogue(program.state, program.workspace->info()).family();
     auto rows = program.state.gSheetInfoDb.openQuery(
         QStringLiteral("SELECT DISTINCT card_id FROM card_define WHERE syskind = ? AND kind IS "
@@ -416,9 +424,12 @@ inline QList<int> cardsNoSlotOffers(Program& program)
     QList<int> cards;
     for (; rows && !rows->isEOF(); rows->moveNext())
         cards << rows->value(0).toInt();
-    static const QList<int> listedFirst{18, 31, 47, 48, 49, 50, 51};
-    std::stable_partition(cards.begin(), cards.end(),
-                          [](int card) { return listedFirst.contains(card); });
+    const QList<int> first = listedFirst.value(family);
+    std::stable_sort(cards.begin(), cards.end(), [&first](int left, int right) {
+        const qsizetype l = first.contains(left) ? first.indexOf(left) : first.size();
+        const qsizetype r = first.contains(right) ? first.indexOf(right) : first.size();
+        return l < r;
+    });
     return cards;
 }
 
@@ -518,6 +529,40 @@ inline void spreadDevices(Program& program, int rotation)
                                   {device, port}));
         QVERIFY_RESULT(db.execute(
             QStringLiteral("UPDATE \"9991\" SET device_id = ? WHERE port_no = ?"), {device, port}));
+    }
+}
+
+// Kinds 9 to 16 give the fourth port of their service card (card 3) a door
+// relay, and its port list offers AA or MOH there; a system that pages on
+// it reports paging (device 15) in a download, which the card settings
+// sheet 736 lists the card by: stored so, as the download stores it.
+inline void pageOnServiceCards(Program& program)
+{
+    const int kind = program.state.gSystemKind;
+    if (kind < 9 || kind > 16)
+        return;
+    constexpr int kServiceCard = 3;
+    constexpr int kPagedPort = 3;
+    constexpr int kPaging = 15;
+    dao::Database& db = program.state.gWorkDb;
+    auto serviceSlots =
+        db.openQuery(QStringLiteral("SELECT cabinet_no, slot_no FROM \"999\" WHERE card_id = ?"),
+                     {kServiceCard});
+    QVERIFY_RESULT(serviceSlots);
+    for (; !serviceSlots->isEOF(); serviceSlots->moveNext()) {
+        auto first = program.state.gSheetInfoDb.scalar(
+            QStringLiteral("SELECT start FROM port_info WHERE syskind = ? AND cabinet = ? AND "
+                           "slot = ?"),
+            {kindPorts(kind).family, serviceSlots->value(0), serviceSlots->value(1)});
+        QVERIFY_RESULT(first);
+        if (first->isNull())
+            continue;
+        const int port = first->toInt() + kPagedPort;
+        QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE \"724\" SET device = ? WHERE port_no = ?"),
+                                  {kPaging, port}));
+        QVERIFY_RESULT(
+            db.execute(QStringLiteral("UPDATE \"9991\" SET device_id = ? WHERE port_no = ?"),
+                       {kPaging, port}));
     }
 }
 
@@ -1065,6 +1110,7 @@ private:
         program.takeMessages();
         program.workspace->CloseAllSheets();
         spreadDevices(program, rotation);
+        pageOnServiceCards(program);
         program.state.gWorkDb.close();
         return placed;
     }
