@@ -23,15 +23,20 @@ namespace {
 // Sheets this check walked that showed no row from a stored record or a
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
-const QList<ListedSheet> kNotReachedYet =
-    notReachedYet({201, 206, 214, 218, 222, 302, 305, 308, 316, 317, 318,  319,  324,  401, 402,
-                   412, 414, 415, 417, 425, 426, 427, 430, 431, 435, 436,  508,  514,  600, 601,
-                   603, 605, 705, 716, 723, 736, 737, 747, 750, 751, 760,  801,  802,  803, 808,
-                   809, 810, 829, 831, 836, 840, 846, 849, 854, 997, 4251, 4261, 6031, 8511});
+const QList<ListedSheet> kNotReachedYet = notReachedYet(
+    {201, 206, 218, 302, 305, 317, 318, 319, 324, 401, 402, 412,  414,  415,  417, 425, 426,
+     427, 430, 431, 435, 436, 508, 600, 705, 716, 736, 737, 747,  750,  751,  801, 802, 803,
+     808, 809, 810, 829, 831, 836, 840, 846, 849, 854, 997, 4251, 4261, 6031, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
+    {303, "kind 34: \"100\" cut from row 1 column 0 and pasted into row 2: opened again, the sheet "
+          "shows 497 rows, was 498"},
+    {600, "kind 5: \"536\" cut from row 2 and pasted into row 1: group3 goes from Null to 0 beside "
+          "the two stations"},
+    {605, "kind 5: \"516\" cut from row 2 and pasted into row 3: the zone's Null members 2, 4, 5 "
+          "and 6 (field_03, field_05 to field_07) are stored as 32767"},
     {722, "kind 30: \"DND\" cut and pasted into row 2: row 1 column 2 shows blank, was 38"},
     {760, "kind 5: a name cut: the entry's three records go whole"},
     {761, "kind 5: \"%\" cut and pasted into row 5: row 5 column 1 shows NONE, was %"},

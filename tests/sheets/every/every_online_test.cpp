@@ -131,6 +131,8 @@ const QList<ListedSheet> kNotYetMended = {
           "says the system keeps what it held"},
     {760, "kind 1, sparse: \"\" -> \"OFF\" sends message 200 with three records gone and one "
           "come"},
+    {722, "kind 8, offered: row 2 column 1 \"\" -> \"PAGE\" sends message 165 with the key's "
+          "stored extension 536 as 32767 beside its function"},
 };
 
 // The kinds the program takes on-line, with the system code the simulated
