@@ -23,11 +23,10 @@ namespace {
 // Sheets this check walked that showed no row from a stored record or a
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
-const QList<ListedSheet> kNotReachedYet =
-    notReachedYet({201, 206, 214, 218, 222, 302, 305, 308, 316, 317, 318,  319,  324,  401,
-                   402, 412, 414, 415, 417, 425, 426, 427, 430, 431, 435,  436,  508,  514,
-                   600, 601, 603, 605, 705, 716, 723, 736, 747, 750, 751,  760,  801,  802,
-                   803, 808, 809, 810, 829, 840, 846, 849, 854, 997, 4251, 4261, 6031, 8511});
+const QList<ListedSheet> kNotReachedYet = notReachedYet(
+    {201, 206, 218, 302, 305, 317, 318, 319, 324, 401, 402,  412,  414,  415, 417, 425,
+     426, 427, 430, 431, 435, 436, 508, 600, 705, 716, 736,  747,  750,  751, 801, 802,
+     803, 808, 809, 810, 829, 840, 846, 849, 854, 997, 4251, 4261, 6031, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
@@ -37,6 +36,12 @@ const QList<ListedSheet> kNotYetMended = {
     {424, "kind 5: \"OFF\" cut from row 2 column 3 and pasted into row 1: no table changed"},
     {751, "kind 5: \"LOW\" cut from row 1 column 3: opened again, row 1 column 2 shows "
           "\"ON\", was blank"},
+    {303, "kind 34: \"100\" cut from row 1 column 0 and pasted into row 2: opened again, the sheet "
+          "shows 497 rows, was 498"},
+    {600, "kind 5: \"536\" cut from row 2 and pasted into row 1: group3 goes from Null to 0 beside "
+          "the two stations"},
+    {605, "kind 5: \"516\" cut from row 2 and pasted into row 3: the zone's Null members 2, 4, 5 "
+          "and 6 (field_03, field_05 to field_07) are stored as 32767"},
 };
 
 // Sheets whose save does more with a cut than empty its cell, as the

@@ -141,6 +141,11 @@ const QList<ListedSheet> kNotYetMended = {
           "station numbers left on ports no card has (138, 139) and is taken for refused"},
     {751, "kind 7, file with gaps: row 1 column 2 \"\" -> \"OFF\": 2 records changed in "
           "field_02, field_03 and slot_no, 17 records gone whole"},
+    {603, "kind 11, file with gaps, version 3.03: row 3 column 3 \"106\" -> \"100\" changes "
+          "field_02 and the group's other members (field_03, field_09, field_10 ...), Null ones "
+          "stored as 32767"},
+    {605, "kind 36, file with gaps: row 2 column 1 \"172\" -> \"173\" changes field_03 beside "
+          "field_02 (<null> -> 32767)"},
 };
 
 // Sheets whose empty table stands for default records that the first save
@@ -447,7 +452,6 @@ const QList<ListedSheet> kNotYetReached = {
     {110, "kind 1: column 2 on a row with a record"},
     {112, "kind 1: column 4 on a row without one"},
     {125, "kind 1: column 2 on a row without one"},
-    {214, "kind 1: column 0 on a row with a record"},
     {217, "kind 1: column 2 on a row with a record"},
     {222, "kind 1: column 2 on a row with a record"},
     {302, "kind 5: column 2 on a row without one"},
@@ -470,7 +474,6 @@ const QList<ListedSheet> kNotYetReached = {
     {733, "kind 1: column 11 on a row without one"},
     {746, "kind 1: column 0 on a row without one"},
     {760, "kind 1: column 1 on a row with a record"},
-    {761, "kind 1: column 1 on a row with a record"},
     {820, "kind 1: column 1 on a row with a record"},
     {822, "kind 1: column 3 on a row without one"},
     {826, "kind 1: column 1 on a row with a record"},
@@ -486,7 +489,6 @@ const QList<ListedSheet> kNotYetReached = {
     {1021, "kind 34: column 4 on a row without one"},
     {7131, "kind 1: column 2 on a row with a record"},
     {8201, "kind 34: column 1 on a row with a record"},
-    {306, "kinds with 34: column 3 on a row without one"},
     {324, "kinds with 1: column 3 on a row with a record"},
     {411, "kinds with 5: column 3 on a row without one"},
     {424, "kinds with 1: column 3 on a row with a record"},
@@ -500,8 +502,6 @@ const QList<ListedSheet> kNotYetReached = {
     {607, "kinds with 1: column 14 on a row with a record, column 15 on a row with a record, "
           "column 16 on a row without one, column 17 on a row with a record, column 19 on a row "
           "without one"},
-    {601, "kinds with 9: column 1 on a row with a record, column 2 on a row with a record, column "
-          "3 on a row with a record"},
     {610, "kinds with 9: column 1 on a row with a record"},
     {722, "kinds with 1: column 1 on a row with a record, column 1 on a row without one, column 2 "
           "on a row with a record, column 2 on a row without one"},

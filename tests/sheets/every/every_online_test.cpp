@@ -130,6 +130,8 @@ const QList<ListedSheet> kNotYetMended = {
     {424, "kind 5, sparse: row 1 column 3 \"ON\" -> \"OFF\": no table of the system changed"},
     {751, "kind 5, sparse: row 1 column 2 \"ON\" -> \"OFF\" sends message 190 with 19 records "
           "gone and 2 come"},
+    {722, "kind 8, offered: row 2 column 1 \"\" -> \"PAGE\" sends message 165 with the key's "
+          "stored extension 536 as 32767 beside its function"},
 };
 
 // The kinds the program takes on-line, with the system code the simulated

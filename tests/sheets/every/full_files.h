@@ -6,6 +6,7 @@
 // table filled from a fixed seed. Each file is built once per run and
 // copied wherever a check writes.
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -509,16 +510,31 @@ inline void spreadDevices(Program& program, int rotation)
     }
     // The ports of the groups (station, trunk, operator groups, the voice
     // mail and network groups) a new file leaves to the numbering plan
-    // sheet: three of each from the kind's group port on, where no port is.
-    const int base = kindPorts(program.state.gSystemKind).groupBase;
-    int port = base;
-    for (const int device : std::as_const(groups))
-        for (int i = 0; i < 3 && base > 0; ++i, ++port)
+    // sheet: three of each where no port is, the station groups from the
+    // kind's group port on and the trunk groups from its trunk group port
+    // on, as the group sheets count their groups 0, 1 and 2 from there; the
+    // other groups after the station groups.
+    const KindPorts kind = kindPorts(program.state.gSystemKind);
+    constexpr int kStationGroup = 102;
+    constexpr int kTrunkGroup = 103;
+    std::stable_partition(groups.begin(), groups.end(),
+                          [](int device) { return device == kStationGroup; });
+    int port = kind.groupBase;
+    for (const int device : std::as_const(groups)) {
+        const bool trunks = device == kTrunkGroup && kind.keyGroupBase > 0;
+        int at = trunks ? kind.keyGroupBase : port;
+        for (int i = 0; i < 3 && kind.groupBase > 0; ++i, ++at) {
+            if (!trunks && at >= kind.keyGroupBase && at < kind.keyGroupBase + 3)
+                at = kind.keyGroupBase + 3;
             QVERIFY_RESULT(db.execute(
                 QStringLiteral("INSERT INTO \"724\" (port_no, device, tenant1_no, tenant2_no) "
                                "SELECT ?, ?, '', '' WHERE NOT EXISTS (SELECT 1 FROM \"724\" "
                                "WHERE port_no = ?)"),
-                {port, device, port}));
+                {at, device, at}));
+        }
+        if (!trunks)
+            port = at;
+    }
     if (free.isEmpty() || missing.isEmpty())
         return;
     const int from = int((qsizetype(rotation) * free.size()) % missing.size());
@@ -570,23 +586,104 @@ inline void pageOnServiceCards(Program& program)
 class FieldValues
 {
 public:
-    FieldValues(Program& program, Fill fill, quint32 seed) : m_fill(fill), m_random(seed)
+    FieldValues(Program& program, Fill fill, quint32 seed)
+        : m_fill(fill), m_random(seed), m_memberRandom(seed ^ 0x5eedu)
     {
-        auto plan = program.state.gWorkDb.openQuery(
-            QStringLiteral("SELECT port_no, tenant1_no, device FROM \"724\" ORDER BY port_no"));
+        auto plan = program.state.gWorkDb.openQuery(QStringLiteral(
+            "SELECT port_no, tenant1_no, device, tenant2_no FROM \"724\" ORDER BY port_no"));
         QSet<int> devices;
         for (; plan && !plan->isEOF(); plan->moveNext()) {
-            m_ports << plan->value(0).toInt();
-            if (!devices.contains(plan->value(2).toInt())) {
-                devices.insert(plan->value(2).toInt());
-                m_firstPorts << plan->value(0).toInt();
+            const int port = plan->value(0).toInt();
+            const int device = plan->value(2).toInt();
+            m_ports << port;
+            if (!devices.contains(device)) {
+                devices.insert(device);
+                m_firstPorts << port;
             }
             const QString station = plan->value(1).toString().trimmed();
             if (!station.isEmpty())
                 m_stations << station;
+            // A member shows as its number in the tenant of its record: the
+            // fill keeps records of tenants 0 and 1, so a member is drawn
+            // from the ports numbered in both.
+            if (station.isEmpty() || plan->value(3).toString().trimmed().isEmpty())
+                continue;
+            if (isTrunkDevice(device))
+                m_trunkPorts << port;
+            else if (device < kFirstGroupDevice)
+                m_stationPorts << port;
         }
         m_items = itemValues(program);
         m_itemIds = itemIds(program);
+        m_portFields = portFields(program);
+    }
+
+    // The fields of each table that hold a port, by position, as the
+    // conversion between kinds knows them: read once per run.
+    static const QHash<int, QList<int>>& portFields(Program& program)
+    {
+        static const QHash<int, QList<int>> fields = [&program] {
+            QHash<int, QList<int>> read;
+            auto rows = program.state.gSheetInfoDb.openQuery(QStringLiteral(
+                "SELECT mmc_no, first_field, last_field, port_field_flags FROM conv_db"));
+            for (; rows && !rows->isEOF(); rows->moveNext()) {
+                const QString flags = rows->value(3).toString();
+                QList<int>& positions = read[rows->value(0).toInt()];
+                for (int k = rows->value(1).toInt(); k <= rows->value(2).toInt(); ++k)
+                    if (k < flags.size() && flags.at(k) == u'1' && !positions.contains(k))
+                        positions << k;
+            }
+            return read;
+        }();
+        return fields;
+    }
+
+    // Whether the field at `position` of a table holds a port, a member or
+    // destination the sheet shows by its station number.
+    bool holdsPort(int table, int position) const
+    {
+        return m_portFields.value(table).contains(position);
+    }
+
+    // A port field's value: in the offered fill the ports of the plan that
+    // such a field names (trunks in a trunk group, stations elsewhere), a
+    // record's members one after another from a place of the list, the last
+    // ones left as none; outside it, ports the plan does not hold.
+    QVariant memberPort(int table, int position, const dao::FieldDef& field)
+    {
+        const auto range = dao::integerRange(field.type);
+        if (!range)
+            return valueOf(table, field);
+        // Drawn and put aside, so that the table's other fields draw what
+        // they drew before their port fields held ports.
+        const QVariant drawn = number(table, field);
+        const qint64 high = std::min<qint64>(range->second, 32767);
+        if (m_ports.isEmpty())
+            return drawn;
+        if (m_fill != Fill::Offered) {
+            const qint64 top = high == 32767 ? 32766 : high == 255 ? 254 : high;
+            const qint64 floor = m_ports.last() + 1;
+            return floor >= top ? top : floor + drawMember(int(top - floor) + 1);
+        }
+        const QList<int>& members = m_portFields.value(table);
+        const int rank = int(members.indexOf(position));
+        const QList<int>& pool = isTrunkGroupTable(table) && !m_trunkPorts.isEmpty() ? m_trunkPorts
+                                 : !m_stationPorts.isEmpty() ? m_stationPorts
+                                                             : m_ports;
+        // The first port field of a record past its keys starts it: where
+        // its members start in the list and how many it holds.
+        if (rank <= m_lastRank) {
+            m_firstRank = rank;
+            m_memberStart = drawMember(int(pool.size()));
+            m_memberCount =
+                1 + drawMember(int(std::min<qsizetype>(pool.size(), members.size() - rank)));
+        }
+        m_lastRank = rank;
+        const int member = rank - m_firstRank;
+        if (member >= m_memberCount)
+            return !field.required && drawMember(4) == 0 ? QVariant() : QVariant(high);
+        const int port = pool.at((m_memberStart + member) % pool.size());
+        return port <= high ? QVariant(port) : QVariant(high);
     }
 
     // The ids of every MMC's item words, read once per run.
@@ -645,6 +742,15 @@ public:
     }
 
 private:
+    // The device codes of trunks (CO, ISDN and BRI lines) and the first of
+    // the groups' and special ports' codes.
+    static bool isTrunkDevice(int device) { return device == 7 || device == 9 || device == 24; }
+    static constexpr int kFirstGroupDevice = 100;
+    // The trunk groups, whose members are trunks.
+    static bool isTrunkGroupTable(int table) { return table == 603 || table == 6031; }
+
+    int drawMember(int count) { return int(m_memberRandom() % quint32(std::max(count, 1))); }
+
     static bool namesPort(const QString& name)
     {
         return name.contains(QLatin1String("port")) || name.contains(QLatin1String("dest"));
@@ -748,7 +854,16 @@ private:
 
     Fill m_fill;
     std::mt19937 m_random;
+    // The draws of port fields, apart from those of the other fields.
+    std::mt19937 m_memberRandom;
     QList<int> m_ports;
+    QList<int> m_stationPorts;
+    QList<int> m_trunkPorts;
+    QHash<int, QList<int>> m_portFields;
+    int m_lastRank = std::numeric_limits<int>::max();
+    int m_firstRank = 0;
+    int m_memberStart = 0;
+    int m_memberCount = 0;
     QList<int> m_firstPorts;
     bool m_oneRecord = false;
     QStringList m_stations;
@@ -800,6 +915,12 @@ inline QList<int> keyPositions(const QString& table, const QList<dao::FieldDef>&
     return keys;
 }
 
+// The external page zones (605): its sheet shows zones 5 to 8 (1 to 4 on
+// the small kinds), so the fill's six zones start at 3 to hold records of
+// the zones shown, with gaps in the sparse fill.
+constexpr int kExternalZones = 605;
+constexpr int kFirstExternalZone = 3;
+
 // The records of one table: one per key of its key columns (ports of the
 // plan, tenants 0 and 1, cabinets and slots of the kind, the first entries
 // of the other keys), or one record when it has none.
@@ -846,7 +967,10 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
             for (int slot = 0; slot < 12; ++slot)
                 range << slot;
         } else {
-            const int first = fieldZeroAs && fieldZero == FieldZeroKey::EntryFrom300 ? 300 : 0;
+            const int first = fieldZeroAs && fieldZero == FieldZeroKey::EntryFrom300 ? 300
+                              : table.toInt() == kExternalZones && name == QLatin1String("zone_no")
+                                  ? kFirstExternalZone
+                                  : 0;
             for (int entry = first; entry < first + 6; ++entry)
                 range << entry;
         }
@@ -883,7 +1007,9 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
         for (int i = 0; i < width; ++i) {
             const qsizetype key = positions.indexOf(i);
             bound << (key >= 0 ? keyValues.at(key).at(at.at(key))
-                               : values.valueOf(tableNumber, fields->at(i)));
+                      : values.holdsPort(tableNumber, i)
+                          ? values.memberPort(tableNumber, i, fields->at(i))
+                          : values.valueOf(tableNumber, fields->at(i)));
         }
         if (++pending == perStatement)
             flush();
@@ -970,9 +1096,12 @@ inline void thinTable(dao::Database& db, const QString& table)
         return;
     // Spread over the records, so that no record is all Nulls; the one
     // record of a table keeps every other field's value.
+    // A key further on (214's and 600's tenant) keeps its value: a record
+    // of no tenant is on no page, and the sheet would show none.
+    const QList<int> named = keyPositions(table, *fields);
     int nullable = 0;
     for (int k = keys; k < fields->size(); ++k) {
-        if (fields->at(k).required)
+        if (fields->at(k).required || named.contains(k))
             continue;
         if (records.size() == 1 && (k - keys) % 2 == 0)
             continue;
