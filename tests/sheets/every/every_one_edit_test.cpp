@@ -136,6 +136,10 @@ const QList<ListedSheet> kNotYetMended = {
           "4 column 2 shows \"OFF\", was \"MODE 14\""},
     {8201, "kind 36, file with gaps: row 1 column 4 \"60.255.28.46\" -> \"60.255.28.1\" changes "
            "addr3_b beside addr3_d"},
+    {732, "kind 36, file with gaps, tenant 1: row 3 column 2 \"STATION\" -> \"GROUP\": the save "
+          "refuses the word the cell offers, as row 3's target 102 is no station of the tenant"},
+    {846, "kind 7, file with gaps, tenant 1: row 1 column 13 \"4278190081\" -> \"4278190082\" "
+          "changes value_2 and value_3 (Null -> 0) and value_4 (Null -> 2) beside it"},
 };
 
 // Sheets whose empty table stands for default records that the first save
@@ -448,7 +452,6 @@ const QList<ListedSheet> kNotYetReached = {
     {733, "kind 1: column 11 on a row without one"},
     {746, "kind 1: column 0 on a row without one"},
     {760, "kind 1: column 1 on a row with a record"},
-    {761, "kind 1: column 1 on a row with a record"},
     {816, "kind 1: column 2 on a row without one"},
     {820, "kind 1: column 1 on a row with a record"},
     {822, "kind 1: column 3 on a row without one"},
@@ -456,7 +459,6 @@ const QList<ListedSheet> kNotYetReached = {
     {830, "kind 1: column 1 on a row with a record"},
     {832, "kind 5: column 5 on a row with a record"},
     {833, "kind 1: column 1 on a row with a record"},
-    {839, "kind 1: column 1 on a row with a record"},
     {847, "kind 1: column 1 on a row without one"},
     {854, "kind 1: column 1 on a row with a record"},
     {860, "kind 1: column 1 on a row without one"},
@@ -467,7 +469,6 @@ const QList<ListedSheet> kNotYetReached = {
     {8201, "kind 34: column 1 on a row with a record"},
     {306, "kinds with 34: column 3 on a row without one"},
     {324, "kinds with 1: column 3 on a row with a record"},
-    {411, "kinds with 5: column 3 on a row without one"},
     {424, "kinds with 1: column 3 on a row with a record"},
     {425, "kinds with 1: column 3 on a row without one, column 4 on a row without one, column 5 on "
           "a row without one, column 6 on a row without one,..."},
@@ -489,7 +490,6 @@ const QList<ListedSheet> kNotYetReached = {
     {8071, "kinds with 34: column 2 on a row with a record, column 4 on a row with a record, "
            "..., second grid column 1 on a row with a record"},
     {808, "kinds with 9: column 2 on a row with a record, column 3 on a row with a record"},
-    {824, "kinds with 1: column 2 on a row with a record"},
     {831, "kinds with 1: column 2 on a row with a record, column 5 on a row with a record, column "
           "6 on a row with a record, column 18 on a row witho..."},
     {840, "kinds with 1: column 3 on a row without one, column 5 on a row with a record, column 11 "
@@ -503,6 +503,8 @@ const QList<ListedSheet> kNotYetReached = {
     {6031, "kinds with 9: column 1 on a row with a record, column 2 on a row with a record, column "
            "3 on a row with a record"},
     {8311, "kinds with 34: column 6 on a row with a record, column 6 on a row without one"},
+    {416, "kinds with 1: column 3 on a row without one"},
+    {852, "kinds with 1: column 3 on a row with a record"},
     {219, "kinds with 9: column 0 on a row without one, column 3 on a row with a record, column 3 "
           "on a row without one, column 4 on a row with a record, column 5 on a row with a..."},
 };

@@ -31,10 +31,9 @@ struct AllowedWrite
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
 const QList<ListedSheet> kNotReachedYet = notReachedYet(
-    {300, 201, 206, 214, 218, 219, 222, 302, 305, 308, 309,  312,  316,  317, 318, 319, 324,
-     400, 401, 402, 405, 410, 412, 414, 415, 417, 422, 425,  426,  427,  430, 431, 434, 435,
-     436, 508, 600, 601, 603, 605, 609, 705, 736, 737, 745,  746,  747,  750, 751, 755, 801,
-     808, 809, 830, 831, 836, 840, 846, 849, 854, 997, 4251, 4261, 6031, 8511});
+    {201, 206, 214, 218, 219, 300, 308, 309, 317, 318, 324, 405, 411,  412,  415,  425, 426,
+     427, 430, 431, 434, 436, 508, 600, 601, 603, 605, 609, 705, 736,  737,  745,  747, 750,
+     751, 755, 801, 808, 809, 830, 831, 836, 840, 846, 849, 854, 4251, 4261, 6031, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed: a table written ("204"), written again with just
