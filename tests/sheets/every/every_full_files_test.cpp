@@ -161,6 +161,19 @@ void EveryFullFilesTest::coverageTellsRecordsCardsAndNothing_data()
     // The stations a list is kept for are marked as assigned.
     QTest::newRow("station lists of the assigned stations")
         << 1 << 117 << int(Fill::Offered) << record;
+    // Fields whose codes a sheet shows as words hold the codes its lists
+    // offer, the lowest and the highest among them: a record shows words
+    // other than those a port or tenant without one shows, the port a
+    // sheet lists alone on a kind of few ports too, and every other
+    // record, which the file with gaps keeps, as well.
+    QTest::newRow("card list by its cards' words") << 1 << 821 << int(Fill::Offered) << record;
+    QTest::newRow("per-port options, one trunk") << 12 << 400 << int(Fill::Offered) << record;
+    QTest::newRow("port option pair") << 12 << 318 << int(Fill::Offered) << record;
+    QTest::newRow("tenant settings") << 12 << 746 << int(Fill::Offered) << record;
+    QTest::newRow("line words, with gaps") << 12 << 411 << int(Fill::Sparse) << record;
+    QTest::newRow("port reference and forward option") << 13 << 316 << int(Fill::Offered) << record;
+    QTest::newRow("per-port option, with gaps") << 13 << 402 << int(Fill::Sparse) << record;
+    QTest::newRow("port option, with gaps") << 13 << 305 << int(Fill::Sparse) << record;
 }
 
 void EveryFullFilesTest::coverageTellsRecordsCardsAndNothing()

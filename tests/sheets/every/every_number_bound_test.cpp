@@ -55,17 +55,18 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
 // Sheets this check walked that showed no row from a stored record or a
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
-const QList<ListedSheet> kNotReachedYet =
-    notReachedYet({101, 201, 206, 208, 218, 302, 304, 305, 312, 317,  318,  319,  321, 324, 401,
-                   402, 404, 405, 412, 414, 415, 425, 426, 427, 430,  431,  433,  434, 435, 436,
-                   600, 609, 701, 705, 716, 723, 736, 746, 747, 750,  751,  755,  801, 802, 803,
-                   808, 809, 810, 821, 829, 830, 840, 846, 854, 4251, 4261, 6031, 8511});
+const QList<ListedSheet> kNotReachedYet = notReachedYet(
+    {101, 201, 206, 218, 302, 305, 317, 318, 321, 324, 404, 405,  411,  412,  415, 425, 426,
+     427, 430, 431, 434, 436, 600, 609, 701, 705, 716, 723, 736,  747,  750,  751, 755, 801,
+     802, 803, 808, 809, 810, 829, 830, 840, 846, 849, 854, 4251, 4261, 6031, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
     {218, "kind 9, offered: row 1 column 1: station 999, which no port has, saved, shows \"129\" "
           "again"},
+    {703, "kind 10, file with gaps: row 4 column 1: station 999, which no port has, saved, shows "
+          "\"\" again"},
 };
 
 bool excepted(int mmc)

@@ -146,6 +146,10 @@ const QList<ListedSheet> kNotYetMended = {
           "stored as 32767"},
     {605, "kind 36, file with gaps: row 2 column 1 \"172\" -> \"173\" changes field_03 beside "
           "field_02 (<null> -> 32767)"},
+    {732, "kind 36, file with gaps, tenant 1: row 3 column 2 \"STATION\" -> \"GROUP\": the save "
+          "refuses the word the cell offers, as row 3's target 102 is no station of the tenant"},
+    {846, "kind 7, file with gaps, tenant 1: row 1 column 13 \"4278190081\" -> \"4278190082\" "
+          "changes value_2 and value_3 (Null -> 0) and value_4 (Null -> 2) beside it"},
 };
 
 // Sheets whose empty table stands for default records that the first save
@@ -480,7 +484,6 @@ const QList<ListedSheet> kNotYetReached = {
     {830, "kind 1: column 1 on a row with a record"},
     {832, "kind 5: column 5 on a row with a record"},
     {833, "kind 1: column 1 on a row with a record"},
-    {839, "kind 1: column 1 on a row with a record"},
     {847, "kind 1: column 1 on a row without one"},
     {854, "kind 1: column 1 on a row with a record"},
     {860, "kind 1: column 1 on a row without one"},
@@ -490,7 +493,6 @@ const QList<ListedSheet> kNotYetReached = {
     {7131, "kind 1: column 2 on a row with a record"},
     {8201, "kind 34: column 1 on a row with a record"},
     {324, "kinds with 1: column 3 on a row with a record"},
-    {411, "kinds with 5: column 3 on a row without one"},
     {424, "kinds with 1: column 3 on a row with a record"},
     {425, "kinds with 1: column 3 on a row without one, column 4 on a row without one, column 5 on "
           "a row without one, column 6 on a row without one,..."},
@@ -512,7 +514,6 @@ const QList<ListedSheet> kNotYetReached = {
     {751, "kinds with 1: column 2 on a row with a record, column 3 on a row with a record"},
     {808, "kinds with 9: column 2 on a row with a record, column 3 on a row with a record"},
     {836, "kinds with 5: column 1 on a row with a record"},
-    {824, "kinds with 1: column 2 on a row with a record"},
     {831, "kinds with 1: column 2 on a row with a record, column 5 on a row with a record, column "
           "6 on a row with a record, column 18 on a row witho..."},
     {840, "kinds with 1: column 3 on a row without one, column 5 on a row with a record, column 11 "
@@ -523,6 +524,8 @@ const QList<ListedSheet> kNotYetReached = {
     {6031, "kinds with 9: column 1 on a row with a record, column 2 on a row with a record, column "
            "3 on a row with a record"},
     {8311, "kinds with 34: column 6 on a row with a record, column 6 on a row without one"},
+    {416, "kinds with 1: column 3 on a row without one"},
+    {852, "kinds with 1: column 3 on a row with a record"},
     {219, "kinds with 9: column 0 on a row without one, column 3 on a row with a record, column 3 "
           "on a row without one, column 4 on a row with a record, column 5 on a row with a..."},
 };

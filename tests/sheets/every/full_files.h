@@ -586,7 +586,9 @@ inline void pageOnServiceCards(Program& program)
 class FieldValues
 {
 public:
-    FieldValues(Program& program, Fill fill, quint32 seed)
+    // `table` is the table the values are drawn for, `turn` where its
+    // fields start in their lists' codes: each kind another.
+    FieldValues(Program& program, Fill fill, quint32 seed, int table = 0, int turn = 0)
         : m_fill(fill), m_random(seed), m_memberRandom(seed ^ 0x5eedu)
     {
         auto plan = program.state.gWorkDb.openQuery(QStringLiteral(
@@ -616,6 +618,8 @@ public:
         m_items = itemValues(program);
         m_itemIds = itemIds(program);
         m_portFields = portFields(program);
+        m_codes = listCodes(program).value(table);
+        m_turn = turn;
     }
 
     // The fields of each table that hold a port, by position, as the
@@ -701,6 +705,41 @@ public:
         return ids;
     }
 
+    // The codes a table's word lists stand for, read once per run: a word's
+    // id is its code plus the field's offset, which is 0 or the first id of
+    // the words the field offers (a run of ids), so each id of a table's
+    // MMC is a code, and so is its distance from the first id of its run. A
+    // table whose own number has no words takes those of the sheets
+    // numbered after it, that show it.
+    static const QHash<int, QList<int>>& listCodes(Program& program)
+    {
+        static const QHash<int, QList<int>> codes = [&program] {
+            const QHash<int, QSet<int>>& ids = itemIds(program);
+            QHash<int, QSet<int>> read;
+            for (auto mmc = ids.cbegin(); mmc != ids.cend(); ++mmc) {
+                QList<int> sorted(mmc.value().begin(), mmc.value().end());
+                std::sort(sorted.begin(), sorted.end());
+                QSet<int> inRuns;
+                for (qsizetype i = 0, first = 0; i < sorted.size(); ++i) {
+                    if (i == 0 || sorted.at(i) != sorted.at(i - 1) + 1)
+                        first = sorted.at(i);
+                    inRuns << sorted.at(i) << int(sorted.at(i) - first);
+                }
+                read[mmc.key()].unite(inRuns);
+                if (mmc.key() >= 1000 && !ids.contains(mmc.key() / 10))
+                    read[mmc.key() / 10].unite(inRuns);
+            }
+            QHash<int, QList<int>> byTable;
+            for (auto table = read.cbegin(); table != read.cend(); ++table) {
+                QList<int>& list = byTable[table.key()];
+                list = QList<int>(table.value().begin(), table.value().end());
+                std::sort(list.begin(), list.end());
+            }
+            return byTable;
+        }();
+        return codes;
+    }
+
     // The stored ids of every MMC's item words, read once per run.
     static const QHash<int, QSet<int>>& itemValues(Program& program)
     {
@@ -720,6 +759,11 @@ public:
     // Whether the table keeps one record, no key naming it.
     void setOneRecord(bool one) { m_oneRecord = one; }
     const QList<int>& firstPortOfEachDevice() const { return m_firstPorts; }
+    // A record starts, named by `port` where its first key is a port (-1
+    // otherwise): the first port of a device is the one row of the sheets
+    // that list a device's ports on a kind with one, so its words are
+    // other than the first, which a port without a record shows.
+    void startRecord(int port) { m_firstPortRecord = port >= 0 && m_firstPorts.contains(port); }
 
     int below(int count) { return int(m_random() % quint32(std::max(count, 1))); }
 
@@ -778,6 +822,7 @@ private:
                 return words.at(below(int(words.size())));
         }
         if (m_fill == Fill::Offered) {
+            const std::optional<int> code = nextCode(field.name, low, high);
             switch (below(8)) {
             case 0:
                 if (!field.required)
@@ -785,19 +830,13 @@ private:
                 [[fallthrough]];
             case 1:
                 return below(2) == 0 ? low : high;
-            case 2:
-            case 3:
-                if (!items.isEmpty()) {
-                    const int item = items.at(below(int(items.size())));
-                    if (item >= low && item <= high)
-                        return item;
-                }
-                [[fallthrough]];
             case 4:
                 if (namesPort(field.name) && !m_ports.isEmpty())
                     return std::min<qint64>(m_ports.at(below(int(m_ports.size()))), high);
                 [[fallthrough]];
             default:
+                if (code)
+                    return *code;
                 return below(int(std::min<qint64>(high, 60)) + 1);
             }
         }
@@ -812,6 +851,35 @@ private:
         if (floor >= top)
             return top;
         return floor + below(int(top - floor) + 1);
+    }
+
+    // The code the table's lists offer that a field's record takes: each
+    // field takes them in turn over the records, the fields of a record
+    // one after another from a place each kind turns, so that the lowest
+    // and the highest are stored, and a record of two fields shows a word
+    // other than the first in one; none for a table without words.
+    std::optional<int> nextCode(const QString& field, qint64 low, qint64 high)
+    {
+        if (m_codes.isEmpty())
+            return std::nullopt;
+        if (!m_codeTurns.contains(field))
+            m_codeTurns.insert(field, {int(m_codeTurns.size()), 0});
+        CodeTurn& at = m_codeTurns[field];
+        // One further after each round, so that every other record (those
+        // the gaps fill keeps) takes every code too.
+        const int record = m_turn + at.order + at.records++;
+        const int turn = record + record / int(m_codes.size());
+        const qsizetype count = m_codes.size();
+        for (qsizetype tried = 0; tried < count; ++tried) {
+            // The port a sheet may list alone takes codes other than the
+            // lowest.
+            const int code = m_firstPortRecord && count > 1
+                                 ? m_codes.at(1 + (turn + tried) % (count - 1))
+                                 : m_codes.at((turn + tried) % count);
+            if (code >= low && code <= high)
+                return code;
+        }
+        return std::nullopt;
     }
 
     QVariant text(const dao::FieldDef& field)
@@ -869,6 +937,16 @@ private:
     QStringList m_stations;
     QHash<int, QSet<int>> m_items;
     QHash<int, QSet<int>> m_itemIds;
+    // The codes the table's lists offer, and where each field stands in them.
+    QList<int> m_codes;
+    int m_turn = 0;
+    struct CodeTurn
+    {
+        int order;
+        int records;
+    };
+    QHash<QString, CodeTurn> m_codeTurns;
+    bool m_firstPortRecord = false;
 };
 
 // Tables whose field_01 follows a tenant in field_00 as the group of the
@@ -1003,7 +1081,11 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
         pending = 0;
     };
     QList<int> at(keys, 0);
+    const bool portFirst =
+        keys > 0 && (fields->at(positions.first()).name.contains(u"port") ||
+                     (positions.first() == 0 && fieldZero == FieldZeroKey::Port));
     for (;;) {
+        values.startRecord(portFirst ? keyValues.first().at(at.first()).toInt() : -1);
         for (int i = 0; i < width; ++i) {
             const qsizetype key = positions.indexOf(i);
             bound << (key >= 0 ? keyValues.at(key).at(at.at(key))
@@ -1048,7 +1130,8 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
         QVERIFY_RESULT(count);
         if (count->toInt() > 0)
             continue;
-        FieldValues values(program, fill, quint32(kind * 100003 + qHash(table) % 100000));
+        FieldValues values(program, fill, quint32(kind * 100003 + qHash(table) % 100000),
+                           table.toInt(), kind);
         fillTable(db, table, values);
     }
     if (fill == Fill::Offered)
@@ -1058,9 +1141,10 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
 
 // Gives a filled table the gaps of a real file: every other record in key
 // order left out, so that lists have holes in the middle; a record whose
-// last key is past every row a sheet shows; and each field that may be
-// Null holding Null in one record.
-inline void thinTable(dao::Database& db, const QString& table)
+// last key is past every row a sheet shows; each field that may be Null
+// holding Null in one record; and each number field of a table with words
+// (`codes` their codes) a code of none in another.
+inline void thinTable(dao::Database& db, const QString& table, const QList<int>& codes)
 {
     auto fields = db.fields(table);
     QVERIFY_RESULT(fields);
@@ -1109,6 +1193,21 @@ inline void thinTable(dao::Database& db, const QString& table)
                                       .arg(quoted, dao::quoteIdentifier(fields->at(k).name)),
                                   {records.at(nullable++ % records.size())}));
     }
+    // A code no word of the table's lists stands for, in each number field
+    // of a record counted from the other end: the offered values are all
+    // codes of the lists. The one record of a table keeps its words.
+    if (codes.isEmpty() || records.size() == 1)
+        return;
+    const int noWord = codes.last() + 1;
+    for (int k = keys, at = 0; k < fields->size(); ++k) {
+        const auto range = dao::integerRange(fields->at(k).type);
+        if (!range || noWord >= std::min<qint64>(range->second, 32767))
+            continue;
+        QVERIFY_RESULT(
+            db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                           .arg(quoted, dao::quoteIdentifier(fields->at(k).name)),
+                       {noWord, records.at(records.size() - 1 - at++ % records.size())}));
+    }
 }
 
 inline void thinEveryTable(Program& program)
@@ -1120,7 +1219,7 @@ inline void thinEveryTable(Program& program)
     QVERIFY_RESULT(transaction);
     for (const QString& table : *tables)
         if (!keptAsMade(table))
-            thinTable(db, table);
+            thinTable(db, table, FieldValues::listCodes(program).value(table.toInt()));
     QVERIFY_RESULT(transaction->commit());
 }
 
