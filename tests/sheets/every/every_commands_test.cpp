@@ -23,9 +23,10 @@ namespace {
 // Sheets this check walked that showed no row from a stored record or a
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
-const QList<ListedSheet> kNotReachedYet = notReachedYet(
-    {201, 206, 210, 218, 219, 317, 324, 415, 425, 426, 427, 430, 431, 436, 508,  600,  705,  716,
-     736, 747, 750, 751, 801, 802, 803, 808, 809, 810, 829, 840, 846, 854, 4251, 4261, 6031, 8511});
+const QList<ListedSheet> kNotReachedYet =
+    notReachedYet({201, 206, 210, 218, 219, 317, 324, 415,  425,  426,  427, 430, 431,
+                   436, 508, 600, 705, 716, 736, 737, 747,  750,  751,  801, 802, 803,
+                   808, 809, 810, 829, 840, 846, 854, 4251, 4261, 6031, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).

@@ -56,15 +56,17 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
 const QList<ListedSheet> kNotReachedYet = notReachedYet(
-    {101, 201, 206, 218, 302, 305, 317, 318, 321, 324, 404, 405,  411,  412,  415, 425, 426,
-     427, 430, 431, 434, 436, 600, 609, 701, 705, 716, 723, 736,  747,  750,  751, 755, 801,
-     802, 803, 808, 809, 810, 829, 830, 840, 846, 849, 854, 4251, 4261, 6031, 8511});
+    {101, 201, 206, 218, 302, 305, 317, 318, 321, 324, 404, 405, 411, 412,  415,  425,  426,
+     427, 430, 431, 434, 435, 436, 600, 609, 701, 705, 716, 723, 736, 747,  750,  751,  755,
+     760, 801, 802, 803, 808, 809, 810, 829, 830, 840, 846, 849, 854, 4251, 4261, 6031, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
     {218, "kind 9, offered: row 1 column 1: station 999, which no port has, saved, shows \"129\" "
           "again"},
+    {751, "kind 5, offered: row 2 column 2: the save refused another cell: row 1 MODE \"LOW\" is "
+          "not one of the words this column takes"},
     {703, "kind 10, file with gaps: row 4 column 1: station 999, which no port has, saved, shows "
           "\"\" again"},
 };

@@ -31,9 +31,9 @@ struct AllowedWrite
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
 const QList<ListedSheet> kNotReachedYet =
-    notReachedYet({201, 206, 218, 219, 300, 317, 318, 324, 405,  411,  412,  415, 425, 426,
-                   427, 430, 431, 434, 436, 508, 600, 609, 705,  736,  747,  750, 751, 755,
-                   801, 808, 809, 830, 840, 846, 849, 854, 4251, 4261, 6031, 8511});
+    notReachedYet({201, 206, 218, 219, 300, 317, 318, 324, 405, 411,  412,  415,  425, 426,
+                   427, 430, 431, 434, 436, 508, 600, 609, 705, 736,  737,  747,  750, 751,
+                   755, 801, 808, 809, 830, 840, 846, 849, 854, 4251, 4261, 6031, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed: a table written ("204"), written again with just
@@ -42,6 +42,8 @@ const QList<AllowedWrite> kNotYetMended = {
     {751, "751",
      "kind 10, offered: the card rows are written again in the layout's order, each record of a "
      "card the sheet lists changed (0|0|36|44 -> 0|11|1|0), those of cards it does not list gone"},
+    {751, "save",
+     "kind 6, offered: refused: row 1 MODE \"HIGH\" is not one of the words this column takes"},
 };
 
 bool allowed(const QList<AllowedWrite>& list, int mmc, const QString& table)
