@@ -6,3 +6,4 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9563, 'is not a version:
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9568, 'is not a card version: V, a number from 0 to 15, a dot and a number from 0 to 15, such as V1.2 (V15.15 stands for none).');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9569, 'holds a character the telephone system cannot store: each character must be one byte of the language''s code page.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9760, 'is not a flag text this row can hold: eight digits 1 are the byte for no value, which the row shows blank.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9782, 'is a version, which this card does not keep: only the cards whose row shows a version take one, so leave the cell blank.');

@@ -67,6 +67,7 @@ constexpr int kChoiceList = 10; // the second choice's words count from 10
 constexpr int kHiddenChoiceVersion = 200;
 constexpr int kVersionedCards[] = {56, 57};
 constexpr int kVersionRefusalText = 9568;
+constexpr int kNoVersionOfCardText = 9782;
 
 // The prints: card blocks of two entries a line.
 constexpr int kValueColumn = 22;
@@ -299,6 +300,11 @@ Result<Positioned> cell8311(SheetContext& context, int mmc, int r, int c, const 
     if (c == kGatewayVersionCol) {
         if (blank)
             return versioned ? Positioned{{first, QVariant()}} : Positioned();
+        // Only cards 56 and 57 show a version: one typed for another card
+        // would be stored unseen, and the sheet would show it blank.
+        if (!versioned)
+            return saverefusal::refused(context.state, {mmc, grid, r, c},
+                                        GetLangText(context.state, kNoVersionOfCardText));
         auto version = versionCell(context, mmc, r, c);
         if (!version)
             return version.error();

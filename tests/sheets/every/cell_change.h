@@ -585,11 +585,13 @@ inline bool keepsMembersInPlace(const Grid& grid, int mmc, int row, int col)
 }
 
 // What a Save said, and whether it went through (it says so in the status
-// bar).
+// bar). The notes in which a save that went through tells what it did are
+// kept apart from what it said.
 struct Saved
 {
     bool wentThrough = false;
     QStringList said;
+    QStringList notes;
 };
 
 inline Saved saveSheet(Program& program, SheetWindow& window)
@@ -597,7 +599,12 @@ inline Saved saveSheet(Program& program, SheetWindow& window)
     program.takeMessages();
     program.ui.statuses.clear();
     window.ExcutetbrChildFunction(SheetWindow::Save);
-    return {!program.ui.statuses.isEmpty(), program.takeMessages()};
+    Saved saved{!program.ui.statuses.isEmpty(), program.takeMessages(), {}};
+    if (saved.wentThrough)
+        for (qsizetype i = saved.said.size() - 1; i >= 0; --i)
+            if (program.isNoteOfASave(saved.said.at(i)))
+                saved.notes.prepend(saved.said.takeAt(i));
+    return saved;
 }
 
 // The station numbers of the plan in the working database, of both tenants.

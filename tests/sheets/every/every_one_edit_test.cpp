@@ -133,12 +133,6 @@ const QList<ListedSheet> kNotYetMended = {
     {218, "kind 10, new file: row 1 column 2 \"NONE\" -> \"MUSIC SOURCE\": table 218 gets a "
           "record and table 724 the port's device"},
     {424, "kind 7, file with gaps: row 1 column 3 \"ON\" -> \"OFF\": no table changed"},
-    {722, "kind 14, file with gaps, version 3.01: row 1 column 1 \"\" -> \"MMPG\" changes "
-          "key_ext beside key_feat (<null> -> 32767)"},
-    {8311, "kind 36, file with gaps: row 1 column 6 \"\" -> \"V2.15\": opened again, the cell "
-           "shows blank"},
-    {999, "kind 10, new file: row 4 column 1 \"STN 8\" -> \"LOOP 6\": the save names the "
-          "station numbers left on ports no card has (138, 139) and is taken for refused"},
     {751, "kind 7, file with gaps: row 1 column 2 \"\" -> \"OFF\": 2 records changed in "
           "field_02, field_03 and slot_no, 17 records gone whole"},
     {603, "kind 11, file with gaps, version 3.03: row 3 column 3 \"106\" -> \"100\" changes "
@@ -184,6 +178,12 @@ const QList<FieldsWrittenBeside> kFieldsWrittenBeside = {
      0,
      "a save of page TVX 2 or TVX 1 writes that page's marks (fields 22 and 34, or 23 and 35) "
      "beside its changed cell"},
+    {722,
+     QStringLiteral("722"),
+     {QStringLiteral("key_ext")},
+     0,
+     "a function chosen drops the old one's extension, and a key is saved with its function and "
+     "extension together: a blank extension stores none (32767), also over a Null"},
     {8351,
      QStringLiteral("8351"),
      {QStringLiteral("field_21")},

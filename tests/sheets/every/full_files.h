@@ -6,6 +6,7 @@
 // table filled from a fixed seed. Each file is built once per run and
 // copied wherever a check writes.
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "sheet/sheet_workspace.h"
 #include "sheet/validation/number_kind.h"
 #include "sheet/validation/validation_frame.h"
+#include "shell/lookups.h"
 #include "sheets/mmc100/mmc100_family.h"
 #include "sheets/mmc110/mmc110_family.h"
 #include "sheets/mmc200/mmc200_family.h"
@@ -250,6 +252,20 @@ struct Program
     }
 
     QStringList takeMessages() { return std::exchange(ui.scripted.shown, {}); }
+
+    // Whether a message of a save that went through is a note of what it
+    // did, not a refusal: the card layout names the station numbers it
+    // leaves on ports no card has, and the kept numbers that other ports
+    // took meanwhile. Any other message of such a save is for the checks
+    // to look at.
+    bool isNoteOfASave(const QString& message) const
+    {
+        static const int notes[] = {9013, 9015};
+        return std::any_of(std::begin(notes), std::end(notes), [&](int number) {
+            const QString note = GetLangText(state, number);
+            return !note.isEmpty() && message.startsWith(note);
+        });
+    }
 
     // Saves the sheet and gives what the save refused. A save that did not
     // go through says why and leaves the status bar unsaid: all its

@@ -57,6 +57,7 @@ void useCardTexts(Mmc830Sheet& sheet)
         made.insert(227, 0, QStringLiteral("CAB "));
         made.insert(228, 0, QStringLiteral("SLOT "));
         made.insert(9568, 0, QStringLiteral("is not a card version."));
+        made.insert(9782, 0, QStringLiteral("is a version this card does not keep."));
         return made;
     }();
     sheet.state.gLangTexts = texts;
@@ -320,6 +321,10 @@ void Mmc830CardRowsTest::refusedLeavesTable_data()
                                        << "\"10.0.0\"";
     QTest::newRow("8311 version 1.2") << 8311 << 6 << "1.2"
                                       << "\"1.2\"";
+    // Card 53 shows no version: one typed would be stored unseen.
+    QTest::newRow("8311 a version for a card that shows none")
+        << 8311 << 6 << "V2.15"
+        << "\"V2.15\" is a version this card does not keep.";
     QTest::newRow("8311 word of the other list") << 8311 << 8 << "BYPASS"
                                                  << "\"BYPASS\"";
 }
