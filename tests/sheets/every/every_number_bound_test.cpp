@@ -63,10 +63,7 @@ const QList<ListedSheet> kNotReachedYet = notReachedYet(
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {218, "kind 9, offered: row 1 column 1: station 999, which no port has, saved, shows \"129\" "
-          "again"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 bool excepted(int mmc)
 {
@@ -334,6 +331,7 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
             if (typed.isEmpty())
                 continue;
             const ShownCell shown(grid, cell.row, cell.col);
+            const Shown before(grid);
             // The numbering plan takes a number into the plan it holds as
             // the number is typed (its save writes that plan): typed so.
             if (mmc == 724)
@@ -352,8 +350,14 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
                 shown.putBack(grid, cell.row, cell.col);
             } else {
                 m_program.workspace->CloseAllSheets();
-                if (SheetWindow* again = m_program.open(position))
-                    now = again->form().grdForm.TextMatrix(cell.row, cell.col).trimmed();
+                // The row of the cell's port, where the display sorts the
+                // rows by the cell's column.
+                if (SheetWindow* again = m_program.open(position)) {
+                    const Grid& reopened = again->form().grdForm;
+                    now = inRowOrderOf(Shown(reopened), before, reopened.FixedRows(), mmc, cell.col)
+                              .at(cell.row, cell.col)
+                              .trimmed();
+                }
                 m_program.workspace->CloseAllSheets();
                 for (const QString& table : std::as_const(written))
                     m_written->restore(table);
