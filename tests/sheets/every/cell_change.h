@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <optional>
 
+#include <QHash>
 #include <QPoint>
 #include <QRegularExpression>
 #include <QSet>
 
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
+#include "sheet/sheet_dispatch.h"
 
 namespace everysheet {
 
@@ -76,6 +78,39 @@ struct Shown
         return {};
     }
 };
+
+// A sheet whose display sorts its rows by the column a change was made in
+// (218's station numbers) shows a changed row, once opened again, where
+// its new value sorts: `reopened` with its rows put back in the order
+// `before` shows them, each found by its port (column 0). Left as it is
+// when the change was made in another column, or the ports do not tell
+// the rows apart.
+inline Shown inRowOrderOf(Shown reopened, const Shown& before, int fixedRows, int mmc, int col)
+{
+    if (col == 0 || sortColumnOf(mmc) != col || reopened.rows != before.rows ||
+        reopened.cols != before.cols)
+        return reopened;
+    QHash<QString, int> rowOfPort;
+    for (int row = fixedRows; row < reopened.rows; ++row)
+        rowOfPort.insert(reopened.at(row, 0), row);
+    if (rowOfPort.size() != reopened.rows - fixedRows)
+        return reopened;
+    Shown ordered = reopened;
+    ordered.hiddenRows.clear();
+    for (int row = 0; row < fixedRows; ++row)
+        if (reopened.hiddenRows.contains(row))
+            ordered.hiddenRows.insert(row);
+    for (int row = fixedRows; row < before.rows; ++row) {
+        const auto from = rowOfPort.constFind(before.at(row, 0));
+        if (from == rowOfPort.cend())
+            return reopened;
+        for (int c = 0; c < reopened.cols; ++c)
+            ordered.cells[row * reopened.cols + c] = reopened.at(*from, c);
+        if (reopened.hiddenRows.contains(*from))
+            ordered.hiddenRows.insert(row);
+    }
+    return ordered;
+}
 
 // The grid a sheet shows its rows in, which the user edits: the second
 // grid where it stands alone (807's and 8071's FX record), else the first.

@@ -31,8 +31,6 @@ const QList<ListedSheet> kNotReachedYet =
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
-    {218, "kind 13: \"128\" cut and pasted into row 2: opened again, row 1 column 0 shows 29, "
-          "was 28"},
     {424, "kind 5: \"OFF\" cut from row 2 column 3 and pasted into row 1: no table changed"},
     {751, "kind 5: \"LOW\" cut from row 1 column 3: opened again, row 1 column 2 shows "
           "\"ON\", was blank"},
@@ -308,7 +306,10 @@ Outcome EveryCommandsTest::afterTheSave(int mmc, int position, const Moved& move
     if (!again)
         return {where + QStringLiteral("does not open again: ") +
                 m_program.takeMessages().join(u' ')};
-    const Shown reopened(again->form().grdForm);
+    // In the order the rows showed once saved, where the display sorts them
+    // by the column cut.
+    const Shown reopened = inRowOrderOf(Shown(again->form().grdForm), onceSaved,
+                                        again->form().grdForm.FixedRows(), mmc, moved.col);
     const QString cutNow = reopened.at(moved.row, moved.col).trimmed();
     Shown expected = onceSaved;
     // A row the save gave a record shows it.

@@ -63,8 +63,6 @@ const QList<ListedSheet> kNotReachedYet = notReachedYet(
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
-    {218, "kind 9, offered: row 1 column 1: station 999, which no port has, saved, shows \"129\" "
-          "again"},
     {751, "kind 5, offered: row 2 column 2: the save refused another cell: row 1 MODE \"LOW\" is "
           "not one of the words this column takes"},
     {703, "kind 10, file with gaps: row 4 column 1: station 999, which no port has, saved, shows "
@@ -337,6 +335,7 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
             if (typed.isEmpty())
                 continue;
             const ShownCell shown(grid, cell.row, cell.col);
+            const Shown before(grid);
             // The numbering plan takes a number into the plan it holds as
             // the number is typed (its save writes that plan): typed so.
             if (mmc == 724)
@@ -355,8 +354,14 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
                 shown.putBack(grid, cell.row, cell.col);
             } else {
                 m_program.workspace->CloseAllSheets();
-                if (SheetWindow* again = m_program.open(position))
-                    now = again->form().grdForm.TextMatrix(cell.row, cell.col).trimmed();
+                // The row of the cell's port, where the display sorts the
+                // rows by the cell's column.
+                if (SheetWindow* again = m_program.open(position)) {
+                    const Grid& reopened = again->form().grdForm;
+                    now = inRowOrderOf(Shown(reopened), before, reopened.FixedRows(), mmc, cell.col)
+                              .at(cell.row, cell.col)
+                              .trimmed();
+                }
                 m_program.workspace->CloseAllSheets();
                 for (const QString& table : std::as_const(written))
                     m_written->restore(table);

@@ -130,8 +130,6 @@ const QList<ListedSheet> kChangedOtherwise = {
 const QList<ListedSheet> kNotYetMended = {
     {711, "kind 3, sparse, tenant 1 picked in the window: row 2 column 1 \"43\" -> \"0\": a "
           "record comes whole beside the changed one"},
-    {218, "kind 10, new file: row 1 column 2 \"NONE\" -> \"MUSIC SOURCE\": table 218 gets a "
-          "record and table 724 the port's device"},
     {424, "kind 7, file with gaps: row 1 column 3 \"ON\" -> \"OFF\": no table changed"},
     {751, "kind 7, file with gaps: row 1 column 2 \"\" -> \"OFF\": 2 records changed in "
           "field_02, field_03 and slot_no, 17 records gone whole"},
@@ -154,7 +152,8 @@ const QList<ListedSheet> kEmptyTableWrittenWhole = {
 };
 
 // Fields a sheet's save writes beside the changed cell's, from a database
-// version on, and why.
+// version on, and why. One record of another table that changed in these
+// fields alone (the edited row's port's) is no change of its own.
 struct FieldsWrittenBeside
 {
     int mmc;
@@ -190,6 +189,18 @@ const QList<FieldsWrittenBeside> kFieldsWrittenBeside = {
      213,
      "page TVX 1's codec is fixed: a save of the page writes it (16) into field 21, which the "
      "page shows as that codec whatever the field holds"},
+    {218,
+     QStringLiteral("724"),
+     {QStringLiteral("device")},
+     0,
+     "a port's word is the device the numbering plan gives the port: a changed word writes that "
+     "device (12 to 14, 255 for none) into the port's record of the plan"},
+    {218,
+     QStringLiteral("9991"),
+     {QStringLiteral("device_id")},
+     0,
+     "a port's word is the device the card layout's port list gives the port: a changed word "
+     "writes that device into the port's record there"},
 };
 
 // Fields whose meaning a kind field gives: a save that changes the kind
@@ -216,11 +227,20 @@ const QList<FieldsReadByKind> kFieldsReadByKind = {
 // those a changed kind reads anew, left out.
 QList<TableChange> withoutFieldsWrittenBeside(int mmc, int version, QList<TableChange> changes)
 {
+    QSet<QString> besideOnly;
     for (const FieldsWrittenBeside& beside : kFieldsWrittenBeside)
         for (TableChange& change : changes)
-            if (beside.mmc == mmc && beside.table == change.table && version >= beside.fromVersion)
+            if (beside.mmc == mmc && beside.table == change.table &&
+                version >= beside.fromVersion) {
+                const bool changedFields = !change.fields.isEmpty();
                 for (const QString& field : beside.fields)
                     change.fields.remove(field);
+                if (changedFields && change.fields.isEmpty() && change.changedRecords == 1 &&
+                    change.wholeRecords == 0 && change.table != QString::number(mmc))
+                    besideOnly.insert(change.table);
+            }
+    changes.removeIf(
+        [&besideOnly](const TableChange& change) { return besideOnly.contains(change.table); });
     for (const FieldsReadByKind& byKind : kFieldsReadByKind)
         for (TableChange& change : changes)
             if (byKind.mmc == mmc && byKind.table == change.table &&
@@ -447,8 +467,8 @@ const QList<ColumnNotReached> kColumnsNotReached = {
 // stronger fills are to reach them.
 const QList<ListedSheet> kNotYetReached = {
     {511, "kind 1: column 1 on a row with a record"},
-    {218, "kinds with 9: column 1 on a row with a record, column 1 on a row without one, column 2 "
-          "on a row without one"},
+    {218, "kinds with 9: column 1 on a row with a record, column 1 on a row without one (each "
+          "number tried first is the next port's, which the save refuses as taken)"},
     {429, "kinds with 1: column 3 on a row with a record"},
     {821, "kinds with 1: column 2 on a row with a record"},
     {102, "kind 1: column 9 on a row without one"},
@@ -737,6 +757,12 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     for (const QString& table : m_written->take())
         if (!m_written->unchanged(table))
             changes << tableChange(table, m_written->records(table));
+    // The numbering plan held in memory follows a plan the save wrote, in
+    // a field written beside the cell too: the next page opens afresh once
+    // the stored plan is back.
+    const bool planWritten =
+        std::any_of(changes.cbegin(), changes.cend(),
+                    [](const TableChange& change) { return change.table == QLatin1String("724"); });
     changes = withoutFieldsWrittenBeside(at.mmc, m_program.state.gDbVersion, changes);
     edit.record = rowRecordOf(changes);
     // EVERY_SHEET_TRACE set: each edit said, with what its save changed.
@@ -756,12 +782,6 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
                !(isListed({&kEmptyTableWrittenWhole}, at.mmc) && onlyRecordsCome(changes))) {
         fault(at, where + more);
     }
-    // The numbering plan held in memory follows a plan the save wrote: the
-    // next page opens afresh once the stored plan is back.
-    const bool planWritten =
-        std::any_of(changes.cbegin(), changes.cend(),
-                    [](const TableChange& change) { return change.table == QLatin1String("724"); });
-
     // Opened again, it shows the change and everything else as it showed
     // once saved.
     SheetWindow* again = openAt(m_program, position, at.tenant, at.group);
@@ -771,8 +791,14 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
         return edit;
     }
     const bool zerosDropped = isListed({&kShownWithoutLeadingZero}, at.mmc);
-    const Shown reopened = zerosDropped ? withoutLeadingZeros(Shown(editedGrid(again->form())))
-                                        : Shown(editedGrid(again->form()));
+    Grid& reopenedGrid = editedGrid(again->form());
+    // The sheet's rows in the order they showed once saved, where the
+    // display sorts them by the changed column.
+    const Shown inOrder =
+        &reopenedGrid == &again->form().grdForm
+            ? inRowOrderOf(Shown(reopenedGrid), edited, reopenedGrid.FixedRows(), at.mmc, cell->col)
+            : Shown(reopenedGrid);
+    const Shown reopened = zerosDropped ? withoutLeadingZeros(inOrder) : inOrder;
     if (planWritten)
         m_program.workspace->CloseAllSheets();
     edit.next = planWritten ? nullptr : again;

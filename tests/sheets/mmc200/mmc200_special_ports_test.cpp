@@ -273,6 +273,19 @@ void Mmc200SpecialPortsTest::roundTrip_data()
         << 3 << specialPorts({{28, "280"}, {29, "290"}}) + kServiceCard
         << QStringList{"1|1|290", "2|1|280"} << filesWith({}, {{28, "0|290"}, {29, "0|280"}})
         << QStringList{"29|280|NONE", "28|290|NONE", "30|365|NONE"};
+    // Kinds 9 to 16 list ports 28 to 30 wherever their card of type 3 sits,
+    // and save them as the other kinds do.
+    QTest::newRow("10: a word changed gives its port a record and its device")
+        << 10 << specialPorts({{28, "128"}}) + kServiceCard << QStringList{"1|2|MUSIC SOURCE"}
+        << filesWith({"28|0"}, {{28, "12|128"}}, {{28, "12"}})
+        << QStringList{"28|128|MUSIC SOURCE", "29|364|NONE", "30|365|NONE"};
+    // A number cut from one port and pasted on another: each stored on its
+    // port, and the rows show in number order again, the emptied port
+    // with its default.
+    QTest::newRow("13: a number moved to another port; the rows in number order")
+        << 13 << specialPorts({{28, "128"}, {29, "129"}}) + kServiceCard
+        << QStringList{"1|1|", "2|1|128"} << filesWith({}, {{28, "0|"}, {29, "0|128"}})
+        << QStringList{"29|128|NONE", "28|363|NONE", "30|365|NONE"};
     QTest::newRow("17: a blank number stores none; the default shows again")
         << 17 << specialPorts({{13, "1300"}}) << QStringList{"1|1| "} << filesWith({}, {{13, "0|"}})
         << QStringList{"13|361|MUSIC SOURCE"};
