@@ -1,7 +1,8 @@
 // The weekly time table of a tenant (711): per week row four time bands of
 // an hour, a minute and a value shown from 1. A band without a record shows
-// its country's default; the save writes every band in place, so the
-// defaults on screen become stored values. A typed hour is 0 to 23 and a
+// its country's default; the save writes the bands changed in place, and a
+// band that still reads as it showed keeps its record, or stays without
+// one (its defaults are what no record means). A typed hour is 0 to 23 and a
 // typed minute 0 to 59; a time a file holds beyond those is kept while its
 // cell is left as shown, and a field without a value (Null or 255) stays
 // as it is while its cell reads blank. The print shows each band as the
@@ -93,6 +94,17 @@ QStringList shownBand(const AppState& state, const keyedrecords::Values* record,
     return cells;
 }
 
+// Whether a band's cells read as a band without a record shows them: typed
+// over and put back as they were, they store nothing, as when left alone.
+bool showsNoRecord(const AppState& state, const Grid& grid, int row, int band)
+{
+    const QStringList shown = defaultBand(state, band);
+    for (int i = 0; i < kColsPerBand; ++i)
+        if (grid.TextMatrix(row, bandCol(band) + i).trimmed() != shown.at(i))
+            return false;
+    return true;
+}
+
 // "(" + caption + "hh-mm:v)" of the band's cells, two blanks for an hour
 // or a minute not set and " )" for no value.
 QString printedBand(const QString& caption, const QStringList& cells)
@@ -168,6 +180,8 @@ Result<void> saveTimeTable(SheetContext& context, int, int tenant, int)
                 week = std::move(*stored);
             }
             const auto found = week->constFind(band);
+            if (found == week->cend() && showsNoRecord(state, grid, row, band))
+                continue;
             for (int i = 0; i < kColsPerBand; ++i) {
                 const saverefusal::Site site{kTimeTableMmc, grid, row, bandCol(band) + i};
                 if (const std::optional<QVariant> shown =

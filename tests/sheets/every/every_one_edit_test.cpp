@@ -128,8 +128,6 @@ const QList<ListedSheet> kChangedOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed (kind and file, at the current version).
 const QList<ListedSheet> kNotYetMended = {
-    {711, "kind 3, sparse, tenant 1 picked in the window: row 2 column 1 \"43\" -> \"0\": a "
-          "record comes whole beside the changed one"},
     {424, "kind 7, file with gaps: row 1 column 3 \"ON\" -> \"OFF\": no table changed"},
     {751, "kind 7, file with gaps: row 1 column 2 \"\" -> \"OFF\": 2 records changed in "
           "field_02, field_03 and slot_no, 17 records gone whole"},
@@ -489,7 +487,8 @@ const QList<ListedSheet> kNotYetReached = {
     {600, "kind 1: column 1 on a row with a record"},
     {704, "kind 1: column 2 on a row with a record"},
     {705, "kind 1: column 1 on a row with a record"},
-    {711, "kind 1: column 1 on a row with a record"},
+    {711, "kinds with 1: column 1 on a row without one, column 2 on a row without one, column 4 "
+          "on a row with a record, column 4 on a row without one, ..."},
     {712, "kind 1: column 1 on a row with a record"},
     {718, "kind 1: column 1 on a row with a record"},
     {719, "kind 34: column 1 on a row with a record"},

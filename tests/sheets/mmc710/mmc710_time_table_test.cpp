@@ -35,6 +35,8 @@ private slots:
     void bandsShown();
     void saveWritesChangedBandsInPlace_data();
     void saveWritesChangedBandsInPlace();
+    void bandPutBackStoresNothing_data();
+    void bandPutBackStoresNothing();
     void cellOutOfRangeRefused_data();
     void cellOutOfRangeRefused();
     void storedTimeBeyondTheClockKept();
@@ -115,6 +117,50 @@ void Mmc710TimeTableTest::saveWritesChangedBandsInPlace()
              (QStringList{"1|0|0|1|2|3", "0|9|0|4|5|6", "0|3|2|10|20|4", "0|3|2|11|21|5"}));
     QVERIFY(stored.contains("0|0|0|" + band0));
     QVERIFY(stored.contains("0|3|3|255|255|5"));
+}
+
+void Mmc710TimeTableTest::bandPutBackStoresNothing_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QStringList>("typed"); // "row:col:text", in order
+    QTest::addColumn<QStringList>("added");
+
+    QTest::newRow("country 1: a blank band typed over and emptied")
+        << 1 << QStringList{"8:1:7", "8:2:0", "8:1:", "8:2:"} << QStringList();
+    QTest::newRow("country 1: a blank value typed over and emptied")
+        << 1 << QStringList{"3:6:4", "3:6:"} << QStringList();
+    QTest::newRow("country 3: the hour from 0:00 typed over and back")
+        << 3 << QStringList{"8:1:5", "8:2:0", "8:1:0"} << QStringList();
+    QTest::newRow("country 3: the time to 23:59 typed over and back")
+        << 3 << QStringList{"8:4:22", "8:5:0", "8:4:23", "8:5:59"} << QStringList();
+    // Emptied where it showed a time, the band is changed: it gets its record.
+    QTest::newRow("country 3: the band from 0:00 emptied")
+        << 3 << QStringList{"8:1:", "8:2:", "8:3:"} << QStringList{"1|6|0|255|255|255"};
+}
+
+// A band without a record whose cells are typed over and put back as they
+// showed stays without one beside a change of another band, after the
+// other tenant's page was shown in the same sheet too.
+void Mmc710TimeTableTest::bandPutBackStoresNothing()
+{
+    QFETCH(int, country);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, added);
+    Mmc710Sheet sheet(records({"0, 0, 0, 8, 5, 0", "1, 0, 0, 43, 0, 255", "1, 1, 2, 9, 30, 1"}), 1,
+                      country);
+    sheet.show(711, 0);
+    sheet.type(8, 1, "7");
+    sheet.type(8, 1, QString());
+    sheet.show(711, 1);
+    for (const QString& cell : std::as_const(typed))
+        sheet.type(cell.section(u':', 0, 0).toInt(), cell.section(u':', 1, 1).toInt(),
+                   cell.section(u':', 2));
+    sheet.type(2, 1, "0");
+
+    QVERIFY_RESULT(sheet.save(711, 1));
+
+    QCOMPARE(sheet.stored(711),
+             QStringList({"0|0|0|8|5|0", "1|0|0|0|0|255", "1|1|2|9|30|1"}) + added);
 }
 
 void Mmc710TimeTableTest::cellOutOfRangeRefused_data()
