@@ -132,7 +132,6 @@ const QList<ListedSheet> kNotYetMended = {
           "record comes whole beside the changed one"},
     {218, "kind 10, new file: row 1 column 2 \"NONE\" -> \"MUSIC SOURCE\": table 218 gets a "
           "record and table 724 the port's device"},
-    {424, "kind 7, file with gaps: row 1 column 3 \"ON\" -> \"OFF\": no table changed"},
     {722, "kind 14, file with gaps, version 3.01: row 1 column 1 \"\" -> \"MMPG\" changes "
           "key_ext beside key_feat (<null> -> 32767)"},
     {8311, "kind 36, file with gaps: row 1 column 6 \"\" -> \"V2.15\": opened again, the cell "
