@@ -112,7 +112,9 @@ int placeKey(int cabinet, int slot)
 }
 
 // The stored code of each card place of table `mmc` (424: its marks, code
-// 1), the first record of a place counting.
+// 1), the first record of a place counting. A record with a Null cabinet
+// or slot names no card: read as 0 it would show on the card of slot 0,
+// where a save, which writes by place, could never reach it.
 Result<QHash<int, QVariant>> storedCodes(dao::Database& work, int mmc)
 {
     auto table = work.openTable(QString::number(mmc));
@@ -120,7 +122,11 @@ Result<QHash<int, QVariant>> storedCodes(dao::Database& work, int mmc)
         return table.error();
     QHash<int, QVariant> codes;
     for (; !table->isEOF(); table->moveNext()) {
-        const int key = placeKey(table->value(0).toInt(), table->value(1).toInt());
+        const QVariant cabinet = table->value(0);
+        const QVariant slot = table->value(1);
+        if (cabinet.isNull() || slot.isNull())
+            continue;
+        const int key = placeKey(cabinet.toInt(), slot.toInt());
         if (!codes.contains(key))
             codes.insert(key, mmc == 424 ? QVariant(kMarked) : table->value(2));
     }

@@ -77,6 +77,8 @@ const QList<ListedSheet> kCellOfSeveralValues = {
     {845, "the text is stored one character to a field: characters shown as ? do not type back"},
     {8370, "the text is stored one character to a field: characters shown as ? do not type back"},
     {999, "a card's ports follow it into the card port list"},
+    {722, "a key is a function with its extension: a new function drops the old one's extension, "
+          "stored as none"},
     {3041, "the flags are packed eight to a byte and the port's record written whole: bytes past "
            "the lists become 0"},
     {3141, "the flags are packed eight to a byte and the port's record written whole: bytes past "
@@ -129,11 +131,8 @@ const QList<ListedSheet> kOffLineOnceSent = {
 const QList<ListedSheet> kNotYetMended = {
     {102, "kind 4, offered: row 2 column 2 \"DND\" -> \"OFF\": message 3 changed more than the "
           "cell: field 14 goes from 5 to 0 beside it"},
-    {424, "kind 5, sparse: row 1 column 3 \"ON\" -> \"OFF\": no table of the system changed"},
     {751, "kind 5, sparse: row 1 column 2 \"ON\" -> \"OFF\" sends message 190 with 19 records "
           "gone and 2 come"},
-    {722, "kind 8, offered: row 2 column 1 \"\" -> \"PAGE\" sends message 165 with the key's "
-          "stored extension 536 as 32767 beside its function"},
 };
 
 // The kinds the program takes on-line, with the system code the simulated

@@ -2,7 +2,8 @@
 // kind's set in cabinet and slot order. 424 shows the cards its table marks
 // and keeps them through an unchanged save; 429 and 431 store a code per
 // card, 431 showing "T1" for none, and a save writes the cards changed
-// alone; the save refuses a word the column lacks; 429 prints the rows its
+// alone, and a card shows again the word saved, records with a Null cabinet
+// or slot marking none; the save refuses a word the column lacks; 429 prints the rows its
 // sheet shows, an empty table's too, and previews every column.
 
 #include <QtTest>
@@ -29,6 +30,16 @@ QString coded(int mmc, int cabinet, int slot, const QString& code)
 QString marked(int cabinet, int slot)
 {
     return QStringLiteral("INSERT INTO \"424\" VALUES (%1, %2);\n").arg(cabinet).arg(slot);
+}
+
+// Records of table `mmc` with a Null slot (cabinet 0) and a Null cabinet
+// (slot 1), each followed by `rest`, the other fields.
+QString nullPlaces(int mmc, const char* rest)
+{
+    return QStringLiteral("INSERT INTO \"%1\" VALUES (0, NULL%2);\n"
+                          "INSERT INTO \"%1\" VALUES (NULL, 1%2);\n")
+        .arg(mmc)
+        .arg(QLatin1String(rest));
 }
 
 // Kind 5 (family 1): cards 47, 18, 49, 48, 51 and 13 of the sheets' sets
@@ -87,6 +98,8 @@ private slots:
     void shown();
     void saved_data();
     void saved();
+    void reopened_data();
+    void reopened();
     void refused_data();
     void refused();
     void print_data();
@@ -106,6 +119,12 @@ void Mmc420CardSheetsTest::shown_data()
         << 424 << 5 << marked(0, 2) + marked(0, 5)
         << QStringList{"1|1|ISDN 4|OFF", "1|2|ISDN 2|OFF", "1|3|T1/E1 B|ON", "1|6|ALARM CARD|ON",
                        "2|3|VOICE MAIL|OFF"};
+    // Records with a Null cabinet or slot, as real files have them, name no
+    // card; read as 0 they would mark the cards of cabinet 1, slots 1 and 2.
+    QTest::newRow("424 a mark without a slot or a cabinet marks no card")
+        << 424 << 5 << nullPlaces(424, "") + marked(0, 2)
+        << QStringList{"1|1|ISDN 4|OFF", "1|2|ISDN 2|OFF", "1|3|T1/E1 B|ON",
+                       "1|6|ALARM CARD|OFF", "2|3|VOICE MAIL|OFF"};
     QTest::newRow("424 kind 12") << 424 << 12 << marked(1, 0)
                                  << QStringList{"1|4|VOICE MAIL|OFF", "1|5|T1/E1 B|OFF",
                                                 "2|1|T1/E1 A|ON"};
@@ -116,6 +135,10 @@ void Mmc420CardSheetsTest::shown_data()
         << 429 << 5 << coded(429, 0, 4, "2") + coded(429, 0, 5, "255")
         << QStringList{"1|1|ISDN 4|NORMAL", "1|2|ISDN 2|NORMAL", "1|3|T1/E1 B|NORMAL",
                        "1|5|T1/E1 A|MODE 2", "1|6|ALARM CARD|NORMAL"};
+    QTest::newRow("429 a code without a slot or a cabinet shows on no card")
+        << 429 << 5 << nullPlaces(429, ", 3") + coded(429, 0, 5, "1")
+        << QStringList{"1|1|ISDN 4|NORMAL", "1|2|ISDN 2|NORMAL", "1|3|T1/E1 B|NORMAL",
+                       "1|5|T1/E1 A|NORMAL", "1|6|ALARM CARD|MODE 1"};
     QTest::newRow("429 kind 17: no rows") << 429 << 17 << QString() << QStringList{};
     QTest::newRow("431 kind 12: T1 for none")
         << 431 << 12 << coded(431, 0, 4, "1") << QStringList{"1|5|T1/E1 B|E1", "2|1|T1/E1 A|T1"};
@@ -191,6 +214,38 @@ void Mmc420CardSheetsTest::saved()
     QStringList rows = sheet.stored(mmc);
     rows.sort();
     QCOMPARE(rows, stored);
+}
+
+void Mmc420CardSheetsTest::reopened_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("row");
+
+    // Beside records with a Null cabinet or slot, which a save by place
+    // never reaches, the word typed is the word the card shows again.
+    QTest::newRow("424 unmarked beside a mark without a slot")
+        << 424 << "1/1" << "OFF" << "1|1|ISDN 4|OFF";
+    QTest::newRow("424 marked beside a mark without a cabinet")
+        << 424 << "1/2" << "ON" << "1|2|ISDN 2|ON";
+    QTest::newRow("429 a code beside a code without a slot")
+        << 429 << "1/1" << "MODE 1" << "1|1|ISDN 4|MODE 1";
+}
+
+void Mmc420CardSheetsTest::reopened()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, place);
+    QFETCH(QString, word);
+    QFETCH(QString, row);
+
+    CardSheet sheet(5, nullPlaces(mmc, mmc == 424 ? "" : ", 3"));
+    sheet.show(mmc);
+    sheet.typeAt(place, word);
+    QVERIFY_RESULT(sheet.save(mmc));
+    sheet.show(mmc);
+    QVERIFY2(sheet.rows().contains(row), qPrintable(sheet.rows().join(u',')));
 }
 
 void Mmc420CardSheetsTest::refused_data()
