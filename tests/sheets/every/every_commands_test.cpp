@@ -35,8 +35,6 @@ const QList<ListedSheet> kNotYetMended = {
     {218, "kind 13: \"128\" cut and pasted into row 2: opened again, row 1 column 0 shows 29, "
           "was 28"},
     {424, "kind 5: \"OFF\" cut from row 2 column 3 and pasted into row 1: no table changed"},
-    {751, "kind 5: \"LOW\" cut from row 1 column 3: opened again, row 1 column 2 shows "
-          "\"ON\", was blank"},
 };
 
 // Sheets whose save does more with a cut than empty its cell, as the

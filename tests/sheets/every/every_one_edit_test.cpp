@@ -139,8 +139,6 @@ const QList<ListedSheet> kNotYetMended = {
            "shows blank"},
     {999, "kind 10, new file: row 4 column 1 \"STN 8\" -> \"LOOP 6\": the save names the "
           "station numbers left on ports no card has (138, 139) and is taken for refused"},
-    {751, "kind 7, file with gaps: row 1 column 2 \"\" -> \"OFF\": 2 records changed in "
-          "field_02, field_03 and slot_no, 17 records gone whole"},
 };
 
 // Sheets whose empty table stands for default records that the first save

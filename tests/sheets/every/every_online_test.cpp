@@ -128,8 +128,6 @@ const QList<ListedSheet> kOffLineOnceSent = {
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
     {424, "kind 5, sparse: row 1 column 3 \"ON\" -> \"OFF\": no table of the system changed"},
-    {751, "kind 5, sparse: row 1 column 2 \"ON\" -> \"OFF\" sends message 190 with 19 records "
-          "gone and 2 come"},
 };
 
 // The kinds the program takes on-line, with the system code the simulated
