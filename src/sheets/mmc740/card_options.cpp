@@ -1,11 +1,14 @@
 // The card options (751) and the station options (7511): two option codes
 // each, column 2 showing item word `code`, column 3 item word `code + 10`.
-// 751 lists the option cards of the system kind from the card layout (the
-// stored records on kinds without such cards), an unset option showing its
-// column's default word; its save rewrites the table from the rows, so a
-// card taken out of the layout loses its record. 7511 lists the tenant's
-// stations, an unset option showing words 1 and 10; its save writes the
-// cells changed over their ports' records.
+// 751 lists the option cards of the system kind from the card layout, each
+// shown from its card's first record, or the stored records themselves in
+// table order on kinds without such cards; an unset option shows its
+// column's default word. Its save writes the cells changed over their
+// rows' records (adding one for a card without a record) and keeps every
+// other record: those of cards it does not list, a card's later records,
+// values its cells cannot say. 7511 lists the tenant's stations, an unset
+// option showing words 1 and 10; its save writes the cells changed over
+// their ports' records.
 
 #include "cards/card_table_names.h"
 #include "platform/dao/criteria.h"
@@ -14,6 +17,7 @@
 #include "platform/grid/grid.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/port_records.h"
@@ -90,26 +94,52 @@ Card cardOf(const QVariant& cabinet, const QVariant& slot)
     return {number(cabinet), number(slot)};
 }
 
-// The cards the sheet lists, in cabinet and slot order from the card
-// layout, or the stored records' cards in table order.
-Result<QList<Card>> listedCards(dao::Database& work, int kind, dao::Recordset& stored)
+// A row of 751: its card and the stored record it shows, by its place in
+// table order (-1: the card has none).
+struct ListedRow
 {
-    QList<Card> cards;
+    Card card;
+    int record = -1;
+};
+
+// The rows 751 lists over `stored`, the table's records in table order: the
+// option cards in cabinet and slot order from the card layout, each with
+// its card's first record, or on kinds without such cards every record.
+Result<QList<ListedRow>> listedRows(dao::Database& work, int kind,
+                                    const QList<keyedrecords::Values>& stored)
+{
+    QList<ListedRow> rows;
     const auto ids = optionCardsOf(kind);
     if (!ids) {
-        for (stored.moveFirst(); !stored.isEOF(); stored.moveNext())
-            cards.append(cardOf(stored.value(0), stored.value(1)));
-        return cards;
+        for (int i = 0; i < stored.size(); ++i)
+            rows.append({cardOf(stored.at(i).value(0), stored.at(i).value(1)), i});
+        return rows;
     }
+    QHash<Card, int> firstOf;
+    for (int i = int(stored.size()) - 1; i >= 0; --i)
+        firstOf.insert(cardOf(stored.at(i).value(0), stored.at(i).value(1)), i);
     auto layout = work.openTable(cardtables::kSlotTable, {}, {{kCabinetNo}, {kSlotNo}});
     if (!layout)
         return layout.error();
     for (; !layout->isEOF(); layout->moveNext()) {
         const QVariant card = layout->value(cardtables::kCardId);
-        if (!card.isNull() && (card.toInt() == ids->first || card.toInt() == ids->second))
-            cards.append(cardOf(layout->value(kCabinetNo), layout->value(kSlotNo)));
+        if (card.isNull() || (card.toInt() != ids->first && card.toInt() != ids->second))
+            continue;
+        const Card place = cardOf(layout->value(kCabinetNo), layout->value(kSlotNo));
+        rows.append({place, firstOf.value(place, -1)});
     }
-    return cards;
+    return rows;
+}
+
+Result<QList<keyedrecords::Values>> storedRecords(dao::Database& work, int mmc)
+{
+    auto table = work.openTable(QString::number(mmc));
+    if (!table)
+        return table.error();
+    QList<keyedrecords::Values> records;
+    for (; !table->isEOF(); table->moveNext())
+        records.append(keyedrecords::valuesOf(*table));
+    return records;
 }
 
 QString stationOption(const AppState& state, dao::Recordset& items, const QVariant& stored, int col)
@@ -129,33 +159,30 @@ Result<void> displayCardOptions(SheetContext& context, int mmc, int, int)
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
     grid.clearScrollable();
-    auto stored = state.gWorkDb.openTable(QString::number(mmc));
+    auto stored = storedRecords(state.gWorkDb, mmc);
     if (!stored)
         return stored.error();
-    auto cards = listedCards(state.gWorkDb, state.gSystemKind, *stored);
-    if (!cards)
-        return cards.error();
-    QHash<Card, keyedrecords::Values> options;
-    for (stored->moveFirst(); !stored->isEOF(); stored->moveNext()) {
-        const Card card = cardOf(stored->value(0), stored->value(1));
-        if (!options.contains(card))
-            options.insert(card, keyedrecords::valuesOf(*stored));
-    }
+    auto rows = listedRows(state.gWorkDb, state.gSystemKind, *stored);
+    if (!rows)
+        return rows.error();
     // No card, no row: a blank row would save as a card of its own.
-    grid.setRows(grid.FixedRows() + int(cards->size()));
-    for (int i = 0; i < cards->size(); ++i) {
+    grid.setRows(grid.FixedRows() + int(rows->size()));
+    for (int i = 0; i < rows->size(); ++i) {
         const int row = grid.FixedRows() + i;
-        const Card card = cards->at(i);
-        grid.setTextMatrix(row, 0, shownFromOne(card.first));
-        grid.setTextMatrix(row, 1, shownFromOne(card.second));
-        const auto found = options.constFind(card);
+        const ListedRow& listed = rows->at(i);
+        grid.setTextMatrix(row, 0, shownFromOne(listed.card.first));
+        grid.setTextMatrix(row, 1, shownFromOne(listed.card.second));
+        const QVariantList* record = listed.record < 0 ? nullptr : &stored->at(listed.record);
+        // A cell keeps what it was shown from (Null, 255, a code without a
+        // word, or no record at all) while it is left as shown.
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
-            const QVariant value = found == options.cend() ? QVariant() : found->value(col);
-            grid.setTextMatrix(
+            const QVariant value = recordField(record, col);
+            grid.setShownValue(
                 row, col,
                 storedvalue::isEmptyByte(value)
                     ? GetDefaultValue(state, *context.defaults, col, kDefaultOther, 1, false)
-                    : GetItemTextById(state, *context.items, value.toInt() + offsetOf(col)));
+                    : GetItemTextById(state, *context.items, value.toInt() + offsetOf(col)),
+                storedvalue::shownFrom(record, col));
         }
     }
     return {};
@@ -165,20 +192,48 @@ Result<void> saveCardOptions(SheetContext& context, int mmc, int, int)
 {
     if (!context.items)
         return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
-    QList<keyedrecords::Positioned> records;
+    // The option cells changed of each row, by field; a row without a
+    // record gets every option cell, as the sheet showed it.
+    QMap<int, keyedrecords::Positioned> changedOfRow;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        keyedrecords::Positioned record;
-        for (int col = 0; col < grid.Cols(); ++col) {
-            auto value = col < grid.FixedCols() ? cardNumberOfCell(context, mmc, row, col)
-                                                : optionOf(context, mmc, row, col);
-            if (!value)
-                return value.error();
-            record.append({col, *value});
-        }
-        records.append(record);
+        if (keptcells::allKept(grid, row, row + 1, grid.FixedCols(), grid.Cols()))
+            continue;
+        ChangedFields fields(grid);
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+            if (auto read =
+                    fields.add(col, row, col, [&] { return optionOf(context, mmc, row, col); });
+                !read)
+                return read;
+        keyedrecords::Positioned& changed = changedOfRow[row];
+        for (auto field = fields.changed().cbegin(); field != fields.changed().cend(); ++field)
+            changed.append({field.key(), field.value()});
     }
-    return keyedrecords::rewriteRecords(context.state.gWorkDb, mmc, {}, records);
+    if (changedOfRow.isEmpty())
+        return {};
+
+    if (optionCardsOf(state.gSystemKind)) {
+        // A row is its card's: the changed fields go over the card's first
+        // record, or make its record.
+        QList<keyedrecords::Positioned> records;
+        for (auto row = changedOfRow.cbegin(); row != changedOfRow.cend(); ++row) {
+            auto card = cardOfRow(context, mmc, row.key());
+            if (!card)
+                return card.error();
+            records.append(*card + *row);
+        }
+        return keyedrecords::writeByKey(state.gWorkDb, mmc, {0, 1}, records);
+    }
+    // The rows are the records in table order, each written over its own.
+    auto stored = storedRecords(state.gWorkDb, mmc);
+    if (!stored)
+        return stored.error();
+    QList<keyedrecords::Positioned> records;
+    for (int i = 0; i < stored->size(); ++i)
+        records.append(
+            keyedrecords::withOwnFields(changedOfRow.value(grid.FixedRows() + i), stored->at(i)));
+    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, {}, records);
 }
 
 Result<void> displayStationOptions(SheetContext& context, int mmc, int tenant, int)

@@ -31,8 +31,6 @@ const QList<ListedSheet> kNotReachedYet =
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
-    {751, "kind 5: \"LOW\" cut from row 1 column 3: opened again, row 1 column 2 shows "
-          "\"ON\", was blank"},
     {303, "kind 34: \"100\" cut from row 1 column 0 and pasted into row 2: opened again, the sheet "
           "shows 497 rows, was 498"},
     {600, "kind 5: \"536\" cut from row 2 and pasted into row 1: group3 goes from Null to 0 beside "

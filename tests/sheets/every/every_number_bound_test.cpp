@@ -63,8 +63,6 @@ const QList<ListedSheet> kNotReachedYet = notReachedYet(
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
-    {751, "kind 5, offered: row 2 column 2: the save refused another cell: row 1 MODE \"LOW\" is "
-          "not one of the words this column takes"},
     {703, "kind 10, file with gaps: row 4 column 1: station 999, which no port has, saved, shows "
           "\"\" again"},
 };

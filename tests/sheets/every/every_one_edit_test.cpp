@@ -128,8 +128,6 @@ const QList<ListedSheet> kChangedOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed (kind and file, at the current version).
 const QList<ListedSheet> kNotYetMended = {
-    {751, "kind 7, file with gaps: row 1 column 2 \"\" -> \"OFF\": 2 records changed in "
-          "field_02, field_03 and slot_no, 17 records gone whole"},
     {603, "kind 11, file with gaps, version 3.03: row 3 column 3 \"106\" -> \"100\" changes "
           "field_02 and the group's other members (field_03, field_09, field_10 ...), Null ones "
           "stored as 32767"},

@@ -131,8 +131,6 @@ const QList<ListedSheet> kOffLineOnceSent = {
 const QList<ListedSheet> kNotYetMended = {
     {102, "kind 4, offered: row 2 column 2 \"DND\" -> \"OFF\": message 3 changed more than the "
           "cell: field 14 goes from 5 to 0 beside it"},
-    {751, "kind 5, sparse: row 1 column 2 \"ON\" -> \"OFF\" sends message 190 with 19 records "
-          "gone and 2 come"},
 };
 
 // The kinds the program takes on-line, with the system code the simulated

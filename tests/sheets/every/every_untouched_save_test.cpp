@@ -38,13 +38,7 @@ const QList<ListedSheet> kNotReachedYet =
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed: a table written ("204"), written again with just
 // the records it held ("204 rewritten"), or a save refused ("save").
-const QList<AllowedWrite> kNotYetMended = {
-    {751, "751",
-     "kind 10, offered: the card rows are written again in the layout's order, each record of a "
-     "card the sheet lists changed (0|0|36|44 -> 0|11|1|0), those of cards it does not list gone"},
-    {751, "save",
-     "kind 6, offered: refused: row 1 MODE \"HIGH\" is not one of the words this column takes"},
-};
+const QList<AllowedWrite> kNotYetMended = {};
 
 bool allowed(const QList<AllowedWrite>& list, int mmc, const QString& table)
 {

@@ -1,5 +1,6 @@
 // The card and slot sheets: 751's option cards by system kind with the
-// default words of unset options, rewritten from the rows; 7511's options
+// default words of unset options, the cells changed written over their
+// records and every other record kept; 7511's options
 // of the tenant's stations, the other ports' records kept; 752 and 753's
 // listed cards, kept unless marked with word 0; 7531's flag masks and its
 // rows hidden on kinds 9 to 16. None of them prints or previews.
@@ -56,23 +57,53 @@ void Mmc740CardSheetsTest::cardOptionsRoundTrip_data()
     QTest::addColumn<QStringList>("stored");
 
     // Cards 24 and 25 on kinds 9 to 16, in cabinet and slot order; card 20
-    // is not one of theirs.
+    // is not one of theirs. A card without a record shows the default
+    // words and gets a record only when a cell of its row changes, holding
+    // what the row shows.
     const QString smallCards = cardRow(0, 4, "25") + cardRow(0, 1, "24") + cardRow(1, 0, "20");
-    QTest::newRow("kind 9, table empty: default words")
+    QTest::newRow("kind 9, table empty, untouched: nothing written")
         << 9 << smallCards << QStringList{"1|2|ON|LOW", "1|5|ON|LOW"} << QStringList{}
-        << QStringList{"0|1|1|0", "0|4|1|0"};
-    // A record of a card no longer in the layout is not shown and goes.
-    QTest::newRow("kind 5, a removed card's record")
-        << 5
-        << cardRow(0, 2, "20") + cardRow(0, 3, "45") + cardRow(0, 4, "24") +
-               recordRows(751, {"1, 7, 0, 1", "0, 3, 0, 255", "0, 2, NULL, 1"})
-        << QStringList{"1|3|ON|HIGH", "1|4|OFF|LOW"} << QStringList{"1:2:off", "2:3: "}
-        << QStringList{"0|2|0|1", "0|3|0|255"};
-    // Kinds without option cards list the stored records as they stand.
-    QTest::newRow("kind 20, stored records")
-        << 20 << cardRow(0, 2, "20") + recordRows(751, {"1, 0, 1, 1", "0, 3, 255, 0"})
-        << QStringList{"2|1|ON|HIGH", "1|4|ON|LOW"} << QStringList{"2:3:high"}
-        << QStringList{"1|0|1|1", "0|3|1|1"};
+        << QStringList{};
+    QTest::newRow("kind 9, table empty, one cell: that card's record")
+        << 9 << smallCards << QStringList{"1|2|ON|LOW", "1|5|ON|LOW"} << QStringList{"2:3:high"}
+        << QStringList{"0|4|1|1"};
+
+    // Cards 20 and 45 on kind 5: card 24 at slot 4 is not listed. Besides
+    // the listed cards' records the table holds one of a card no longer in
+    // the layout (1, 7) and a second record of card (0, 2); a Null option
+    // and codes without a word (5, 7) show the default word or a blank.
+    const QString cards =
+        cardRow(0, 2, "20") + cardRow(0, 3, "45") + cardRow(0, 4, "24") + cardRow(0, 5, "20") +
+        recordRows(751, {"1, 7, 0, 1", "0, 2, NULL, 5", "0, 3, 7, 0", "0, 2, 1, 1"});
+    const QStringList cardsShown{"1|3|ON|", "1|4||LOW", "1|6|ON|LOW"};
+    const QStringList cardsStored{"1|7|0|1", "0|2|<null>|5", "0|3|7|0", "0|2|1|1"};
+    QTest::newRow("kind 5, untouched: nothing written")
+        << 5 << cards << cardsShown << QStringList{} << cardsStored;
+    QTest::newRow("kind 5, one cell: its field alone")
+        << 5 << cards << cardsShown << QStringList{"1:2:off"}
+        << QStringList{"1|7|0|1", "0|2|0|5", "0|3|7|0", "0|2|1|1"};
+    // A cut empties its own cell: none stored there, the other cell's code
+    // without a word kept.
+    QTest::newRow("kind 5, a cell cut")
+        << 5 << cards << cardsShown << QStringList{"2:3:"}
+        << QStringList{"1|7|0|1", "0|2|<null>|5", "0|3|7|255", "0|2|1|1"};
+    QTest::newRow("kind 5, a card without a record: added as shown")
+        << 5 << cards << cardsShown << QStringList{"3:2:off"}
+        << cardsStored + QStringList{"0|5|0|0"};
+
+    // Kinds without option cards list the stored records as they stand, in
+    // table order, each showing its own values: a second record of a card
+    // and one without a cabinet are rows of their own.
+    const QString ownRecords =
+        cardRow(0, 2, "20") +
+        recordRows(751, {"1, 0, 1, 1", "0, 3, 255, 0", "1, 0, 0, 0", "NULL, 3, 1, 1"});
+    const QStringList ownShown{"2|1|ON|HIGH", "1|4|ON|LOW", "2|1|OFF|LOW", "|4|ON|HIGH"};
+    QTest::newRow("kind 20, untouched: nothing written")
+        << 20 << ownRecords << ownShown << QStringList{}
+        << QStringList{"1|0|1|1", "0|3|255|0", "1|0|0|0", "<null>|3|1|1"};
+    QTest::newRow("kind 20, each row over its own record")
+        << 20 << ownRecords << ownShown << QStringList{"2:3:high", "3:2:on", "4:3:low"}
+        << QStringList{"1|0|1|1", "0|3|255|1", "1|0|1|0", "<null>|3|1|0"};
     QTest::newRow("kind 20, table empty: no row")
         << 20 << cardRow(0, 2, "20") << QStringList{} << QStringList{} << QStringList{};
 }
