@@ -30,6 +30,17 @@ QHash<int, Values> firstRecordsBy(dao::Recordset& table, const QString& keyField
     return records;
 }
 
+Result<QList<Values>> recordsOf(dao::Database& work, const QString& table)
+{
+    auto rows = work.openTable(table);
+    if (!rows)
+        return rows.error();
+    QList<Values> records;
+    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext())
+        records.append(valuesOf(*rows));
+    return records;
+}
+
 Result<QHash<int, Values>> firstRecordsBy(dao::Database& work, int mmc, const QString& keyField,
                                           const dao::Criteria& where)
 {

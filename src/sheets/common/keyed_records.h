@@ -27,6 +27,9 @@ using Values = QVariantList;
 /// The values of the record a table stands on, by field position.
 Values valuesOf(const dao::Recordset& table);
 
+/// Every record of `table` in table order.
+Result<QList<Values>> recordsOf(dao::Database& work, const QString& table);
+
 /// The first record of each key (the value of `keyField`) of an open table;
 /// a record without a key is passed over.
 QHash<int, Values> firstRecordsBy(dao::Recordset& table, const QString& keyField);

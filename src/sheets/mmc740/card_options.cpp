@@ -131,17 +131,6 @@ Result<QList<ListedRow>> listedRows(dao::Database& work, int kind,
     return rows;
 }
 
-Result<QList<keyedrecords::Values>> storedRecords(dao::Database& work, int mmc)
-{
-    auto table = work.openTable(QString::number(mmc));
-    if (!table)
-        return table.error();
-    QList<keyedrecords::Values> records;
-    for (; !table->isEOF(); table->moveNext())
-        records.append(keyedrecords::valuesOf(*table));
-    return records;
-}
-
 QString stationOption(const AppState& state, dao::Recordset& items, const QVariant& stored, int col)
 {
     if (storedvalue::isEmptyByte(stored))
@@ -159,7 +148,7 @@ Result<void> displayCardOptions(SheetContext& context, int mmc, int, int)
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
     grid.clearScrollable();
-    auto stored = storedRecords(state.gWorkDb, mmc);
+    auto stored = keyedrecords::recordsOf(state.gWorkDb, QString::number(mmc));
     if (!stored)
         return stored.error();
     auto rows = listedRows(state.gWorkDb, state.gSystemKind, *stored);
@@ -226,7 +215,7 @@ Result<void> saveCardOptions(SheetContext& context, int mmc, int, int)
         return keyedrecords::writeByKey(state.gWorkDb, mmc, {0, 1}, records);
     }
     // The rows are the records in table order, each written over its own.
-    auto stored = storedRecords(state.gWorkDb, mmc);
+    auto stored = keyedrecords::recordsOf(state.gWorkDb, QString::number(mmc));
     if (!stored)
         return stored.error();
     QList<keyedrecords::Positioned> records;

@@ -180,12 +180,9 @@ Result<void> printCardOptions(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
     const QString table = QString::number(mmc);
-    auto stored = state.gWorkDb.openTable(table);
-    if (!stored)
-        return stored.error();
-    QList<QVariantList> records;
-    for (stored->moveFirst(); !stored->isEOF(); stored->moveNext())
-        records.append(keyedrecords::valuesOf(*stored));
+    auto records = keyedrecords::recordsOf(state.gWorkDb, table);
+    if (!records)
+        return records.error();
     auto cards = listedCards(state, table);
     if (!cards)
         return cards.error();
@@ -193,7 +190,7 @@ Result<void> printCardOptions(PrintFileContext& context, int mmc)
     for (cards->moveFirst(); !cards->isEOF(); cards->moveNext())
         if (const auto place = cardprints::printedPlaceOf(keyedrecords::valuesOf(*cards)))
             shown.append(*place);
-    const QList<cardprints::PrintedCard> printed = cardprints::printedCards(records, shown);
+    const QList<cardprints::PrintedCard> printed = cardprints::printedCards(*records, shown);
     if (printed.isEmpty()) {
         portsheet::printNoRows(context);
         return {};

@@ -17,8 +17,7 @@ class Database;
 
 namespace mmc810 {
 
-/// Every record of `table` in table order.
-Result<QList<keyedrecords::Values>> recordsOf(dao::Database& work, const QString& table);
+using keyedrecords::recordsOf;
 
 /// A field of a record; Null past its last field.
 QVariant fieldOf(const keyedrecords::Values& record, int field);
