@@ -61,18 +61,18 @@ inline QList<ListedSheet> notReachedYet(std::initializer_list<int> mmcs)
 }
 
 // The texts of a page as shown, kept as a number: every cell of the main
-// and the second grid, with their shapes.
+// and the second grid, with their shapes. Hashed cell by cell, as a page of
+// a few thousand cells is seen for every tenant and group.
 inline size_t pageTexts(SheetForm& form)
 {
-    QString texts;
+    size_t hash = 0;
     for (const Grid* grid : {&form.grdForm, &form.grdToll}) {
-        texts += QStringLiteral("[%1x%2]").arg(grid->Rows()).arg(grid->Cols());
+        hash = qHashMulti(hash, grid->Rows(), grid->Cols());
         for (int row = 0; row < grid->Rows(); ++row)
             for (int col = 0; col < grid->Cols(); ++col)
-                texts += grid->TextMatrix(row, col) + u'\x1f';
-        texts += u'\x1e';
+                hash = qHashMulti(hash, grid->TextMatrix(row, col));
     }
-    return qHash(texts, 0);
+    return hash;
 }
 
 // Whether a page shows any text past the fixed rows and columns of its
@@ -115,11 +115,22 @@ public:
     }
 
     // The walk of a fill starts: its kind, and whether the fill stores
-    // records the sheets show beside the cards.
-    void startFill(int kind, Fill fill)
+    // records the sheets show beside the cards. The sheets the check lists
+    // as not reached pass whether they are or not: they are not opened
+    // again to measure it, unless the lists are checked.
+    void startFill(int kind, Fill fill,
+                   std::initializer_list<const QList<ListedSheet>*> notMeasured = {})
     {
         m_kind = kind;
         m_pending.clear();
+        m_notMeasured.clear();
+        if (!reachListsChecked()) {
+            for (const QList<ListedSheet>* list : notMeasured)
+                for (const ListedSheet& sheet : *list)
+                    m_notMeasured.insert(sheet.mmc);
+            for (const ListedSheet& sheet : showsNoStoredRow())
+                m_notMeasured.insert(sheet.mmc);
+        }
         Kind& counted = m_kinds[kind];
         // The outside fill holds what the sheets do not show: a sheet may
         // show its records as it shows none.
@@ -143,7 +154,7 @@ public:
     {
         Kind& counted = m_kinds[m_kind];
         counted.walked.insert(at.mmc);
-        if (counted.reached.contains(at.mmc))
+        if (counted.reached.contains(at.mmc) || m_notMeasured.contains(at.mmc))
             return;
         SheetForm& form = window.form();
         if (!showsAnyRow(form))
@@ -162,6 +173,11 @@ public:
         program.workspace->CloseAllSheets();
         loadInto(db, full);
         program.useOpenFile(m_kind, program.state.gDbVersion);
+        // The tables a sheet's pages were opened without are filled again
+        // from the full file, attached beside: loading the whole file again
+        // would make the engine read its schema again for every sheet.
+        QVERIFY_RESULT(
+            db.execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(kSettledFrom), {full}));
         Kind& counted = m_kinds[m_kind];
         for (auto sheet = m_pending.cbegin(); sheet != m_pending.cend(); ++sheet) {
             const int mmc = sheet.key();
@@ -176,7 +192,7 @@ public:
                 if (const int differ = differing(sheet.value(), without)) {
                     counted.reached.insert(mmc, Reach::Record);
                     counted.pages += differ;
-                    loadInto(db, full);
+                    refill(db, own);
                     continue;
                 }
                 base = without;
@@ -189,10 +205,11 @@ public:
                 counted.reached.insert(mmc, Reach::Card);
                 counted.pages += differ;
             }
-            loadInto(db, full);
+            refill(db, own + QStringList{QStringLiteral("999"), QStringLiteral("9991")});
         }
         m_pending.clear();
         program.workspace->CloseAllSheets();
+        QVERIFY_RESULT(db.execute(QStringLiteral("DETACH DATABASE %1").arg(kSettledFrom)));
         program.useOpenFile(m_kind, program.state.gDbVersion);
     }
 
@@ -296,6 +313,17 @@ private:
         return pages;
     }
 
+    // Puts back the records of the full file that settle() attached.
+    static void refill(dao::Database& db, const QStringList& tables)
+    {
+        for (const QString& table : tables) {
+            const QString quoted = dao::quoteIdentifier(table);
+            QVERIFY_RESULT(db.execute(QStringLiteral("DELETE FROM main.%1").arg(quoted)));
+            QVERIFY_RESULT(db.execute(QStringLiteral("INSERT INTO main.%1 SELECT * FROM %2.%1")
+                                          .arg(quoted, kSettledFrom)));
+        }
+    }
+
     static bool holdsRecords(dao::Database& db, const QStringList& tables)
     {
         for (const QString& table : tables) {
@@ -315,8 +343,11 @@ private:
         return differ;
     }
 
+    static constexpr QLatin1StringView kSettledFrom{"settled_from"};
+
     int m_kind = 0;
     QHash<int, Pages> m_pending;
+    QSet<int> m_notMeasured;
     std::map<int, Kind> m_kinds;
 };
 

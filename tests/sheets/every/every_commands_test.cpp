@@ -348,7 +348,7 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
         useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("cut.wtq"), version);
     WrittenTables written(m_program.state.gWorkDb, full);
     Coverage& coverage = Coverage::instance();
-    coverage.startFill(kind, Fill(fillIndex));
+    coverage.startFill(kind, Fill(fillIndex), {&kNotReachedYet});
 
     FirstFaults faults;
     auto fault = [&faults](int mmc, const QString& what) {

@@ -300,7 +300,7 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
     m_written = std::make_unique<WrittenTables>(m_program.state.gWorkDb, full);
     m_stations = stationsOfThePlan(m_program.state);
     Coverage& coverage = Coverage::instance();
-    coverage.startFill(kind, Fill(fillIndex));
+    coverage.startFill(kind, Fill(fillIndex), {&kNotReachedYet});
 
     FirstFaults faults;
     const FaultNote fault = [&faults](int mmc, const QString& what) {

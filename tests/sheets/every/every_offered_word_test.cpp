@@ -136,7 +136,7 @@ void EveryOfferedWordTest::offeredWordComesBack()
     const QString full =
         useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("picked.wtq"), version);
     Coverage& coverage = Coverage::instance();
-    coverage.startFill(kind, Fill(fillIndex));
+    coverage.startFill(kind, Fill(fillIndex), {&kNotReachedYet});
 
     FirstFaults faults;
     auto fault = [&faults](int mmc, const QString& what) {

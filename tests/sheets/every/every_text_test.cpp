@@ -306,7 +306,7 @@ void EveryTextTest::textsOfTheFieldsBytesComeBack()
     m_written = std::make_unique<WrittenTables>(m_program.state.gWorkDb, full);
     AppState& state = m_program.state;
     Coverage& coverage = Coverage::instance();
-    coverage.startFill(kind, Fill(fillIndex));
+    coverage.startFill(kind, Fill(fillIndex), {&kNotReachedYet});
     m_messagesOfTable.clear();
     for (int msgId = 1; msgId < 255; ++msgId)
         if (const auto row = chooseDbInfoRow(state, quint8(msgId)))

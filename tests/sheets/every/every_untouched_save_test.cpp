@@ -77,7 +77,7 @@ void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
     const QString full = useCopyOf(m_program, kind, fill, QStringLiteral("walked.wtq"), version);
     WrittenTables written(m_program.state.gWorkDb, full);
     Coverage& coverage = Coverage::instance();
-    coverage.startFill(kind, fill);
+    coverage.startFill(kind, fill, {&kNotReachedYet});
 
     // The first fault of each sheet and table.
     FirstFaults faults;
