@@ -294,21 +294,48 @@ inline TableChange tableChange(const QString& table, const WrittenTables::Record
         }
         return was != now || was.isNull() != now.isNull();
     };
-    // Counted for every pair of a save that rewrites a whole list (300 by
-    // 300 records): without checked access, and listed only when asked.
-    auto differing = [&differs](const QVariantList& was, const QVariantList& now,
-                                QList<int>* fields = nullptr) {
+    // The pairs of a save that rewrites a whole list (300 by 300 records)
+    // are counted on a number per field: equal values give equal numbers.
+    auto fingerprints = [](const QList<QVariantList>& records) {
+        QList<QList<size_t>> prints;
+        prints.reserve(records.size());
+        for (const QVariantList& record : records) {
+            QList<size_t> print;
+            print.reserve(record.size());
+            // Seeds far from any stored number: a number equal to its seed
+            // hashes to 0, the number of a Null.
+            for (const QVariant& value : record) {
+                if (value.isNull())
+                    print.append(0);
+                else if (value.typeId() == QMetaType::LongLong)
+                    print.append(qHash(*static_cast<const qlonglong*>(value.constData()),
+                                       size_t(0x9e3779b97f4a7c15)));
+                else if (value.typeId() == QMetaType::QString)
+                    print.append(qHash(*static_cast<const QString*>(value.constData()),
+                                       size_t(0xc2b2ae3d27d4eb4f)));
+                else
+                    print.append(qHash(value.toString(), size_t(0x165667b19e3779f9)));
+            }
+            prints.append(print);
+        }
+        return prints;
+    };
+    const QList<QList<size_t>> gonePrints = fingerprints(records.gone);
+    const QList<QList<size_t>> comePrints = fingerprints(records.come);
+    auto differingCount = [](const QList<size_t>& was, const QList<size_t>& now) {
         const qsizetype size = std::min(was.size(), now.size());
-        const QVariant* a = was.constData();
-        const QVariant* b = now.constData();
         qsizetype count = 0;
         for (qsizetype i = 0; i < size; ++i)
-            if (differs(a[i], b[i])) {
-                ++count;
-                if (fields)
-                    fields->append(int(i));
-            }
+            count += was.at(i) != now.at(i) ? 1 : 0;
         return count;
+    };
+    // The fields in which a pair differs, said of the values themselves.
+    auto differingFields = [&differs](const QVariantList& was, const QVariantList& now) {
+        QList<int> fields;
+        for (qsizetype i = 0; i < std::min(was.size(), now.size()); ++i)
+            if (differs(was.at(i), now.at(i)))
+                fields.append(int(i));
+        return fields;
     };
     // Each record come is paired with a gone one, the pairs that differ in
     // the fewest fields first: a record added beside a changed one is not
@@ -323,7 +350,7 @@ inline TableChange tableChange(const QString& table, const WrittenTables::Record
     candidates.reserve(records.come.size() * records.gone.size());
     for (qsizetype c = 0; c < records.come.size(); ++c)
         for (qsizetype g = 0; g < records.gone.size(); ++g)
-            candidates.append({differing(records.gone.at(g), records.come.at(c)), c, g});
+            candidates.append({differingCount(gonePrints.at(g), comePrints.at(c)), c, g});
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.differ < b.differ; });
     QList<qsizetype> pairOf(records.come.size(), -1);
@@ -345,9 +372,7 @@ inline TableChange tableChange(const QString& table, const WrittenTables::Record
             continue;
         }
         ++change.changedRecords;
-        QList<int> fields;
-        differing(records.gone.at(best), now, &fields);
-        for (int field : std::as_const(fields))
+        for (const int field : differingFields(records.gone.at(best), now))
             change.fields.insert(records.fields.value(field));
         if (change.first.isEmpty())
             change.first =
