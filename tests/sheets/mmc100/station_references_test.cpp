@@ -497,8 +497,8 @@ void StationReferencesTest::pairedStationSaved_data()
     QTest::newRow("OFF over none (255)")
         << none << 2 << "OFF" << stored102(3, 7, "0") << stored102(5, 7, "255");
     QTest::newRow("OFF over none (Null)")
-        << "INSERT INTO \"102\" (port_no, fwd_all) VALUES (5, 7);\n" << 2 << "OFF"
-        << stored102(3, 7, "0") << stored102(5, 7, "<null>");
+        << "INSERT INTO \"102\" (port_no, fwd_all) VALUES (5, 7);\n"
+        << 2 << "OFF" << stored102(3, 7, "0") << stored102(5, 7, "<null>");
     QTest::newRow("OFF over no record")
         << QString() << 2 << "OFF" << stored102(3, 7, "0") << QString();
     // An entry the paired row did not show is saved there too.
@@ -516,9 +516,10 @@ void StationReferencesTest::pairedStationSaved()
     QFETCH(QString, edited);
     QFETCH(QString, after);
 
-    ReferenceSheet sheet(recordOf(102, {"1=7", "14=5"}) + paired +
-                         QStringLiteral("CREATE TABLE IF NOT EXISTS \"217\" (port_no SHORT, pair_port SHORT);\n"
-                                        "INSERT INTO \"217\" VALUES (3, 5);\n"));
+    ReferenceSheet sheet(
+        recordOf(102, {"1=7", "14=5"}) + paired +
+        QStringLiteral("CREATE TABLE IF NOT EXISTS \"217\" (port_no SHORT, pair_port SHORT);\n"
+                       "INSERT INTO \"217\" VALUES (3, 5);\n"));
     SheetServices services;
     services.fillMissing(sheet.ui.scripted);
     sheet.show(102);
