@@ -128,10 +128,7 @@ const QList<ListedSheet> kOffLineOnceSent = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {102, "kind 4, offered: row 2 column 2 \"DND\" -> \"OFF\": message 3 changed more than the "
-          "cell: field 14 goes from 5 to 0 beside it"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // The kinds the program takes on-line, with the system code the simulated
 // system names each by.

@@ -10,8 +10,10 @@
 #include "support/test_main.h"
 
 #include "family_sheet.h"
+#include "sheet/cell_checks.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_layout.h"
+#include "sheet/sheet_services.h"
 #include "sheet_fixture.h"
 #include "sheet_harness.h"
 #include "sheets/mmc100/mmc100_family.h"
@@ -166,6 +168,8 @@ private slots:
     void refusedSave_data();
     void refusedSave();
     void refusedSaveKeepsTheSheetChanged();
+    void pairedStationSaved_data();
+    void pairedStationSaved();
 };
 
 void StationReferencesTest::shownCells_data()
@@ -466,6 +470,75 @@ void StationReferencesTest::refusedSaveKeepsTheSheetChanged()
     QCOMPARE(grid.TextMatrix(row, 3), QStringLiteral("7777"));
     QCOMPARE(tableRows(h.state.gWorkDb, QStringLiteral("102")).size(), 1);
     QVERIFY(tableRows(h.state.gWorkDb, QStringLiteral("102")).first().startsWith("3|7|"));
+}
+
+// A record of 102 as the table lists it: a port, its first destination and
+// its forward word, every other field Null.
+QString stored102(int port, int all, const QString& forward)
+{
+    return QStringLiteral("%1|%2|").arg(port).arg(all) +
+           QStringList(12, QStringLiteral("<null>")).join(u'|') + u'|' + forward;
+}
+
+void StationReferencesTest::pairedStationSaved_data()
+{
+    QTest::addColumn<QString>("paired"); // the record of station 21 (port 5)
+    QTest::addColumn<int>("col");        // edited in station 203's row
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("edited"); // station 203's record after the save
+    QTest::addColumn<QString>("after");  // station 21's after the save, "" for none
+
+    // Station 203 (port 3) forwards all to 300 (port 7) on DND; table 217
+    // pairs its port with station 21's, whose row takes each entry. A row
+    // that showed the entry already keeps its record, or its lack of one,
+    // as stored: a forward of none (255 or Null) shows OFF, as 0 does.
+    const QString none = QStringLiteral("INSERT INTO \"102\" (port_no, fwd_all, fwd_type) "
+                                        "VALUES (5, 7, 255);\n");
+    QTest::newRow("OFF over none (255)")
+        << none << 2 << "OFF" << stored102(3, 7, "0") << stored102(5, 7, "255");
+    QTest::newRow("OFF over none (Null)")
+        << "INSERT INTO \"102\" (port_no, fwd_all) VALUES (5, 7);\n"
+        << 2 << "OFF" << stored102(3, 7, "0") << stored102(5, 7, "<null>");
+    QTest::newRow("OFF over no record")
+        << QString() << 2 << "OFF" << stored102(3, 7, "0") << QString();
+    // An entry the paired row did not show is saved there too.
+    QTest::newRow("another word") << none << 2 << "ALL" << stored102(3, 7, "1")
+                                  << stored102(5, 7, "1");
+    QTest::newRow("another destination")
+        << none << 3 << "1002" << stored102(3, 11, "5") << stored102(5, 11, "255");
+}
+
+void StationReferencesTest::pairedStationSaved()
+{
+    QFETCH(QString, paired);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, edited);
+    QFETCH(QString, after);
+
+    ReferenceSheet sheet(
+        recordOf(102, {"1=7", "14=5"}) + paired +
+        QStringLiteral("CREATE TABLE IF NOT EXISTS \"217\" (port_no SHORT, pair_port SHORT);\n"
+                       "INSERT INTO \"217\" VALUES (3, 5);\n"));
+    SheetServices services;
+    services.fillMissing(sheet.ui.scripted);
+    sheet.show(102);
+    Grid& grid = sheet.grid();
+    const int row = sheet.rowOf(QStringLiteral("203"));
+    // The user's entry, then the check after it.
+    grid.Select(row, col);
+    sheet.form.edit.gOldCellText = grid.TextMatrix(row, col).trimmed();
+    grid.setTextMatrix(row, col, typed);
+    sheet.form.edit.gEditValid = true;
+    QString entry = typed;
+    CheckCellWithMmc217(*sheet.context, services, 102, entry, row, col, QStringLiteral("4"), 0);
+    QVERIFY(sheet.form.edit.gEditValid);
+    QCOMPARE(grid.TextMatrix(sheet.rowOf(QStringLiteral("21")), col), typed);
+
+    QVERIFY_RESULT(sheet.save(102));
+
+    QCOMPARE(sheet.storedOf(102, 3), edited);
+    QCOMPARE(sheet.storedOf(102, 5), after);
 }
 
 VARNIK_TEST_GUILESS_MAIN(StationReferencesTest)
