@@ -169,6 +169,13 @@ int memberCount(int kind)
     return 16;
 }
 
+// Field 56 is a number of the whole byte: only Null is no value, and the
+// print writes what the sheet shows (255 as 255).
+QString number56Text(const QVariant& stored)
+{
+    return stored.isNull() ? QStringLiteral("0") : QString::number(stored.toInt());
+}
+
 // What the cells of a group show where the group has no value.
 struct GroupDefaults
 {
@@ -238,9 +245,7 @@ void showGroup(Grid& grid, int col, const GroupDefaults& defaults, const PlanInd
     for (const int row : {kFirstNumberRow, kSecondNumberRow})
         show(row, row - 1, byteText(field(row - 1), defaults.ofRow(row)));
     show(kStationGroupsPortRow, kStationGroupsPortField, station(kStationGroupsPortField));
-    const QVariant number56 = field(kNumber56Field);
-    show(kNumber56Row, kNumber56Field,
-         number56.isNull() ? QStringLiteral("0") : QString::number(number56.toInt()));
+    show(kNumber56Row, kNumber56Field, number56Text(field(kNumber56Field)));
     for (int row = kStationGroupsFirstMemberRow; row < lastMemberRow; ++row)
         show(row, memberRowField(row), station(memberRowField(row)));
     for (const CodeRow& code : codeRows(state.gSystemKind, state.gDbVersion))
@@ -400,9 +405,9 @@ Result<void> printStationGroups(PrintFileContext& context, int mmc)
                                 defaults.ofRow(kFirstNumberRow), defaults.option(group.group),
                                 defaults.ofRow(kSecondNumberRow));
             const QString port = station(kStationGroupsPortField);
-            print.writeFields(
-                kStationGroupsPortRow, port.isEmpty() ? GetLangText(state, kNoStationText) : port,
-                kNumber56Row, byteText(recordField(record, kNumber56Field), QStringLiteral("0")));
+            print.writeFields(kStationGroupsPortRow,
+                              port.isEmpty() ? GetLangText(state, kNoStationText) : port,
+                              kNumber56Row, number56Text(recordField(record, kNumber56Field)));
             print.writeFields(kBusyRow, print.word(recordField(record, kBusyField), kFirstCode),
                               kCampRow, print.word(recordField(record, kCampField), kFirstCode));
 

@@ -31,8 +31,6 @@ const QList<ListedSheet> kNotReachedYet =
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
-    {303, "kind 34: \"100\" cut from row 1 column 0 and pasted into row 2: opened again, the sheet "
-          "shows 497 rows, was 498"},
     {600, "kind 5: \"536\" cut from row 2 and pasted into row 1: group3 goes from Null to 0 beside "
           "the two stations"},
     {605, "kind 5: \"516\" cut from row 2 and pasted into row 3: the zone's Null members 2, 4, 5 "
@@ -56,6 +54,8 @@ const QList<ListedSheet> kCutMovesEntries = {
           "port, and a record without a port shows its values blank"},
     {760, "a row without a name is no entry: a name cut takes its entry's record away, and the "
           "row shows its options blank"},
+    {303, "a group is kept by its first port: a first port cut from a group without further "
+          "ports leaves no group, which the save drops, and the groups below move up a row"},
 };
 
 // Sheets whose row without a record shows blank, and once a cell pasted

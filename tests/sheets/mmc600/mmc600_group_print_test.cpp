@@ -94,6 +94,8 @@ private slots:
     void print601EmptyValuesAndOtherTenant();
     void print601RecordWithoutTypeOrOption_data();
     void print601RecordWithoutTypeOrOption();
+    void print601NumberAsShown_data();
+    void print601NumberAsShown();
     void print6011_data();
     void print6011();
     void preview601HiddenColumnsAndRows();
@@ -164,7 +166,8 @@ void GroupPrintTest::print601MemberLinesByKind()
 
 void GroupPrintTest::print601EmptyValuesAndOtherTenant()
 {
-    // Group 2: every value empty. Group 3 has a number in tenant 2 only, so
+    // Group 2: every value empty (255), but for the number of field 56,
+    // which prints as stored. Group 3 has a number in tenant 2 only, so
     // its tenant-1 record is not printed; group 9 follows in number order.
     // The groups without a record print their columns' defaults: group 0
     // its own option, group 49 the voice mail type on kind 5.
@@ -182,7 +185,7 @@ void GroupPrintTest::print601EmptyValuesAndOtherTenant()
                                               "(502 ) NAME       : ",
                                               fieldLine("TYPE", "SEQUENTIAL", "RING COUNT", "0"),
                                               fieldLine("OPTION", "NO", "NEXT TIME", "35"),
-                                              fieldLine("OVERFLOW", "None", "PRIORITY", "0"),
+                                              fieldLine("OVERFLOW", "None", "PRIORITY", "255"),
                                               fieldLine("GROUP BUSY", "OFF", "GROUP CAMP", "OFF"),
                                           }));
     QCOMPARE(lines.at(1 + 3 * group), QStringLiteral("(509 ) NAME       : Nine"));
@@ -236,6 +239,33 @@ void GroupPrintTest::print601RecordWithoutTypeOrOption()
                                                   fieldLine("OPTION", option, "NEXT TIME", "35")}));
     sheet.show(601);
     QCOMPARE(sheet.column(station, 3, 4), type + u'|' + option);
+}
+
+void GroupPrintTest::print601NumberAsShown_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("shown");
+
+    // Field 56 (row 8) is a number of the whole byte: 255 is a value the
+    // save takes, not the empty byte, and prints as the sheet shows it.
+    QTest::newRow("255") << groupRecord(601, 0, 2, {{56, "255"}}) << "255";
+    QTest::newRow("Null") << groupRecord(601, 0, 2, {{56, "NULL"}}) << "0";
+    QTest::newRow("a number") << groupRecord(601, 0, 2, {{56, "9"}}) << "9";
+    QTest::newRow("no record") << QString() << "0";
+}
+
+void GroupPrintTest::print601NumberAsShown()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, shown);
+
+    GroupSheet sheet(5, groupPlan(928) + record);
+    sheet.show(601);
+    QCOMPARE(sheet.column("502", 8, 8), shown);
+    const QStringList lines = printedLines(sheet, 601);
+    const qsizetype head = lines.indexOf(QStringLiteral("(502 ) NAME       : "));
+    QVERIFY(head > 0);
+    QCOMPARE(lines.at(head + 3), fieldLine("OVERFLOW", "None", "PRIORITY", shown));
 }
 
 void GroupPrintTest::print6011_data()
