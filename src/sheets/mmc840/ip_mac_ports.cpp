@@ -170,8 +170,7 @@ Result<int> numberCode(SheetContext& context, int mmc, int row, const Number& nu
 // The 32-bit number as four bytes, most significant first; blank stores 0.
 // A byte the number leaves as the record showed it keeps what it holds, so
 // a Null byte (which adds nothing) stays Null.
-Result<QVariantList> valueBytes(SheetContext& context, int mmc, int row,
-                                const QVariantList* record)
+Result<QVariantList> valueBytes(SheetContext& context, int mmc, int row, const QVariantList* record)
 {
     const QString cell = context.form.grdForm.TextMatrix(row, kIpMacPortsValueCol).trimmed();
     bool whole = cell.isEmpty();

@@ -139,20 +139,20 @@ void Mmc840IpMacPortsTest::numberKeepsItsUnchangedBytes_data()
     QTest::addColumn<QString>("shownAgain");
 
     QTest::newRow("Null bytes in the middle")
-        << Fields{{20, "255"}, {23, "1"}} << "4278190081" << "4278190082"
-        << Fields{{20, "255"}, {23, "2"}} << "4278190082";
-    QTest::newRow("all Null, one byte typed")
-        << Fields{} << "0" << "256" << Fields{{22, "1"}} << "256";
-    QTest::newRow("all Null, blank") << Fields{} << "0" << "" << Fields{} << "0";
+        << Fields{{20, "255"}, {23, "1"}} << "4278190081"
+        << "4278190082" << Fields{{20, "255"}, {23, "2"}} << "4278190082";
+    QTest::newRow("all Null, one byte typed") << Fields{} << "0"
+                                              << "256" << Fields{{22, "1"}} << "256";
+    QTest::newRow("all Null, blank") << Fields{} << "0"
+                                     << "" << Fields{} << "0";
     QTest::newRow("a Null byte given a value")
-        << Fields{{20, "1"}, {22, "3"}, {23, "4"}} << "16777988" << "16909060"
-        << Fields{{20, "1"}, {21, "2"}, {22, "3"}, {23, "4"}} << "16909060";
-    QTest::newRow("stored bytes cleared")
-        << Fields{{20, "1"}, {22, "3"}, {23, "4"}} << "16777988" << "4"
-        << Fields{{20, "0"}, {22, "0"}, {23, "4"}} << "4";
+        << Fields{{20, "1"}, {22, "3"}, {23, "4"}} << "16777988"
+        << "16909060" << Fields{{20, "1"}, {21, "2"}, {22, "3"}, {23, "4"}} << "16909060";
+    QTest::newRow("stored bytes cleared") << Fields{{20, "1"}, {22, "3"}, {23, "4"}} << "16777988"
+                                          << "4" << Fields{{20, "0"}, {22, "0"}, {23, "4"}} << "4";
     QTest::newRow("blank over stored bytes and a Null")
-        << Fields{{20, "1"}, {22, "3"}} << "16777984" << " "
-        << Fields{{20, "0"}, {22, "0"}} << "0";
+        << Fields{{20, "1"}, {22, "3"}} << "16777984"
+        << " " << Fields{{20, "0"}, {22, "0"}} << "0";
 }
 
 void Mmc840IpMacPortsTest::numberKeepsItsUnchangedBytes()
