@@ -168,7 +168,9 @@ Result<int> numberCode(SheetContext& context, int mmc, int row, const Number& nu
 }
 
 // The 32-bit number as four bytes, most significant first; blank stores 0.
-Result<QVariantList> valueBytes(SheetContext& context, int mmc, int row)
+// A byte the number leaves as the record showed it keeps what it holds, so
+// a Null byte (which adds nothing) stays Null.
+Result<QVariantList> valueBytes(SheetContext& context, int mmc, int row, const QVariantList* record)
 {
     const QString cell = context.form.grdForm.TextMatrix(row, kIpMacPortsValueCol).trimmed();
     bool whole = cell.isEmpty();
@@ -181,8 +183,11 @@ Result<QVariantList> valueBytes(SheetContext& context, int mmc, int row)
                                     portsheet::siteOf(context, mmc, row, kIpMacPortsValueCol), why);
     }
     QVariantList bytes;
-    for (int i = kValueBytes - 1; i >= 0; --i)
-        bytes << int((value >> (8 * i)) & 0xFF);
+    for (int i = 0; i < kValueBytes; ++i) {
+        const int byte = int((value >> (8 * (kValueBytes - 1 - i))) & 0xFF);
+        const QVariant stored = recordField(record, kValueField + i);
+        bytes << (record && stored.toInt() == byte ? stored : QVariant(byte));
+    }
     return bytes;
 }
 
@@ -225,7 +230,7 @@ Result<void> saveIpMacPorts(SheetContext& context, int mmc, int, int)
                 !put)
                 return put;
             if (writes.wanted(kIpMacPortsValueCol)) {
-                auto value = valueBytes(context, mmc, row);
+                auto value = valueBytes(context, mmc, row, record);
                 if (!value)
                     return value.error();
                 for (int i = 0; i < value->size(); ++i)

@@ -135,8 +135,6 @@ const QList<ListedSheet> kNotYetMended = {
           "field_02 (<null> -> 32767)"},
     {732, "kind 36, file with gaps, tenant 1: row 3 column 2 \"STATION\" -> \"GROUP\": the save "
           "refuses the word the cell offers, as row 3's target 102 is no station of the tenant"},
-    {846, "kind 7, file with gaps, tenant 1: row 1 column 13 \"4278190081\" -> \"4278190082\" "
-          "changes value_2 and value_3 (Null -> 0) and value_4 (Null -> 2) beside it"},
 };
 
 // Sheets whose empty table stands for default records that the first save
@@ -218,10 +216,37 @@ const QList<FieldsReadByKind> kFieldsReadByKind = {
      "changed stores the destination the row showed, none included, under it"},
 };
 
+// Fields that one cell stands for together (from a database version on),
+// a number stored a byte a field: a changed number writes each byte that
+// differs, two or more where a carry runs, and counts as one field
+// changed; a Null byte made 0 is a change of its own, as a Null adds
+// nothing to the number. Each with the reason.
+const QList<FieldsWrittenBeside> kFieldsOfOneCell = {
+    {846,
+     QStringLiteral("846"),
+     {QStringLiteral("value_1"), QStringLiteral("value_2"), QStringLiteral("value_3"),
+      QStringLiteral("value_4")},
+     0,
+     "the 32-bit number is stored a byte a field, most significant first: one more than 255 "
+     "changes two bytes"},
+};
+
 // The changes with the fields the sheet writes beside any change, and
-// those a changed kind reads anew, left out.
+// those a changed kind reads anew, left out; the fields one cell stands
+// for together taken as one.
 QList<TableChange> withoutFieldsWrittenBeside(int mmc, int version, QList<TableChange> changes)
 {
+    for (const FieldsWrittenBeside& together : kFieldsOfOneCell)
+        for (TableChange& change : changes)
+            if (together.mmc == mmc && together.table == change.table &&
+                version >= together.fromVersion) {
+                bool any = false;
+                for (const QString& field : together.fields)
+                    if (!change.nullsMadeZero.contains(field))
+                        any = change.fields.remove(field) || any;
+                if (any)
+                    change.fields.insert(together.fields.join(u'+'));
+            }
     QSet<QString> besideOnly;
     for (const FieldsWrittenBeside& beside : kFieldsWrittenBeside)
         for (TableChange& change : changes)

@@ -253,6 +253,8 @@ struct TableChange
     QString first;
     // The records come whole.
     QList<QVariantList> cameWhole;
+    // Fields that held Null in a changed record and now hold 0.
+    QSet<QString> nullsMadeZero;
 
     QString said() const
     {
@@ -279,7 +281,7 @@ inline QString recordText(const QVariantList& record)
 
 inline TableChange tableChange(const QString& table, const WrittenTables::Records& records)
 {
-    TableChange change{table, {}, 0, 0, 0, 0, {}, {}};
+    TableChange change{table, {}, 0, 0, 0, 0, {}, {}, {}};
     auto differs = [](const QVariant& was, const QVariant& now) {
         // Whole numbers and texts, most of a file, compared as themselves.
         if (was.typeId() == now.typeId()) {
@@ -372,8 +374,12 @@ inline TableChange tableChange(const QString& table, const WrittenTables::Record
             continue;
         }
         ++change.changedRecords;
-        for (const int field : differingFields(records.gone.at(best), now))
+        for (const int field : differingFields(records.gone.at(best), now)) {
             change.fields.insert(records.fields.value(field));
+            if (records.gone.at(best).at(field).isNull() &&
+                now.at(field).toString() == QStringLiteral("0"))
+                change.nullsMadeZero.insert(records.fields.value(field));
+        }
         if (change.first.isEmpty())
             change.first =
                 recordText(records.gone.at(best)) + QStringLiteral(" -> ") + recordText(now);

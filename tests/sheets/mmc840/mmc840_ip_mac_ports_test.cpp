@@ -49,6 +49,8 @@ private slots:
     void noRecordSavedOnce();
     void typedCellsStored_data();
     void typedCellsStored();
+    void numberKeepsItsUnchangedBytes_data();
+    void numberKeepsItsUnchangedBytes();
     void refusedLeavesTable_data();
     void refusedLeavesTable();
     void print();
@@ -126,6 +128,52 @@ void Mmc840IpMacPortsTest::typedCellsStored()
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         expected.insert(it.key(), it.value());
     QCOMPARE(sheet.storedOf(kMmc, 10), storedRecord(10, expected));
+}
+
+void Mmc840IpMacPortsTest::numberKeepsItsUnchangedBytes_data()
+{
+    QTest::addColumn<Fields>("stored"); // the record's 32-bit number bytes
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Fields>("expected"); // the bytes once saved
+    QTest::addColumn<QString>("shownAgain");
+
+    QTest::newRow("Null bytes in the middle")
+        << Fields{{20, "255"}, {23, "1"}} << "4278190081"
+        << "4278190082" << Fields{{20, "255"}, {23, "2"}} << "4278190082";
+    QTest::newRow("all Null, one byte typed") << Fields{} << "0"
+                                              << "256" << Fields{{22, "1"}} << "256";
+    QTest::newRow("all Null, blank") << Fields{} << "0"
+                                     << "" << Fields{} << "0";
+    QTest::newRow("a Null byte given a value")
+        << Fields{{20, "1"}, {22, "3"}, {23, "4"}} << "16777988"
+        << "16909060" << Fields{{20, "1"}, {21, "2"}, {22, "3"}, {23, "4"}} << "16909060";
+    QTest::newRow("stored bytes cleared") << Fields{{20, "1"}, {22, "3"}, {23, "4"}} << "16777988"
+                                          << "4" << Fields{{20, "0"}, {22, "0"}, {23, "4"}} << "4";
+    QTest::newRow("blank over stored bytes and a Null")
+        << Fields{{20, "1"}, {22, "3"}} << "16777984"
+        << " " << Fields{{20, "0"}, {22, "0"}} << "0";
+}
+
+void Mmc840IpMacPortsTest::numberKeepsItsUnchangedBytes()
+{
+    QFETCH(Fields, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(Fields, expected);
+    QFETCH(QString, shownAgain);
+
+    // The other fields are Null too and stay so: the edit writes the
+    // number's changed bytes alone.
+    constexpr int kValueCell = 11;
+    Mmc840Sheet sheet(ipStations() + registration(10, stored));
+    sheet.show(kMmc);
+    QCOMPARE(sheet.cells("201").at(kValueCell), shown);
+    sheet.type("201", 13, typed);
+    QVERIFY_RESULT(sheet.save(kMmc));
+    QCOMPARE(sheet.storedOf(kMmc, 10), storedRecord(10, expected));
+    sheet.show(kMmc);
+    QCOMPARE(sheet.cells("201").at(kValueCell), shownAgain);
 }
 
 void Mmc840IpMacPortsTest::refusedLeavesTable_data()
