@@ -140,19 +140,27 @@ Result<void> saveEntryTable(SheetContext& context, int mmc, int tenant, int grou
         // The record the row showed: its stored target stays while the cell
         // still shows it.
         const keyedrecords::Values shown = entries->value(row - grid.FixedRows());
-        // A target means a port or a group by its kind: it is kept only
-        // with the kind it was shown under.
+        // A target means a port or a group by its kind: it is kept as is
+        // with the kind it was shown under, and no target stays none under
+        // any kind. Under another kind the target the cell still shows is
+        // read anew (a station's port as a group from the base); one the
+        // new kind cannot read, left untouched, keeps its stored number:
+        // the kind word alone is what was changed.
         QVariant target;
-        if (const auto kept = keptcells::keptValue(grid, row, kTargetCol); kept && keptKind) {
+        const auto kept = keptcells::keptValue(grid, row, kTargetCol);
+        if (kept && (keptKind || storedvalue::isEmptyWord(*kept))) {
             target = *kept;
         } else {
             const int kindCode = storedvalue::isEmptyByte(kind) ? 0 : kind.toInt();
             auto typed =
                 storedTarget(state, *plan, {mmc, grid, row, kTargetCol}, tenant, kindCode,
                              shown.value(kKindField), shown.value(kTargetField), Marks::Shown);
-            if (!typed)
+            if (typed)
+                target = *typed;
+            else if (kept)
+                target = *kept;
+            else
                 return typed.error();
-            target = *typed;
         }
         records.append(
             {{kEntryTablesTenantField, tenant},

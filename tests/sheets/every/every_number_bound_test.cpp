@@ -44,12 +44,6 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
           "above"},
     {710, "the save closes the list up: a number typed below an empty entry comes back on the "
           "row above"},
-    {702, "the save closes the list up: a text typed below an empty entry comes back on the row "
-          "above (its texts are no stations: one no port has is a text like any other)"},
-    {7091, "the save closes the list up: a text typed below an empty row comes back on the row "
-           "above (its texts are no stations: one no port has is a text like any other)"},
-    {7092, "the save closes the list up: a text typed below an empty row comes back on the row "
-           "above (its texts are no stations: one no port has is a text like any other)"},
 };
 
 // Sheets this check walked that showed no row from a stored record or a
@@ -62,10 +56,7 @@ const QList<ListedSheet> kNotReachedYet = notReachedYet(
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {703, "kind 10, file with gaps: row 4 column 1: station 999, which no port has, saved, shows "
-          "\"\" again"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 bool excepted(int mmc)
 {
@@ -165,6 +156,22 @@ struct ShownCell
     QString text;
     std::optional<QVariant> stored;
 };
+
+// What a list that closes up on save shows for a text typed at `cell`:
+// the rows above it without an entry drop out, so it comes back on its own
+// row or one above; the typed text where it shows there and was shown
+// nowhere above before, else what the cell's own row shows.
+QString closedUpAt(const Shown& reopened, const Shown& before, const Bound& cell,
+                   const QString& typed)
+{
+    for (int row = 0; row <= cell.row; ++row)
+        if (before.at(row, cell.col).trimmed() == typed)
+            return reopened.at(cell.row, cell.col).trimmed();
+    for (int row = cell.row; row >= 0; --row)
+        if (reopened.at(row, cell.col).trimmed() == typed)
+            return typed;
+    return reopened.at(cell.row, cell.col).trimmed();
+}
 
 using FaultNote = std::function<void(int mmc, const QString& what)>;
 
@@ -356,9 +363,12 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
                 // rows by the cell's column.
                 if (SheetWindow* again = m_program.open(position)) {
                     const Grid& reopened = again->form().grdForm;
-                    now = inRowOrderOf(Shown(reopened), before, reopened.FixedRows(), mmc, cell.col)
-                              .at(cell.row, cell.col)
-                              .trimmed();
+                    now = isListed({&kSavesCloseUp}, mmc)
+                              ? closedUpAt(Shown(reopened), before, cell, typed)
+                              : inRowOrderOf(Shown(reopened), before, reopened.FixedRows(), mmc,
+                                             cell.col)
+                                    .at(cell.row, cell.col)
+                                    .trimmed();
                 }
                 m_program.workspace->CloseAllSheets();
                 for (const QString& table : std::as_const(written))

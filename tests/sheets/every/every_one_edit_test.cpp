@@ -133,8 +133,6 @@ const QList<ListedSheet> kNotYetMended = {
           "stored as 32767"},
     {605, "kind 36, file with gaps: row 2 column 1 \"172\" -> \"173\" changes field_03 beside "
           "field_02 (<null> -> 32767)"},
-    {732, "kind 36, file with gaps, tenant 1: row 3 column 2 \"STATION\" -> \"GROUP\": the save "
-          "refuses the word the cell offers, as row 3's target 102 is no station of the tenant"},
 };
 
 // Sheets whose empty table stands for default records that the first save

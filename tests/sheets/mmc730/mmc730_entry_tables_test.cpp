@@ -47,6 +47,8 @@ private slots:
     void targetsRefused_data();
     void targetsRefused();
     void refusedInTheWindow();
+    void kindChangedBesideItsTarget_data();
+    void kindChangedBesideItsTarget();
     void tableClosesUp();
     void everyTablePrinted();
 };
@@ -206,6 +208,68 @@ void Mmc730EntryTablesTest::refusedInTheWindow()
     QVERIFY(form.edit.gSheetChanged);
     QCOMPARE(form.grdForm.TextMatrix(1, 3), QStringLiteral("302"));
     QCOMPARE(tableRows(h.state.gWorkDb, QStringLiteral("732")), QStringList{"0|0|0|OLD|1|10"});
+}
+
+void Mmc730EntryTablesTest::kindChangedBesideItsTarget_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("entry"); // target_kind, target_no stored
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+
+    // The target the cell shows is read under the new kind where it can be.
+    QTest::newRow("a group's station as a group") << 1 << "1, 297"
+                                                  << "GROUP"
+                                                  << "2|1"
+                                                  << "501";
+    QTest::newRow("a group as a station") << 30 << "2, 5"
+                                          << "STATION"
+                                          << "1|677"
+                                          << "505";
+    // Where it cannot, the stored number stays as it was: the kind word
+    // alone changes, and the target shows as the new kind reads it.
+    QTest::newRow("a station below the base as a group") << 1 << "1, 10"
+                                                         << "GROUP"
+                                                         << "2|10"
+                                                         << "";
+    QTest::newRow("a station as a group on a kind without groups") << 22 << "1, 10"
+                                                                   << "GROUP"
+                                                                   << "2|10"
+                                                                   << "";
+    QTest::newRow("a P number as a station") << 1 << "6, 9"
+                                             << "STATION"
+                                             << "1|9"
+                                             << "";
+    QTest::newRow("a mark as a station") << 1 << "4, 32767"
+                                         << "STATION"
+                                         << "1|32767"
+                                         << "";
+    QTest::newRow("a Null target as a group") << 1 << "1, NULL"
+                                              << "GROUP"
+                                              << "2|<null>"
+                                              << "";
+}
+
+void Mmc730EntryTablesTest::kindChangedBesideItsTarget()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, entry);
+    QFETCH(QString, word);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    Mmc730Sheet sheet(plan() + recordRows(732, {"0, 0, 0, 'OLD', " + entry}) +
+                          recordRows(732, {"0, 0, 1, 'NEXT', 1, 11"}),
+                      kind);
+    sheet.open(732);
+    sheet.type(1, 2, word);
+
+    QVERIFY_RESULT(sheet.saveAs(732));
+
+    QCOMPARE(sheet.stored(732), (QStringList{"0|0|0|OLD|" + stored, "0|0|1|NEXT|1|11"}));
+    sheet.open(732);
+    QCOMPARE(sheet.shown().mid(0, 2),
+             (QStringList{"1|OLD|" + word + u'|' + shown, "2|NEXT|STATION|202"}));
 }
 
 void Mmc730EntryTablesTest::tableClosesUp()
