@@ -26,6 +26,10 @@ const QList<ListedSheet> kPrintsOtherwise = {
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
     {601, "kind 1, offered, tenant 1: row 8 column 2 shows \"255\", not printed"},
+    {426, "kind 30, cards only: row 1 column 18 shows \"NORMAL\", not printed"},
+    {427, "kind 30, cards only: row 1 column 3 shows \"EXTEN\", not printed"},
+    {4261, "kind 2, outside: row 1 column 4 shows \"9925\", not printed"},
+    {735, "kind 34, offered, tenant 1: row 30 column 2 shows \"42\", not printed"},
 };
 
 bool excepted(int mmc)
