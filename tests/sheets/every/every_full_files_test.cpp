@@ -184,6 +184,12 @@ void EveryFullFilesTest::coverageTellsRecordsCardsAndNothing_data()
     QTest::newRow("device groups from port 48") << 12 << 6031 << int(Fill::Offered) << record;
     QTest::newRow("device groups from port 48, with gaps")
         << 9 << 6031 << int(Fill::Sparse) << record;
+    // The line ports taken in pairs stand as pairs, an even port first:
+    // kind 10's one BRI port stood odd and listed none.
+    QTest::newRow("BRI line pairs") << 10 << 425 << int(Fill::Offered) << record;
+    QTest::newRow("device 32 pairs") << 13 << 4251 << int(Fill::Offered) << record;
+    QTest::newRow("pairs of both, with gaps") << 5 << 4261 << int(Fill::Sparse) << record;
+    QTest::newRow("device 30 ports") << 1 << 430 << int(Fill::Offered) << record;
 }
 
 void EveryFullFilesTest::coverageTellsRecordsCardsAndNothing()
