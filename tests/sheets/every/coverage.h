@@ -18,6 +18,7 @@
 // nothing and is not opened again. A sheet reached in one fill is not
 // opened again in the fills after it.
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -35,6 +36,36 @@ inline const QList<ListedSheet>& showsNoStoredRow()
               "of id 0"},
     };
     return sheets;
+}
+
+// Sheets that show no row on some kinds whatever the file holds, the kinds
+// and why.
+struct ListedOnKinds
+{
+    int mmc;
+    QList<int> kinds;
+    const char* reason;
+};
+
+inline const QList<ListedOnKinds>& showsNoRowOnKinds()
+{
+    static const QList<int> firstFamily{1, 2, 3, 4, 5, 6, 7, 8, 30, 31, 32, 33, 34, 35, 36, 37};
+    static const QList<ListedOnKinds> sheets = {
+        {218, firstFamily,
+         "lists its three ports only while the card layout holds a card of type 3, which the "
+         "card list of these kinds has not"},
+        {6031, firstFamily,
+         "a group is its port less 48 within a byte, and these kinds' trunk-group ports stand "
+         "from 326, 978, 712 or 1592 on"},
+    };
+    return sheets;
+}
+
+inline bool showsNoRowOnKind(int mmc, int kind)
+{
+    return std::any_of(
+        showsNoRowOnKinds().begin(), showsNoRowOnKinds().end(),
+        [&](const ListedOnKinds& sheet) { return sheet.mmc == mmc && sheet.kinds.contains(kind); });
 }
 
 // Sheets whose record of Null fields shows as the sheet shows without a
@@ -244,7 +275,7 @@ public:
             for (const int mmc : sheets)
                 if (!counted.reached.contains(mmc) &&
                     (reachListsChecked() ||
-                     (!isListed({&showsNoStoredRow()}, mmc) &&
+                     (!isListed({&showsNoStoredRow()}, mmc) && !showsNoRowOnKind(mmc, kind) &&
                       !(counted.offeredFills == 0 && isListed({&showsNullRecordAsNone()}, mmc)) &&
                       !isListed(listed, mmc))))
                     missed << QStringLiteral("kind %1 MMC %2").arg(kind).arg(mmc);

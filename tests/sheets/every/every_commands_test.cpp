@@ -24,9 +24,8 @@ namespace {
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
 const QList<ListedSheet> kNotReachedYet =
-    notReachedYet({201, 206, 210, 218, 219, 317, 324, 415,  425,  426,  427, 430, 431,
-                   436, 508, 600, 705, 716, 736, 737, 747,  750,  751,  801, 802, 803,
-                   808, 809, 810, 829, 840, 846, 854, 4251, 4261, 6031, 8511});
+    notReachedYet({201, 206, 210, 219, 324, 415, 427, 431, 436, 508, 705, 716, 736, 737,
+                   747, 750, 751, 801, 802, 803, 808, 809, 810, 829, 840, 846, 854, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
@@ -35,6 +34,10 @@ const QList<ListedSheet> kNotYetMended = {
           "the two stations"},
     {605, "kind 5: \"516\" cut from row 2 and pasted into row 3: the zone's Null members 2, 4, 5 "
           "and 6 (field_03, field_05 to field_07) are stored as 32767"},
+    {4261, "kind 30: \"48997\" cut from row 1 column 3: port 2's record changed in text_1 and "
+           "port 3's record come whole beside it"},
+    {427, "kind 30: \"EXTEN\" cut from row 1 column 3: 427 changed and the device of both ports "
+          "in 724 and 9991 with it"},
 };
 
 // Sheets whose save does more with a cut than empty its cell, as the

@@ -174,6 +174,22 @@ void EveryFullFilesTest::coverageTellsRecordsCardsAndNothing_data()
     QTest::newRow("port reference and forward option") << 13 << 316 << int(Fill::Offered) << record;
     QTest::newRow("per-port option, with gaps") << 13 << 402 << int(Fill::Sparse) << record;
     QTest::newRow("port option, with gaps") << 13 << 305 << int(Fill::Sparse) << record;
+    // A table of card places alone marks the cards it holds: both its
+    // cabinet and its slot name a record.
+    QTest::newRow("marked cards by their cabinet and slot")
+        << 1 << 424 << int(Fill::Offered) << record;
+    QTest::newRow("marked cards, with gaps") << 5 << 424 << int(Fill::Sparse) << record;
+    // Groups counted from port 48 are the trunk groups of a kind whose
+    // trunk-group ports stand within a byte of it.
+    QTest::newRow("device groups from port 48") << 12 << 6031 << int(Fill::Offered) << record;
+    QTest::newRow("device groups from port 48, with gaps")
+        << 9 << 6031 << int(Fill::Sparse) << record;
+    // The line ports taken in pairs stand as pairs, an even port first:
+    // kind 10's one BRI port stood odd and listed none.
+    QTest::newRow("BRI line pairs") << 10 << 425 << int(Fill::Offered) << record;
+    QTest::newRow("device 32 pairs") << 13 << 4251 << int(Fill::Offered) << record;
+    QTest::newRow("pairs of both, with gaps") << 5 << 4261 << int(Fill::Sparse) << record;
+    QTest::newRow("device 30 ports") << 1 << 430 << int(Fill::Offered) << record;
 }
 
 void EveryFullFilesTest::coverageTellsRecordsCardsAndNothing()

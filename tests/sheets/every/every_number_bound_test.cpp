@@ -49,14 +49,18 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
 // Sheets this check walked that showed no row from a stored record or a
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
-const QList<ListedSheet> kNotReachedYet = notReachedYet(
-    {101, 201, 206, 218, 302, 305, 317, 318, 321, 324, 404, 405, 411, 412,  415,  425,  426,
-     427, 430, 431, 434, 435, 436, 600, 609, 701, 705, 716, 723, 736, 747,  750,  751,  755,
-     760, 801, 802, 803, 808, 809, 810, 829, 830, 840, 846, 849, 854, 4251, 4261, 6031, 8511});
+const QList<ListedSheet> kNotReachedYet =
+    notReachedYet({201, 206, 324, 427, 431, 436, 609, 701, 705, 716, 723, 736, 747, 750, 751,
+                   755, 760, 801, 802, 803, 808, 809, 810, 829, 830, 840, 846, 854, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {};
+const QList<ListedSheet> kNotYetMended = {
+    {426, "kind 1, offered: row 1 column 5: the save refused another cell: DEST 1 \"NONE\" is "
+          "not one of the words this column takes"},
+    {4261, "kind 2, file with gaps: row 1 column 3: the save refused another cell: MODE "
+           "\"PRIVATE\" is not one of the words this column takes"},
+};
 
 bool excepted(int mmc)
 {

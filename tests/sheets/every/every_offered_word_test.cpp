@@ -68,9 +68,8 @@ bool shownBlank(int mmc, const QString& word)
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
 const QList<ListedSheet> kNotReachedYet = notReachedYet(
-    {201, 206, 210, 218, 219, 312, 317, 320, 324, 401, 402,  404,  405,  415,  425, 426, 427,
-     430, 431, 435, 436, 508, 600, 609, 705, 709, 716, 736,  737,  747,  750,  751, 755, 801,
-     802, 803, 808, 809, 810, 829, 830, 840, 846, 854, 4251, 4261, 6031, 7092, 8511});
+    {201, 206, 210, 219, 324, 415, 427, 431, 436, 508, 609, 705, 709, 716, 736,  737, 747,
+     750, 751, 755, 801, 802, 803, 808, 809, 810, 829, 830, 840, 846, 854, 7092, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.

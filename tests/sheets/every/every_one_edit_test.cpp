@@ -110,6 +110,8 @@ const QList<ListedSheet> kChangedOtherwise = {
           "empty"},
     {407, "a record per listed port: the save keeps only the rows marked with the word of code 1, "
           "so the other word takes the port's record away"},
+    {424, "a record per marked card: the save keeps only the rows marked with the word of code 1, "
+          "so the other word takes the card's record away"},
     {811, "a command to the system: the sheet shows the first command word, whatever the table "
           "holds"},
     {8511, "a command to the system: the sheet shows its first words, whatever the table holds"},
@@ -128,6 +130,12 @@ const QList<ListedSheet> kChangedOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed (kind and file, at the current version).
 const QList<ListedSheet> kNotYetMended = {
+    {426, "kind 2, new file: row 1 column 4 \"\" -> \"100\": more than the row's own record come "
+          "whole: 2 records of entry 0 come (ports 34 and 35)"},
+    {4261, "kind 3, file with gaps: row 1 column 3 \"144\" -> \"145\": a record come whole beside "
+           "a changed one (port 2's record changed in text_1, port 3's come)"},
+    {427, "kind 2, new file: row 1 column 3 \"EXTEN\" -> \"EXTERN\": more than one table changed: "
+          "2 records of 427 come, and the device of both ports in 724"},
     {603, "kind 11, file with gaps, version 3.03: row 3 column 3 \"106\" -> \"100\" changes "
           "field_02 and the group's other members (field_03, field_09, field_10 ...), Null ones "
           "stored as 32767"},
@@ -484,6 +492,13 @@ const QList<ColumnNotReached> kColumnsNotReached = {
 // takes), each with the first column the check found unreached: the
 // stronger fills are to reach them.
 const QList<ListedSheet> kNotYetReached = {
+    {6031, "kinds with 9: column 2 on a row with a record"},
+    {306, "kinds with 9: column 3 on a row without one"},
+    {426,
+     "kinds with 1: column 4 on a row with a record, column 7 on a row with a record, column 7 "
+     "on a row without one, ..."},
+    {4261, "kinds with 1: column 5 on a row with a record, column 5 on a row without one, column 6 "
+           "on a row with a record, column 6 on a row without one"},
     {511, "kind 1: column 1 on a row with a record"},
     {218, "kinds with 9: column 1 on a row with a record, column 1 on a row without one (each "
           "number tried first is the next port's, which the save refuses as taken)"},
@@ -532,9 +547,6 @@ const QList<ListedSheet> kNotYetReached = {
     {7131, "kind 1: column 2 on a row with a record"},
     {8201, "kind 34: column 1 on a row with a record"},
     {324, "kinds with 1: column 3 on a row with a record"},
-    {424, "kinds with 1: column 3 on a row with a record"},
-    {425, "kinds with 1: column 3 on a row without one, column 4 on a row without one, column 5 on "
-          "a row without one, column 6 on a row without one,..."},
     {431, "kinds with 1: column 3 on a row with a record"},
     {436, "kinds with 34: column 2 on a row with a record, column 3 on a row with a record, column "
           "4 on a row with a record, column 5 on a row with ..."},
@@ -560,8 +572,6 @@ const QList<ListedSheet> kNotYetReached = {
     {846, "kinds with 9: column 2 on a row with a record, column 3 on a row with a record, column "
           "4 on a row with a record, column 5 on a row with a..."},
     {849, "kinds with 9: column 3 on a row with a record"},
-    {6031, "kinds with 9: column 1 on a row with a record, column 2 on a row with a record, column "
-           "3 on a row with a record"},
     {8311, "kinds with 34: column 6 on a row with a record, column 6 on a row without one"},
     {416, "kinds with 1: column 3 on a row without one"},
     {852, "kinds with 1: column 3 on a row with a record"},

@@ -128,7 +128,22 @@ const QList<ListedSheet> kOffLineOnceSent = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {};
+const QList<ListedSheet> kNotYetMended = {
+    {425, "kind 4, offered: row 1 column 3 \"RATE 0\" -> \"OFF\": message 90 changed more than "
+          "the cell: 2 records gone, 2 come (port 2's record, field 1 was 9)"},
+    {4251, "kind 4, offered: row 1 column 3 \"RATE 2\" -> \"OFF\": message 71 changed more than "
+           "the cell: 2 records gone, 2 come (port 4's record, field 1 was 12)"},
+    {426, "kind 4, offered: row 1 column 4 \"ABCDEFGHIJKLMNOPQRST\" -> \"100\": message 91 "
+          "changed more than the cell: 1 record gone, 2 come (port 2's record of entry 0)"},
+    {4261, "kind 4, offered: row 1 column 3 \"ABCDEFGHIJKLMNOPQRST\" -> \"ABCDEFGHIJKLMNOPQRSA\": "
+           "message 92 changed more than the cell: 1 record gone, 2 come (port 2, entry 0)"},
+    {427, "kind 1, sparse: row 1 column 3 \"EXTEN\" -> \"EXTERN\": message 93 changed more than "
+          "the cell: 1 record gone (port 2, code 1), 2 come"},
+    {840, "kind 1, sparse: row 1 column 4 \"\" -> \"100\": opened again, row 1 column 3 shows "
+          "\"FFFFFFFFFFFF\", was \"\""},
+    {846, "kind 1, sparse: row 1 column 2 \"OFF\" -> \"ON\": opened again, row 1 column 9 shows "
+          "\"FFFFFFFFFFFF\", was \"\""},
+};
 
 // The kinds the program takes on-line, with the system code the simulated
 // system names each by.

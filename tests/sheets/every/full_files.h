@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include <QSet>
@@ -499,6 +500,11 @@ inline QList<int> listedDevices(Program& program)
     return sorted;
 }
 
+// The devices of the paired line ports and of the ports 430 lists.
+constexpr int kBriLine = 24;
+constexpr int kPairedLine = 32;
+constexpr int kDevicePort30 = 30;
+
 // Gives the devices a sheet lists its rows by, that no port of the plan has
 // after the cards went in, ports of single-line telephones, in the plan and
 // the card port list alike, as the card layout's port list sets them: an IP
@@ -551,17 +557,40 @@ inline void spreadDevices(Program& program, int rotation)
         if (!trunks)
             port = at;
     }
-    if (free.isEmpty() || missing.isEmpty())
-        return;
-    const int from = int((qsizetype(rotation) * free.size()) % missing.size());
-    for (int i = 0; i < std::min(free.size(), missing.size()); ++i) {
-        const int device = missing.at((from + i) % missing.size());
-        const int port = free.at(i);
+    auto give = [&db](int device, int port) {
         QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE \"724\" SET device = ? WHERE port_no = ?"),
                                   {device, port}));
         QVERIFY_RESULT(db.execute(
             QStringLiteral("UPDATE \"9991\" SET device_id = ? WHERE port_no = ?"), {device, port}));
+    };
+    // The devices whose sheets take their ports in pairs, an even port and
+    // the next (425, 4251, 426, 4261, 427), get a pair each: the BRI lines
+    // (24), and device 32, which 427 turns a pair into. Device 30, whose
+    // ports 430 lists, comes from no card either.
+    for (const int device : {kBriLine, kPairedLine, kDevicePort30}) {
+        missing.removeAll(device);
+        auto held =
+            db.scalar(QStringLiteral("SELECT count(*) FROM \"724\" WHERE device = ?"), {device});
+        QVERIFY_RESULT(held);
+        if (held->toInt() > 0)
+            continue;
+        const int ports = device == kDevicePort30 ? 1 : 2;
+        for (qsizetype i = 0; i < free.size(); ++i) {
+            const int port = free.at(i);
+            if (ports == 2 && (port % 2 != 0 || !free.contains(port + 1)))
+                continue;
+            for (int k = 0; k < ports; ++k) {
+                give(device, port + k);
+                free.removeOne(port + k);
+            }
+            break;
+        }
     }
+    if (free.isEmpty() || missing.isEmpty())
+        return;
+    const int from = int((qsizetype(rotation) * free.size()) % missing.size());
+    for (int i = 0; i < std::min(free.size(), missing.size()); ++i)
+        give(missing.at((from + i) % missing.size()), free.at(i));
 }
 
 // Kinds 9 to 16 give the fourth port of their service card (card 3) a door
@@ -614,6 +643,7 @@ public:
             const int port = plan->value(0).toInt();
             const int device = plan->value(2).toInt();
             m_ports << port;
+            m_portsOfDevice[device] << port;
             if (!devices.contains(device)) {
                 devices.insert(device);
                 m_firstPorts << port;
@@ -772,6 +802,7 @@ public:
     }
 
     const QList<int>& ports() const { return m_ports; }
+    QList<int> portsOf(int device) const { return m_portsOfDevice.value(device); }
     // Whether the table keeps one record, no key naming it.
     void setOneRecord(bool one) { m_oneRecord = one; }
     const QList<int>& firstPortOfEachDevice() const { return m_firstPorts; }
@@ -941,6 +972,7 @@ private:
     // The draws of port fields, apart from those of the other fields.
     std::mt19937 m_memberRandom;
     QList<int> m_ports;
+    QHash<int, QList<int>> m_portsOfDevice;
     QList<int> m_stationPorts;
     QList<int> m_trunkPorts;
     QHash<int, QList<int>> m_portFields;
@@ -972,10 +1004,22 @@ inline bool groupInFieldOne(int table)
     return table == 607;
 }
 
+// Whether a table holds nothing but a card's place: a list of cards (the
+// marked cards of 424, the card lists of 731, 752 and 753), whose records
+// the cabinet and the slot name together.
+inline bool listsCardPlaces(const QList<dao::FieldDef>& fields)
+{
+    return fields.size() == 2 && fields.at(0).name == QLatin1String("cabinet_no") &&
+           fields.at(1).name == QLatin1String("slot_no");
+}
+
 // How many of a table's leading columns name its records: at most all but
-// the last.
+// the last, which may hold a setting of a key's name (221's type code),
+// but every one of a list of card places.
 inline int leadingKeyCount(const QString& table, const QList<dao::FieldDef>& fields)
 {
+    if (listsCardPlaces(fields))
+        return int(fields.size());
     const FieldZeroKey fieldZero = fieldZeroKeyOf(table.toInt());
     auto isKey = [&](int position) {
         const QString& name = fields.at(position).name;
@@ -1007,6 +1051,23 @@ inline QList<int> keyPositions(const QString& table, const QList<dao::FieldDef>&
         if (later.contains(fields.at(k).name))
             keys << k;
     return keys;
+}
+
+// Tables whose groups stand at the ports of a device of the plan, group g
+// at port g + base: 6031 counts its groups from port 48 on every kind, so
+// that only a kind whose trunk groups stand within a byte of it (kinds 9
+// to 16, from port 202) shows any, under groups 154 on.
+struct GroupsAtPorts
+{
+    int device;
+    int base;
+};
+
+inline std::optional<GroupsAtPorts> groupsAtPortsOf(int table)
+{
+    if (table == 6031)
+        return GroupsAtPorts{103, 48};
+    return std::nullopt;
 }
 
 // The external page zones (605): its sheet shows zones 5 to 8 (1 to 4 on
@@ -1060,6 +1121,19 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
         } else if (name == QLatin1String("slot_no")) {
             for (int slot = 0; slot < 12; ++slot)
                 range << slot;
+        } else if (const auto groups = groupsAtPortsOf(table.toInt());
+                   groups && name == QLatin1String("group_no")) {
+            // The first groups as elsewhere, those of the device's ports
+            // the sheet shows, and one past them that it does not: the
+            // file with gaps then keeps a record in each column of a page.
+            for (int group = 0; group < 6; ++group)
+                range << group;
+            int last = 5;
+            for (const int port : values.portsOf(groups->device))
+                if (port - groups->base > last)
+                    range << (last = port - groups->base);
+            if (last > 5)
+                range << last + 1;
         } else {
             const int first = fieldZeroAs && fieldZero == FieldZeroKey::EntryFrom300 ? 300
                               : table.toInt() == kExternalZones && name == QLatin1String("zone_no")
