@@ -128,11 +128,6 @@ const QList<ListedSheet> kChangedOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed (kind and file, at the current version).
 const QList<ListedSheet> kNotYetMended = {
-    {603, "kind 11, file with gaps, version 3.03: row 3 column 3 \"106\" -> \"100\" changes "
-          "field_02 and the group's other members (field_03, field_09, field_10 ...), Null ones "
-          "stored as 32767"},
-    {605, "kind 36, file with gaps: row 2 column 1 \"172\" -> \"173\" changes field_03 beside "
-          "field_02 (<null> -> 32767)"},
     {732, "kind 36, file with gaps, tenant 1: row 3 column 2 \"STATION\" -> \"GROUP\": the save "
           "refuses the word the cell offers, as row 3's target 102 is no station of the tenant"},
     {846, "kind 7, file with gaps, tenant 1: row 1 column 13 \"4278190081\" -> \"4278190082\" "
@@ -539,6 +534,7 @@ const QList<ListedSheet> kNotYetReached = {
     {849, "kinds with 9: column 3 on a row with a record"},
     {6031, "kinds with 9: column 1 on a row with a record, column 2 on a row with a record, column "
            "3 on a row with a record"},
+    {603, "kinds with 9: column 2 on a row with a record"},
     {8311, "kinds with 34: column 6 on a row with a record, column 6 on a row without one"},
     {416, "kinds with 1: column 3 on a row without one"},
     {852, "kinds with 1: column 3 on a row with a record"},
