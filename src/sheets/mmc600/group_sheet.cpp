@@ -158,7 +158,7 @@ columnValues(const ChangedFields& fields, const AppState& state, const PlanIndex
     dao::FieldValues values = namedFields(fields, records);
     if (!membersEdited && record)
         return std::optional<dao::FieldValues>(values);
-    QList<int> members;
+    PackedMembers members(column.grid, column.col);
     for (int row = rows.firstRow; row <= rows.lastRow; ++row) {
         const int field = row - rows.firstRow + rows.firstField;
         const auto member = saverefusal::stationReference(
@@ -166,12 +166,39 @@ columnValues(const ChangedFields& fields, const AppState& state, const PlanIndex
             storedvalue::storedPort(recordField(record, field)), QString(), EmptyWord);
         if (!member)
             return member.error();
-        if (*member != EmptyWord)
-            members.append(*member);
+        members.add(row, *member);
     }
-    for (int i = 0; i < count; ++i)
-        values.append({records.fieldName(rows.firstField + i), members.value(i, EmptyWord)});
+    values.append(members.fields(record, records, rows, count));
     return std::optional<dao::FieldValues>(values);
+}
+
+void PackedMembers::add(int row, const QVariant& member)
+{
+    if (!member.isNull() && member.toInt() != EmptyWord) {
+        m_members.append(member);
+        return;
+    }
+    // A blank cell left as shown over a Null keeps it: closing the list up
+    // moves it below the members, it does not fill it.
+    const std::optional<QVariant> kept = m_grid.storedValue(row, m_col);
+    m_blanks.append(kept && kept->isNull() ? QVariant() : QVariant(EmptyWord));
+}
+
+dao::FieldValues PackedMembers::fields(const QVariantList* record, const GroupRecords& records,
+                                       const MemberRows& rows, int count) const
+{
+    const QVariantList shown = m_members + m_blanks;
+    dao::FieldValues values;
+    for (int i = 0; i < count; ++i) {
+        const int field = rows.firstField + i;
+        const QString name = records.fieldName(field);
+        if (name.isEmpty())
+            break;
+        // A field no row shows is not the save's to change.
+        const QVariant past = record ? recordField(record, field) : QVariant(EmptyWord);
+        values.append({name, i < shown.size() ? shown.at(i) : past});
+    }
+    return values;
 }
 
 dao::FieldValues namedFields(const ChangedFields& fields, const GroupRecords& records)

@@ -122,6 +122,31 @@ columnValues(const ChangedFields& fields, const AppState& state, const PlanIndex
              const saverefusal::Site& column, int tenant, const QVariantList* record,
              const GroupRecords& records, const MemberRows& rows, int count);
 
+/// A column's members as a save stores them packed, its rows given in
+/// order: the members from the first member field on, then the blank cells
+/// closed up after them, each keeping the value it was shown from (a Null
+/// stays Null, so does 32767), EmptyWord for one changed or of a group
+/// without a record.
+class PackedMembers
+{
+public:
+    PackedMembers(const Grid& grid, int col) : m_grid(grid), m_col(col) {}
+
+    /// Row `row`'s member: a port, or Null or EmptyWord for a blank cell.
+    void add(int row, const QVariant& member);
+    /// The member fields `count` from `rows.firstField`, by their names in
+    /// the table; a field past the rows keeps what `record` holds
+    /// (EmptyWord for no record), none past the table's last field.
+    dao::FieldValues fields(const QVariantList* record, const GroupRecords& records,
+                            const MemberRows& rows, int count) const;
+
+private:
+    const Grid& m_grid;
+    int m_col;
+    QVariantList m_members;
+    QVariantList m_blanks;
+};
+
 /// The fields `fields` holds, by their names in the table; none past its
 /// last field.
 dao::FieldValues namedFields(const ChangedFields& fields, const GroupRecords& records);

@@ -149,14 +149,16 @@ Result<void> savePageZones(SheetContext& context, int mmc, int tenant, int)
         // Members without gaps; a port without a number in this tenant, or
         // a member left as shown, keeps its place among them. A zone whose
         // members are all left as shown is not written.
-        QList<QVariant> members;
+        PackedMembers members(grid, zone.col);
         bool zoneKept = !sheet.external || grid.storedValue(kZoneRow, zone.col).has_value();
-        for (int row = grid.FixedRows(); row <= lastMemberRow(sheet, grid); ++row) {
+        // Row r shows member field r.
+        const MemberRows rows{kPageZonesFirstMemberField, lastMemberRow(sheet, grid),
+                              kPageZonesFirstMemberField};
+        for (int row = rows.firstRow; row <= rows.lastRow; ++row) {
             const std::optional<QVariant> kept = grid.storedValue(row, zone.col);
             zoneKept = zoneKept && kept;
             if (kept && !storedvalue::isNoRecord(*kept)) {
-                if (!kept->isNull() && kept->toInt() != EmptyWord)
-                    members.append(*kept);
+                members.add(row, *kept);
                 continue;
             }
             const auto member = saverefusal::stationReference(
@@ -164,16 +166,14 @@ Result<void> savePageZones(SheetContext& context, int mmc, int tenant, int)
                 storedvalue::storedPort(recordField(record, row)), QString(), EmptyWord);
             if (!member)
                 return member.error();
-            if (*member != EmptyWord)
-                members.append(*member);
+            members.add(row, *member);
         }
         if (zoneKept)
             continue;
-        dao::FieldValues values;
-        for (int field = kPageZonesFirstMemberField; field <= sheet.lastMemberField; ++field)
-            values.append({records.fieldName(field),
-                           members.value(field - kPageZonesFirstMemberField, QVariant(EmptyWord))});
-        written.append({QVariantList{tenant, zone.zone}, values, {}});
+        written.append({QVariantList{tenant, zone.zone},
+                        members.fields(record, records, rows,
+                                       sheet.lastMemberField - kPageZonesFirstMemberField + 1),
+                        {}});
     }
     return tablewrites::updateOrAdd(
         state.gWorkDb, sheet.table,

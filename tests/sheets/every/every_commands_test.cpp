@@ -30,10 +30,6 @@ const QList<ListedSheet> kNotReachedYet =
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
-    {600, "kind 5: \"536\" cut from row 2 and pasted into row 1: group3 goes from Null to 0 beside "
-          "the two stations"},
-    {605, "kind 5: \"516\" cut from row 2 and pasted into row 3: the zone's Null members 2, 4, 5 "
-          "and 6 (field_03, field_05 to field_07) are stored as 32767"},
     {4261, "kind 30: \"48997\" cut from row 1 column 3: port 2's record changed in text_1 and "
            "port 3's record come whole beside it"},
     {427, "kind 30: \"EXTEN\" cut from row 1 column 3: 427 changed and the device of both ports "
@@ -73,17 +69,41 @@ const QList<ListedSheet> kRowShownOnceWritten = {
 // cut: an emptied cell may be one the save must refuse.
 constexpr int kCellsTried = 4;
 
+// Whether row `row` of sheet `mmc` is a member row of a column stored
+// packed (kPackedMemberRows).
+bool isPackedMemberRow(int mmc, int row)
+{
+    return std::any_of(
+        kPackedMemberRows.cbegin(), kPackedMemberRows.cend(), [&](const PackedRows& packed) {
+            return packed.mmc == mmc && row >= packed.firstRow && row <= packed.lastRow;
+        });
+}
+
+// Whether a cut of the filled cell (row, col) leaves the members of a
+// packed column where they stand: it is the last member of a column whose
+// members stand packed. Any other member cut, and a member pasted into
+// another row, leaves a gap the save closes, as the program means it.
+bool cutKeepsMembersInPlace(const Grid& grid, int mmc, int row, int col)
+{
+    if (!isPackedMemberRow(mmc, row))
+        return true;
+    return keepsMembersInPlace(grid, mmc, row, col) &&
+           (row + 1 >= grid.Rows() || !isPackedMemberRow(mmc, row + 1) ||
+            grid.TextMatrix(row + 1, col).trimmed().isEmpty());
+}
+
 // A filled cell the user can edit, from the `skipped`th on: cells the user
 // types into first, then cells with a list; none when the sheet has no
 // more. A blank typed cell stands for nothing, a blank list cell may stand
 // for its field's default word.
-std::optional<QPoint> filledCell(Grid& grid, int skipped)
+std::optional<QPoint> filledCell(Grid& grid, int mmc, int skipped)
 {
     QList<QPoint> typed;
     QList<QPoint> listed;
     for (const QPoint& cell : shownCells(grid)) {
         const QString text = grid.TextMatrix(cell.y(), cell.x()).trimmed();
-        if (text.isEmpty() || isMasked(text))
+        if (text.isEmpty() || isMasked(text) ||
+            !cutKeepsMembersInPlace(grid, mmc, cell.y(), cell.x()))
             continue;
         GridInput(grid).click(cell.y(), cell.x());
         if (grid.Editable() == GridEditable::None)
@@ -119,8 +139,9 @@ struct Moved
 };
 
 // Cuts the cell, then pastes it into the first other row of its column that
-// takes it with every other cell as it was.
-std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, const QPoint& at)
+// takes it with every other cell as it was; a member of a packed column is
+// not pasted.
+std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, int mmc, const QPoint& at)
 {
     Grid& grid = window.form().grdForm;
     Moved moved{at.y(), at.x(), grid.TextMatrix(at.y(), at.x()).trimmed(), -1};
@@ -132,6 +153,8 @@ std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, const QP
     program.takeMessages();
     if (grid.TextMatrix(moved.row, moved.col).trimmed() == moved.text)
         return std::nullopt; // the cell is not one Cut empties
+    if (isPackedMemberRow(mmc, moved.row))
+        return moved;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         if (row == moved.row || grid.RowHeight(row) == 0)
             continue;
@@ -391,10 +414,10 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
         // filled cell.
         bool wasCut = false;
         for (int skipped = 0; skipped < kCellsTried && window; ++skipped) {
-            const std::optional<QPoint> at = filledCell(window->form().grdForm, skipped);
+            const std::optional<QPoint> at = filledCell(window->form().grdForm, mmc, skipped);
             if (!at)
                 break;
-            std::optional<Moved> moved = cutAndPaste(m_program, *window, *at);
+            std::optional<Moved> moved = cutAndPaste(m_program, *window, mmc, *at);
             // What the sheet shows once saved: the save may write cells of
             // its own (a device code beside the type cut or pasted).
             std::optional<Shown> onceSaved;

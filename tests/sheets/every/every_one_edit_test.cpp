@@ -135,13 +135,7 @@ const QList<ListedSheet> kNotYetMended = {
     {4261, "kind 3, file with gaps: row 1 column 3 \"144\" -> \"145\": a record come whole beside "
            "a changed one (port 2's record changed in text_1, port 3's come)"},
     {427, "kind 2, new file: row 1 column 3 \"EXTEN\" -> \"EXTERN\": more than one table changed: "
-          "2 records of 427 come, and the device of both ports in 724"},
-    {603, "kind 11, file with gaps, version 3.03: row 3 column 3 \"106\" -> \"100\" changes "
-          "field_02 and the group's other members (field_03, field_09, field_10 ...), Null ones "
-          "stored as 32767"},
-    {605, "kind 36, file with gaps: row 2 column 1 \"172\" -> \"173\" changes field_03 beside "
-          "field_02 (<null> -> 32767)"},
-};
+          "2 records of 427 come, and the device of both ports in 724"},};
 
 // Sheets whose empty table stands for default records that the first save
 // of a change writes, beside the changed cell's own, each with the reason.
@@ -572,6 +566,7 @@ const QList<ListedSheet> kNotYetReached = {
     {846, "kinds with 9: column 2 on a row with a record, column 3 on a row with a record, column "
           "4 on a row with a record, column 5 on a row with a..."},
     {849, "kinds with 9: column 3 on a row with a record"},
+    {603, "kinds with 9: column 2 on a row with a record"},
     {8311, "kinds with 34: column 6 on a row with a record, column 6 on a row without one"},
     {416, "kinds with 1: column 3 on a row without one"},
     {852, "kinds with 1: column 3 on a row with a record"},

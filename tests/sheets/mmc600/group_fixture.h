@@ -120,6 +120,18 @@ inline QString groupRecord(int mmc, int tenant, int group, const QMap<int, QStri
     return QStringLiteral("INSERT INTO \"%1\" VALUES (%2);\n").arg(mmc).arg(values.join(u", "));
 }
 
+// A record of a group table with port fields from the first on (603,
+// 6031, 604, 605: its members): `members`, then Null in the further ones,
+// as a file from the system may hold them; its other fields Null.
+inline QString nullPaddedRecord(int mmc, int tenant, int group, const QStringList& members)
+{
+    const RecordShape shape = recordShape(mmc);
+    QMap<int, QString> fields;
+    for (int field = shape.firstPort; field <= shape.lastPort; ++field)
+        fields.insert(field, members.value(field - shape.firstPort, QStringLiteral("NULL")));
+    return groupRecord(mmc, tenant, group, fields);
+}
+
 // The device-103 ports from `base`: groups 0 (600, 2600), 1 (601), 2 (2602
 // in tenant 2 only) and 3 (603), in that order in the table.
 inline QString devicePlan(int base)

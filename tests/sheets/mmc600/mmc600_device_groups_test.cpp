@@ -45,6 +45,8 @@ private slots:
     void saveWritesTheChangeAlone();
     void groupWithoutAColumnKeepsItsRecord_data();
     void groupWithoutAColumnKeepsItsRecord();
+    void membersCloseUpKeepingNulls_data();
+    void membersCloseUpKeepingNulls();
 };
 
 void DeviceGroupsTest::columns_data()
@@ -233,6 +235,55 @@ void DeviceGroupsTest::groupWithoutAColumnKeepsItsRecord()
 
     QCOMPARE(sheet.stored(mmc, 0, 2), group2);
     QCOMPARE(sheet.storedField(mmc, 0, 0, 2), QStringLiteral("2"));
+}
+
+void DeviceGroupsTest::membersCloseUpKeepingNulls_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QStringList>("members"); // group 0's, Null after them
+    QTest::addColumn<QStringList>("typed");   // "row=text" in group 0's column
+    QTest::addColumn<QString>("changes");
+
+    for (const auto& [mmc, kind, base] : {std::tuple{603, 1, kBase1}, std::tuple{6031, 5, 48}}) {
+        QTest::addRow("%d a member changed", mmc)
+            << mmc << kind << base << QStringList{"1"} << QStringList{"3=202"}
+            << "record 0 field 2: 1 -> 2";
+        QTest::addRow("%d a member on the first blank row", mmc)
+            << mmc << kind << base << QStringList{"1"} << QStringList{"4=202"}
+            << "record 0 field 3: <null> -> 2";
+        // The members move up; the cleared cell's field stores none.
+        QTest::addRow("%d a member cleared", mmc)
+            << mmc << kind << base << QStringList{"1", "2", "NULL", "32767"} << QStringList{"3="}
+            << "record 0 field 2: 1 -> 2; record 0 field 3: 2 -> 32767";
+        // The Null of the gap moves below the members, and stays Null.
+        QTest::addRow("%d a gap closed", mmc)
+            << mmc << kind << base << QStringList{"1", "NULL", "2", "32767"} << QStringList{"3=203"}
+            << "record 0 field 2: 1 -> 3; record 0 field 3: <null> -> 2; record 0 field 4: 2 -> "
+               "<null>";
+    }
+}
+
+// Members are stored packed, and the save closes a gap up; but a member
+// field the sheet showed blank over a Null is no member the save took away:
+// it moves below the members and stays Null, and is not stored as 32767.
+void DeviceGroupsTest::membersCloseUpKeepingNulls()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, kind);
+    QFETCH(int, base);
+    QFETCH(QStringList, members);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, changes);
+
+    GroupSheet sheet(kind, stationPlan() + devicePlan(base) + nullPaddedRecord(mmc, 0, 0, members));
+    sheet.show(mmc);
+    for (const QString& cell : std::as_const(typed))
+        sheet.type(QStringLiteral("600"), cell.section(u'=', 0, 0).toInt(), cell.section(u'=', 1));
+    const QStringList before = sheet.stored(mmc);
+    QVERIFY_RESULT(sheet.save(mmc));
+    QCOMPARE(tableChanges(before, sheet.stored(mmc), 7), changes);
 }
 
 VARNIK_TEST_MAIN(DeviceGroupsTest)

@@ -47,6 +47,8 @@ private slots:
     void externalZoneFromRow1();
     void narrowExternalGrid();
     void unknownMemberRefused();
+    void membersCloseUpKeepingNulls_data();
+    void membersCloseUpKeepingNulls();
 };
 
 void PageZonesTest::zoneRow_data()
@@ -161,6 +163,59 @@ void PageZonesTest::unknownMemberRefused()
     QVERIFY2(saved.error().message.contains(QStringLiteral("\"2201\"")),
              qPrintable(saved.error().message));
     QCOMPARE(sheet.stored(604), before);
+}
+
+void PageZonesTest::membersCloseUpKeepingNulls_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("rows");            // the grid's, 0 as laid out
+    QTest::addColumn<QStringList>("members"); // column 1's zone, Null after them
+    QTest::addColumn<QStringList>("typed");   // "row=text" in column 1
+    QTest::addColumn<QString>("changes");
+
+    const QStringList gaps{"1", "NULL", "2", "NULL", "NULL", "NULL", "32767", "32767"};
+    for (const int mmc : {604, 605}) {
+        QTest::addRow("%d a member changed", mmc)
+            << mmc << 0 << QStringList{"1"} << QStringList{"2=202"} << "record 0 field 2: 1 -> 2";
+        // The cut cell's field stores none, below the members; the Nulls
+        // stay.
+        QTest::addRow("%d a member cut and pasted a row below", mmc)
+            << mmc << 0 << gaps << QStringList{"2=", "3=201"}
+            << "record 0 field 3: <null> -> 2; record 0 field 4: 2 -> 32767";
+        QTest::addRow("%d a gap closed", mmc)
+            << mmc << 0 << QStringList{"1", "NULL", "2", "32767"} << QStringList{"2=203"}
+            << "record 0 field 2: 1 -> 3; record 0 field 3: <null> -> 2; record 0 field 4: 2 -> "
+               "<null>";
+        // Rows 2 to 4 show fields 2 to 4: member 5 (field 6) and the fields
+        // around it are not the save's.
+        QTest::addRow("%d fields past the rows", mmc)
+            << mmc << 5 << QStringList{"1", "NULL", "2", "NULL", "5"} << QStringList{"2=203"}
+            << "record 0 field 2: 1 -> 3; record 0 field 3: <null> -> 2; record 0 field 4: 2 -> "
+               "<null>";
+    }
+}
+
+// Members are stored packed, and the save closes a gap up; but a member
+// field the sheet showed blank over a Null is no member the save took away:
+// it moves below the members and stays Null, and is not stored as 32767.
+void PageZonesTest::membersCloseUpKeepingNulls()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, rows);
+    QFETCH(QStringList, members);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, changes);
+
+    const int zone = mmc == 604 ? 0 : 5;
+    GroupSheet sheet(5, stationPlan() + nullPaddedRecord(mmc, 0, zone, members));
+    sheet.show(mmc);
+    if (rows > 0)
+        sheet.grid().setRows(rows);
+    for (const QString& cell : std::as_const(typed))
+        sheet.grid().setTextMatrix(cell.section(u'=', 0, 0).toInt(), 1, cell.section(u'=', 1));
+    const QStringList before = sheet.stored(mmc);
+    QVERIFY_RESULT(sheet.save(mmc));
+    QCOMPARE(tableChanges(before, sheet.stored(mmc), 10), changes);
 }
 
 VARNIK_TEST_MAIN(PageZonesTest)

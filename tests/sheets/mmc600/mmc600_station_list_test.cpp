@@ -137,6 +137,7 @@ void StationListTest::oneEntryChangedWritesItsField_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("records");
     QTest::addColumn<int>("tenant");
+    QTest::addColumn<QStringList>("typed"); // "row=text"
     QTest::addColumn<QString>("saved");
 
     // Row 2 typed 202 (port 2); the other entries shown, Nulls and the
@@ -144,15 +145,23 @@ void StationListTest::oneEntryChangedWritesItsField_data()
     // two entries and stores no station in the four others).
     const QString gaps = QStringLiteral("INSERT INTO \"600\" VALUES (1, NULL, 3, NULL, 32767, "
                                         "NULL, 1, NULL);\n");
+    const QStringList row2{"2=202"};
     QTest::newRow("tenant 2, group3 Null")
-        << 5 << gaps << 1 << "1|2|3|<null>|32767|<null>|1|<null>";
+        << 5 << gaps << 1 << QStringList{"2=2202"} << "1|2|3|<null>|32767|<null>|1|<null>";
     QTest::newRow("tenant 1, group3 naming tenant 2")
-        << 5 << listRecord("1, 32767, 4, 2, NULL, 5", 0, 1) << 0 << "1|2|4|2|<null>|5|0|1";
+        << 5 << listRecord("1, 32767, 4, 2, NULL, 5", 0, 1) << 0 << row2 << "1|2|4|2|<null>|5|0|1";
     QTest::newRow("kind 17, the record group3 finds")
-        << 17 << listRecord("3, 1, 1, 1, 1, 1", 0, 0) << 0 << "3|2|32767|32767|32767|32767|0|0";
+        << 17 << listRecord("3, 1, 1, 1, 1, 1", 0, 0) << 0 << row2
+        << "3|2|32767|32767|32767|32767|0|0";
     // A record the save adds names its tenant in group3.
     QTest::newRow("tenant 2 without a record")
-        << 5 << QString() << 1 << "32767|2|32767|32767|32767|32767|1|1";
+        << 5 << QString() << 1 << QStringList{"2=2202"} << "32767|2|32767|32767|32767|32767|1|1";
+    // A station cut from row 2 and pasted into row 1 (a Null entry): the
+    // two entries change, the cut one to no station; group3 stays Null.
+    QTest::newRow("cut and pasted, group3 Null")
+        << 5
+        << QStringLiteral("INSERT INTO \"600\" VALUES (NULL, 2, NULL, 32767, 3, NULL, 0, NULL);\n")
+        << 0 << QStringList{"2=", "1=202"} << "2|32767|<null>|32767|3|<null>|0|<null>";
 }
 
 void StationListTest::oneEntryChangedWritesItsField()
@@ -160,11 +169,13 @@ void StationListTest::oneEntryChangedWritesItsField()
     QFETCH(int, kind);
     QFETCH(QString, records);
     QFETCH(int, tenant);
+    QFETCH(QStringList, typed);
     QFETCH(QString, saved);
 
     GroupSheet sheet(kind, stationPlan() + records);
     sheet.show(600, tenant);
-    sheet.grid().setTextMatrix(2, 1, tenant == 0 ? QStringLiteral("202") : QStringLiteral("2202"));
+    for (const QString& cell : std::as_const(typed))
+        sheet.grid().setTextMatrix(cell.section(u'=', 0, 0).toInt(), 1, cell.section(u'=', 1));
     QVERIFY_RESULT(sheet.save(600, tenant));
     QCOMPARE(sheet.stored(600), QStringList{saved});
 }
