@@ -152,15 +152,19 @@ void Grid::setTextMatrix(int row, int col, const QString& text)
 {
     if (!inGrid(row, col))
         return;
-    Cell& cell = d.cells[row][col];
+    writeText(d.cells[row][col], text);
+    notify();
+}
+
+void Grid::writeText(Cell& cell, const QString& text)
+{
     cell.text = text;
-    // A check that gives the edited cell back its text takes back the edit.
-    if (m_checking && m_checking->row == row && m_checking->col == col &&
-        text.trimmed() == m_checking->text.trimmed())
-        cell.stored = m_checking->stored;
+    // Given back the text it was shown with, the cell stands for its stored
+    // value again: typed over and put back is left as shown.
+    if (cell.shown && text.trimmed() == cell.shown->text.trimmed())
+        cell.stored = cell.shown->stored;
     else
         cell.stored.reset();
-    notify();
 }
 
 void Grid::setShownValue(int row, int col, const QString& text, const QVariant& stored)
@@ -170,6 +174,7 @@ void Grid::setShownValue(int row, int col, const QString& text, const QVariant& 
     Cell& cell = d.cells[row][col];
     cell.text = text;
     cell.stored = stored;
+    cell.shown = Cell::Shown{text, stored};
     notify();
 }
 
@@ -181,8 +186,19 @@ std::optional<QVariant> Grid::storedValue(int row, int col) const
 void Grid::forgetStoredValues()
 {
     for (auto& row : d.cells)
-        for (Cell& cell : row)
+        for (Cell& cell : row) {
             cell.stored.reset();
+            cell.shown.reset();
+        }
+}
+
+void Grid::forgetStoredValue(int row, int col)
+{
+    if (!inGrid(row, col))
+        return;
+    Cell& cell = d.cells[row][col];
+    cell.stored.reset();
+    cell.shown.reset();
 }
 
 GridAlign Grid::cellAlignmentAt(int row, int col) const
@@ -244,6 +260,7 @@ bool Grid::toggleCheck(int row, int col)
         return false;
     cell.check = cell.check == GridCheck::Checked ? GridCheck::Unchecked : GridCheck::Checked;
     cell.stored.reset();
+    cell.shown.reset();
     notify();
     if (m_events.afterEdit)
         m_events.afterEdit(row, col);
@@ -760,7 +777,7 @@ void Grid::commitEdit()
     const bool blankMask =
         !editor.mask.isEmpty() && std::none_of(editor.text.begin(), editor.text.end(),
                                                [](QChar c) { return c >= u'0' && c <= u'9'; });
-    EditedCell before{editor.row, editor.col, QString(), std::nullopt, QStringList()};
+    EditedCell before{editor.row, editor.col, QStringList()};
     if (editor.kind == GridEditor::DropDown)
         before.listEntries = editor.items;
     enterText(std::move(before), blankMask ? QString() : editor.text, [&] {
@@ -771,23 +788,15 @@ void Grid::commitEdit()
 
 void Grid::enterText(int row, int col, const QString& text, const std::function<void()>& check)
 {
-    enterText(EditedCell{row, col, QString(), std::nullopt, QStringList()}, text, check);
+    enterText(EditedCell{row, col, QStringList()}, text, check);
 }
 
 void Grid::enterText(EditedCell before, const QString& text, const std::function<void()>& check)
 {
     const int row = before.row;
     const int col = before.col;
-    if (inGrid(row, col)) {
-        Cell& cell = d.cells[row][col];
-        before.text = cell.text;
-        before.stored = cell.stored;
-        // Leaving a cell as it was (its blanks aside) keeps the value it
-        // stands for.
-        if (text.trimmed() != cell.text.trimmed())
-            cell.stored.reset();
-        cell.text = text;
-    }
+    if (inGrid(row, col))
+        writeText(d.cells[row][col], text);
     notify();
     if (check) {
         const std::optional<EditedCell> outer = std::exchange(m_checking, before);
@@ -848,9 +857,7 @@ void Grid::setClip(const QString& text)
     for (int i = 0; i < rows.size() && selection.row1 + i <= lastRow; ++i) {
         const QStringList cells = rows.at(i).split(u'\t');
         for (int j = 0; j < cells.size() && selection.col1 + j <= lastCol; ++j) {
-            Cell& cell = d.cells[selection.row1 + i][selection.col1 + j];
-            cell.text = cells.at(j);
-            cell.stored.reset();
+            writeText(d.cells[selection.row1 + i][selection.col1 + j], cells.at(j));
         }
     }
     notify();

@@ -176,18 +176,26 @@ public:
     /// What a view shows of a cell: its text, or stars for a secret.
     QString shownText(int row, int col) const;
     /// Sets a cell's text and remembers the stored value it was made from,
-    /// which a save writes back while the cell is left as shown: a value the
-    /// text cannot say (out of a list, no record) survives an untouched save.
+    /// and the text it was shown with: a save writes the value back while the
+    /// cell is left as shown, so a value the text cannot say (out of a list,
+    /// no record) survives an untouched save.
     void setShownValue(int row, int col, const QString& text, const QVariant& stored);
-    /// The stored value of a cell whose text is still the one it was shown
-    /// with; none once anything has written the cell (an edit, a paste, the
-    /// program), so a value never outlives the text it stood behind. An
-    /// AfterEdit that puts back the text the edited cell had (a check
-    /// refusing the edit) puts back its stored value too. Rows carry it when
+    /// The stored value of a cell whose text is the one it was shown with.
+    /// Any write (an edit, a paste, an AfterEdit, the program) that leaves
+    /// the cell another text leaves it without one, so a value never outlives
+    /// the text it stood behind; a write that gives the cell back the text it
+    /// was shown with (blanks aside) gives back its stored value, so a cell
+    /// typed over and put back counts as left as shown. A ticked or cleared
+    /// box is no longer as shown, whatever its text. Rows carry both when
     /// they sort.
     std::optional<QVariant> storedValue(int row, int col) const;
-    /// Forgets every cell's stored value: the grid is about to show other data.
+    /// Forgets every cell's stored value and the text it was shown with: the
+    /// grid is about to show other data.
     void forgetStoredValues();
+    /// Forgets one cell's stored value and the text it was shown with: what
+    /// the cell shows from now on is what a save reads, even the text it was
+    /// shown with.
+    void forgetStoredValue(int row, int col);
 
     /// Cell properties of the current cell, or of the whole selection when
     /// FillStyle is 1.
@@ -369,8 +377,18 @@ private:
         QColor fore;        // invalid: the grid's
         GridCheck check = GridCheck::None;
         bool secret = false;
-        std::optional<QVariant> stored; // see setShownValue
+        std::optional<QVariant> stored; // see storedValue
+        /// The text and stored value setShownValue gave the cell.
+        struct Shown
+        {
+            QString text;
+            QVariant stored;
+        };
+        std::optional<Shown> shown;
     };
+    /// Writes `text` into a cell: it keeps a stored value only when the text
+    /// is the one it was shown with.
+    static void writeText(Cell& cell, const QString& text);
     /// Toggles the check box of (row, col), when it has one and the grid is
     /// editable, with AfterEdit; false when there is none to toggle.
     bool toggleCheck(int row, int col);
@@ -453,8 +471,6 @@ private:
     {
         int row = -1;
         int col = -1;
-        QString text;
-        std::optional<QVariant> stored;
         QStringList listEntries;
     };
     std::optional<EditedCell> m_checking;

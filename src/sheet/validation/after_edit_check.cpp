@@ -48,6 +48,12 @@ void AfterEditCheck::setCell(int r, int c, const QString& value) const
     grid().setTextMatrix(r, c, value);
 }
 
+void AfterEditCheck::clearCell(int r, int c) const
+{
+    grid().setTextMatrix(r, c, QString());
+    grid().forgetStoredValue(r, c);
+}
+
 void AfterEditCheck::showStoredText(int r, int c, const QString& value) const
 {
     setCell(r, c, value);

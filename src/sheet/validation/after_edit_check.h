@@ -35,6 +35,9 @@ public:
     /// The trimmed text of a cell of the sheet grid.
     QString cell(int r, int c) const;
     void setCell(int r, int c, const QString& value) const;
+    /// Empties a cell for good: a save reads it as empty, even where the
+    /// cell was shown empty over a stored value.
+    void clearCell(int r, int c) const;
     /// Sets a cell to a text the file holds (a message's text looked up by
     /// its number): the save keeps it as it keeps a text the display showed,
     /// letters the code page lacks included.

@@ -277,9 +277,10 @@ void enterFeature(AfterEditCheck& check)
             }
         }
     }
-    // A new feature drops the old one's extension.
+    // A new feature drops the old one's extension, even one stored behind
+    // a blank cell.
     if (check.context.form.edit.gOldCellText != chosen)
-        check.setCell(check.row, kExtensionCol, QString());
+        check.clearCell(check.row, kExtensionCol);
     check.setCell(check.row, kFeatureCol, chosen);
     check.text = chosen;
 }

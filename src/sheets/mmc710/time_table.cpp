@@ -94,17 +94,6 @@ QStringList shownBand(const AppState& state, const keyedrecords::Values* record,
     return cells;
 }
 
-// Whether a band's cells read as a band without a record shows them: typed
-// over and put back as they were, they store nothing, as when left alone.
-bool showsNoRecord(const AppState& state, const Grid& grid, int row, int band)
-{
-    const QStringList shown = defaultBand(state, band);
-    for (int i = 0; i < kColsPerBand; ++i)
-        if (grid.TextMatrix(row, bandCol(band) + i).trimmed() != shown.at(i))
-            return false;
-    return true;
-}
-
 // "(" + caption + "hh-mm:v)" of the band's cells, two blanks for an hour
 // or a minute not set and " )" for no value.
 QString printedBand(const QString& caption, const QStringList& cells)
@@ -180,8 +169,6 @@ Result<void> saveTimeTable(SheetContext& context, int, int tenant, int)
                 week = std::move(*stored);
             }
             const auto found = week->constFind(band);
-            if (found == week->cend() && showsNoRecord(state, grid, row, band))
-                continue;
             for (int i = 0; i < kColsPerBand; ++i) {
                 const saverefusal::Site site{kTimeTableMmc, grid, row, bandCol(band) + i};
                 if (const std::optional<QVariant> shown =

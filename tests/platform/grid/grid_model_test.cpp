@@ -371,29 +371,50 @@ void GridModelTest::copyTakesContentNotHandlers()
 
 void GridModelTest::storedValueLastsWhileTheTextDoes_data()
 {
-    QTest::addColumn<QString>("change");
+    // What is done to the cell shown as "" from 300, step by step: "edit:T"
+    // types T, "entry:T" enters T as a paste does, "set:T" writes T as the
+    // program does, "paste:T" pastes T, "forget" forgets every cell's value
+    // and "forgetcell" this cell's; "refused" and "corrected" give the
+    // edit or entry a check that puts back "" (with a blank) or "6".
+    QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("kept");
 
-    QTest::newRow("left alone") << "none" << true;
-    QTest::newRow("edited to the same text") << "same edit" << true;
-    QTest::newRow("edited to another text") << "other edit" << false;
-    // A check after the edit that refuses it puts the old text back.
-    QTest::newRow("edited, the text put back by its check") << "refused edit" << true;
-    QTest::newRow("edited, another text put in by its check") << "corrected edit" << false;
-    // Text entered as an edit (a paste), checked as one.
-    QTest::newRow("entered, the same text") << "same entry" << true;
-    QTest::newRow("entered, another text") << "other entry" << false;
-    QTest::newRow("entered, the text put back by its check") << "refused entry" << true;
-    QTest::newRow("written by the program, same text") << "set" << false;
-    QTest::newRow("pasted over") << "paste" << false;
-    QTest::newRow("forgotten") << "forget" << false;
+    QTest::newRow("left alone") << QStringList() << true;
+    QTest::newRow("edited to the same text") << QStringList{"edit:"} << true;
+    QTest::newRow("edited to another text") << QStringList{"edit:5"} << false;
+    QTest::newRow("edited, the text put back by its check")
+        << QStringList{"refused", "edit:5"} << true;
+    QTest::newRow("edited, another text put in by its check")
+        << QStringList{"corrected", "edit:5"} << false;
+    QTest::newRow("entered, the same text") << QStringList{"entry:"} << true;
+    QTest::newRow("entered, another text") << QStringList{"entry:5"} << false;
+    QTest::newRow("entered, the text put back by its check")
+        << QStringList{"refused", "entry:5"} << true;
+    QTest::newRow("written by the program, same text") << QStringList{"set:"} << true;
+    QTest::newRow("written by the program, another text") << QStringList{"set:5"} << false;
+    QTest::newRow("pasted over, same text") << QStringList{"paste:"} << true;
+    QTest::newRow("pasted over, another text") << QStringList{"paste:5"} << false;
+    // Typed over and put back by hand: left as shown.
+    QTest::newRow("typed over, then typed back") << QStringList{"edit:5", "edit:"} << true;
+    QTest::newRow("typed over, then blanks typed") << QStringList{"edit:5", "edit:  "} << true;
+    QTest::newRow("typed over twice") << QStringList{"edit:5", "edit:6"} << false;
+    QTest::newRow("entered over, then written back") << QStringList{"entry:5", "set:"} << true;
+    QTest::newRow("pasted over, then pasted back") << QStringList{"paste:5", "paste:"} << true;
+    QTest::newRow("forgotten") << QStringList{"forget"} << false;
+    // Forgotten, the cell has no shown text to come back to.
+    QTest::newRow("forgotten, then written with its text")
+        << QStringList{"forget", "set:"} << false;
+    // One cell forgotten: the other row keeps its value.
+    QTest::newRow("this cell forgotten, then written with its text")
+        << QStringList{"forgetcell", "set:"} << false;
 }
 
 // A cell shown from a stored value gives that value back only while its text
-// is the one it was shown with; a sort carries it with its row.
+// is the one it was shown with, and again once given that text back; a sort
+// carries it with its row.
 void GridModelTest::storedValueLastsWhileTheTextDoes()
 {
-    QFETCH(QString, change);
+    QFETCH(QStringList, steps);
     QFETCH(bool, kept);
 
     Grid grid = gridOf({QStringLiteral("No|Value"), QStringLiteral("2|x"), QStringLiteral("1|y")});
@@ -404,31 +425,38 @@ void GridModelTest::storedValueLastsWhileTheTextDoes()
 
     grid.setRow(1);
     grid.setCol(1);
-    if (change == QLatin1String("refused edit") || change == QLatin1String("corrected edit"))
-        grid.events().afterEdit = [&grid, change](int row, int col) {
-            grid.setTextMatrix(row, col,
-                               change == QLatin1String("refused edit") ? QStringLiteral(" ")
-                                                                       : QStringLiteral("6"));
+    QString check;
+    for (const QString& step : std::as_const(steps)) {
+        const QString what = step.section(u':', 0, 0);
+        const QString text = step.section(u':', 1);
+        const auto checked = [&grid, check] {
+            if (!check.isEmpty())
+                grid.setTextMatrix(1, 1,
+                                   check == QLatin1String("refused") ? QStringLiteral(" ")
+                                                                     : QStringLiteral("6"));
         };
-    if (change.endsWith(QLatin1String(" entry"))) {
-        const bool refused = change == QLatin1String("refused entry");
-        grid.enterText(1, 1,
-                       change == QLatin1String("same entry") ? QString() : QStringLiteral("5"),
-                       [&grid, refused] {
-                           if (refused)
-                               grid.setTextMatrix(1, 1, QString());
-                       });
-    } else if (change.endsWith(QLatin1String(" edit"))) {
-        grid.EditCell();
-        grid.setEditText(change == QLatin1String("same edit") ? QString() : QStringLiteral("5"));
-        grid.commitEdit();
-        grid.events().afterEdit = nullptr;
-    } else if (change == QLatin1String("set")) {
-        grid.setTextMatrix(1, 1, QString());
-    } else if (change == QLatin1String("paste")) {
-        grid.setClip(QString());
-    } else if (change == QLatin1String("forget")) {
-        grid.forgetStoredValues();
+        if (what == QLatin1String("refused") || what == QLatin1String("corrected")) {
+            check = what;
+        } else if (what == QLatin1String("edit")) {
+            grid.events().afterEdit = [&checked](int, int) {
+                checked();
+            };
+            grid.EditCell();
+            grid.setEditText(text);
+            grid.commitEdit();
+            grid.events().afterEdit = nullptr;
+        } else if (what == QLatin1String("entry")) {
+            grid.enterText(1, 1, text, checked);
+        } else if (what == QLatin1String("set")) {
+            grid.setTextMatrix(1, 1, text);
+        } else if (what == QLatin1String("paste")) {
+            grid.Select(1, 1, 1, 1);
+            grid.setClip(text);
+        } else if (what == QLatin1String("forget")) {
+            grid.forgetStoredValues();
+        } else if (what == QLatin1String("forgetcell")) {
+            grid.forgetStoredValue(1, 1);
+        }
     }
     grid.Select(1, 0, grid.Rows() - 1, 0);
     grid.sortSelection(GridColSort::GenericAscending);
@@ -437,7 +465,7 @@ void GridModelTest::storedValueLastsWhileTheTextDoes()
     QCOMPARE(grid.storedValue(2, 1).has_value(), kept);
     if (kept)
         QCOMPARE(grid.storedValue(2, 1)->toInt(), 300);
-    if (change != QLatin1String("forget"))
+    if (!steps.contains(QStringLiteral("forget")))
         QCOMPARE(grid.storedValue(1, 1).value_or(QVariant()).toInt(), 7);
 }
 

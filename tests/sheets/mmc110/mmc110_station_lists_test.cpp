@@ -233,7 +233,8 @@ void StationListsTest::groupsRoundTrip_data()
     QTest::newRow("tenant 2: its numbers shown, a typed one stored as its port")
         << members << 1
         << QStringList{"SALES", "", "BOSS", "", "FRONT DESK", "2209", "", " 2203 ", "AT HOME"}
-        << shownTenant2 << QStringList{"3|0|0|SALES|5|BOSS|32767|FRONT DESK|9||3|AT HOME"} + others
+        << shownTenant2
+        << QStringList{"3|0|0| SALES |5|BOSS|32767|FRONT DESK|9|<null>|3|AT HOME"} + others
         << QStringList{"SALES", "", "BOSS", "", "FRONT DESK", "2209", "", "2203", "AT HOME"};
 
     QTest::newRow("typed numbers and texts; cut to 16 and 18 bytes; a cleared member emptied")
@@ -247,7 +248,8 @@ void StationListsTest::groupsRoundTrip_data()
                                        "",
                                        ""}
         << shownMembers
-        << QStringList{"3|0|0|NAME OF SEVENTEE|32767|TEXT OF NINETEEN X|11||3||32767|"} + others
+        << QStringList{"3|0|0|NAME OF SEVENTEE|32767|TEXT OF NINETEEN X|11||3|<null>|<null>|<null>"} +
+               others
         << QStringList{"NAME OF SEVENTEE", "", "TEXT OF NINETEEN X", "1002", "", "203", "", "", ""};
 }
 

@@ -126,8 +126,9 @@ void StationOptionsTest::typedCellsSaved_data()
 
     QTest::newRow("110: words, column 4 less 5")
         << 110 << QStringList{"ON", "on", "AUTO"} << "3|1|1|2" << QStringList{"ON", "ON", "AUTO"};
+    // A word typed over the same word a Null showed keeps the Null.
     QTest::newRow("110: a word of no column stores 0")
-        << 110 << QStringList{"HOTEL", "", "NORMAL"} << "3|0|0|0"
+        << 110 << QStringList{"HOTEL", "", "NORMAL"} << "3|0|0|<null>"
         << QStringList{"OFF", "OFF", "NORMAL"};
     QTest::newRow("111: blank stores 4") << 111 << QStringList{" "} << "3|4" << QStringList{"5"};
     QTest::newRow("111: a number") << 111 << QStringList{"12"} << "3|11" << QStringList{"12"};
@@ -141,7 +142,7 @@ void StationOptionsTest::typedCellsSaved_data()
         << QStringList{"ANSWER OFF", "HEADSET OFF", "TONE OFF", "SCREEN 2", "SHOW NAME", "1"};
     QTest::newRow("120: words less their block")
         << 120 << QStringList{"ANSWER ON", "HEADSET ON", "TONE OFF", "SCREEN 1", "SHOW NUMBER", "9"}
-        << "3|1|1|0|0|1|9"
+        << "3|1|1|<null>|0|1|9"
         << QStringList{"ANSWER ON", "HEADSET ON", "TONE OFF", "SCREEN 1", "SHOW NUMBER", "9"};
     QTest::newRow("121: blank stores 0") << 121 << QStringList{""} << "3|0" << QStringList{"NONE"};
     QTest::newRow("121: a word") << 121 << QStringList{"hotel"} << "3|8" << QStringList{"HOTEL"};

@@ -347,8 +347,8 @@ void Mmc200SystemOptionsTest::optionRowsSave_data()
         << stored << 4 << 0 << 2 << "AUTO"
         << "" << QStringList{tenant2, record(0, "255", {{2, "2"}, {6, "7"}, {22, "1"}})};
     QTest::newRow("no record, a short layout: the fields without a row take their defaults")
-        << "" << 4 << 1 << 1 << "YES"
-        << "" << QStringList{record(1, "<null>", {{1, "1"}, {2, "0"}, {3, "0"}, {22, "0"}})};
+        << "" << 4 << 1 << 1 << "NO"
+        << "" << QStringList{record(1, "<null>", {{1, "0"}, {2, "0"}, {3, "0"}, {22, "0"}})};
     QTest::newRow("a word the sheet does not have refuses the save")
         << stored << 23 << 0 << 9 << "MAYBE"
         << "MMC 2101, row 9, column VALUE: \"MAYBE\" is not one of the words"

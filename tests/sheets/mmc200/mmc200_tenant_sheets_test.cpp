@@ -329,8 +329,10 @@ void Mmc200TenantSheetsTest::option_data()
     QTest::addColumn<bool>("refused");
     QTest::addColumn<QStringList>("stored");
 
-    QTest::newRow("no record: item 0, saved as 0") << "" << 0 << "OFF"
-                                                   << "OFF" << false << QStringList{"0|0"};
+    QTest::newRow("no record: its own word typed, none made") << "" << 0 << "OFF"
+                                                              << "OFF" << false << QStringList{};
+    QTest::newRow("no record: another word typed") << "" << 0 << "OFF"
+                                                   << "ON" << false << QStringList{"0|1"};
     QTest::newRow("a word, in another case") << records(206, {"0, 1"}) << 0 << "ON"
                                              << " auto " << false << QStringList{"0|2"};
     QTest::newRow("255 shows item 0") << records(206, {"1, 255"}) << 1 << "OFF"

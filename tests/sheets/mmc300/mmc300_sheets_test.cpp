@@ -183,9 +183,9 @@ void PortSheetsTest::roundTrip_data()
 
     // Numbers from 1.
     QTest::newRow("301: no record shows 1, saves 0") << 301 << ""
-                                                     << "1|1|1|1|1|1" << 2 << "1"
-                                                     << "3|0|0|0|0|0|0"
-                                                     << "1|1|1|1|1|1";
+                                                     << "1|1|1|1|1|1" << 2 << "2"
+                                                     << "3|1|0|0|0|0|0"
+                                                     << "2|1|1|1|1|1";
     QTest::newRow("301: 255 shows 1; 30 saves 29") << 301 << "255, 4, 0, 0, 0, 0"
                                                    << "1|5|1|1|1|1" << 2 << "30"
                                                    << "3|29|4|0|0|0|0"
@@ -248,17 +248,17 @@ void PortSheetsTest::roundTrip_data()
                                    << "3|13"
                                    << "703";
     QTest::newRow("306: reference and text, blanks kept on show") << 306 << "11, '  Desk '"
-                                                                  << "201|  Desk " << 3 << "  Desk "
-                                                                  << "3|11|Desk"
-                                                                  << "201|Desk";
+                                                                  << "201|  Desk " << 3 << "  Desks "
+                                                                  << "3|11|Desks"
+                                                                  << "201|Desks";
     QTest::newRow("306: blank reference saves 32767") << 306 << "11, 'x'"
                                                       << "201|x" << 2 << ""
                                                       << "3|32767|x"
                                                       << "|x";
-    QTest::newRow("316: no record: blank and ALL, saves 32767 and 2") << 316 << ""
-                                                                      << "|ALL" << 2 << ""
-                                                                      << "3|32767|2"
-                                                                      << "|ALL";
+    QTest::newRow("316: no record: blank and ALL, typed as shown, saves none") << 316 << ""
+                                                                             << "|ALL" << 2 << ""
+                                                                             << ""
+                                                                             << "|ALL";
     QTest::newRow("316: a number and the option") << 316 << "32767, 255"
                                                   << "|ALL" << 3 << "BUSY"
                                                   << "3|32767|1"

@@ -309,12 +309,13 @@ void Mmc400SheetsTest::lines411_data()
     QTest::addColumn<int>("country");
     QTest::addColumn<QString>("record"); // line and option of port 3; "" for none
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QList<int>>("retyped"); // columns typed again as shown
+    QTest::addColumn<QList<int>>("retyped"); // columns typed again as shown; both:
+                                             // no cell stands for a stored value
     QTest::addColumn<QString>("stored");     // after the save
 
     // Lines LOOP 0, GROUND 1, DID 2, E&M 3, NONE 4; options from 10 (IMMEDIATE,
-    // WINK, DELAY) and from 20 (MODE 1 ...). Most rows type both cells again
-    // as shown, so that the save reads them.
+    // WINK, DELAY) and from 20 (MODE 1 ...). Most rows let no cell stand for
+    // its stored value, so that the save reads them.
     const QList<int> both{2, 3};
     QTest::newRow("country 0, line 0: option from 10, not kept")
         << 0 << "0, 1"
@@ -322,9 +323,9 @@ void Mmc400SheetsTest::lines411_data()
     QTest::newRow("country 0, line 0 left as shown keeps its option")
         << 0 << "0, 1"
         << "LOOP|WINK" << QList<int>{} << "3|0|1";
-    QTest::newRow("country 0, line 0 typed, option left as shown: read by the line")
+    QTest::newRow("country 0, line 0 typed as shown, option left as shown: both kept")
         << 0 << "0, 1"
-        << "LOOP|WINK" << QList<int>{2} << "3|0|255";
+        << "LOOP|WINK" << QList<int>{2} << "3|0|1";
     QTest::newRow("country 0, line 2 keeps its option") << 0 << "2, 1"
                                                         << "DID|WINK" << both << "3|2|1";
     QTest::newRow("country 0, line 3: a blank option stores 0") << 0 << "3, 255"
@@ -366,8 +367,11 @@ void Mmc400SheetsTest::lines411()
     sheet.show(411);
     QCOMPARE(lineCells(sheet, "701"), shown);
     const int row = sheet.rowOf("701");
-    for (const int col : retyped)
-        sheet.type("701", col, sheet.grid().TextMatrix(row, col));
+    if (retyped == QList<int>{2, 3})
+        sheet.grid().forgetStoredValues();
+    else
+        for (const int col : retyped)
+            sheet.type("701", col, sheet.grid().TextMatrix(row, col));
     QVERIFY_RESULT(sheet.save(411));
     QCOMPARE(sheet.storedOf(411, 3), stored);
 }

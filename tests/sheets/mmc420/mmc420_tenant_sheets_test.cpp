@@ -337,11 +337,11 @@ void Mmc420TenantSheetsTest::destinationsPrint()
                           "(2201)None   (2202)None   (2204)None   "}));
 
     // A saved port whose number is gone afterwards is not printed.
-    // Every destination typed blank: each shown port gets a record.
+    // No destination standing for a stored value any more: each shown port
+    // gets a record.
     Sheet420 saved;
     saved.show(428, 0);
-    for (int row = saved.grid().FixedRows(); row < saved.grid().Rows(); ++row)
-        saved.grid().setTextMatrix(row, kDestinationCol, QString());
+    saved.grid().forgetStoredValues();
     QVERIFY_RESULT(saved.save(428, 0));
     QCOMPARE(saved.stored(428).size(), 5);
     QVERIFY(saved.state.gWorkDb.execute(

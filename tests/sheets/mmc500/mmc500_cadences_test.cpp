@@ -89,12 +89,19 @@ void Mmc500CadencesTest::defaultsShowAndSave()
     CadenceSheet sheet;
     sheet.show(mmc);
     QCOMPARE(dataRows(sheet.grid()), rows);
-    // Left as shown, an item without a record gets none; once a cell of its
-    // row is typed, the row saves its defaults as they read.
+    // Left as shown, or typed over and given back its text, an item without
+    // a record gets none; once no cell stands for its stored value any
+    // more, each row saves its defaults as they read.
     QVERIFY_RESULT(sheet.save(mmc));
     QVERIFY(sheet.stored(mmc).isEmpty());
-    for (int row = sheet.grid().FixedRows(); row < sheet.grid().Rows(); ++row)
-        sheet.grid().setTextMatrix(row, 2, sheet.grid().TextMatrix(row, 2));
+    for (int row = sheet.grid().FixedRows(); row < sheet.grid().Rows(); ++row) {
+        const QString shown = sheet.grid().TextMatrix(row, 2);
+        sheet.grid().setTextMatrix(row, 2, QStringLiteral("x"));
+        sheet.grid().setTextMatrix(row, 2, shown);
+    }
+    QVERIFY_RESULT(sheet.save(mmc));
+    QVERIFY(sheet.stored(mmc).isEmpty());
+    sheet.grid().forgetStoredValues();
     QVERIFY_RESULT(sheet.save(mmc));
     QCOMPARE(sheet.stored(mmc), stored);
 }
@@ -181,8 +188,9 @@ void Mmc500CadencesTest::itemsNotShownKeepTheirRecords()
     QCOMPARE(sheet.grid().Rows(), 2);
     QVERIFY_RESULT(sheet.save(mmc));
     QCOMPARE(sheet.stored(mmc), before);
-    // The shown item, typed, gets its record; the others stay.
-    sheet.grid().setTextMatrix(1, 2, sheet.grid().TextMatrix(1, 2));
+    // The shown item, its cell no longer standing for a stored value, gets
+    // its record; the others stay.
+    sheet.grid().forgetStoredValues();
     QVERIFY_RESULT(sheet.save(mmc));
     const QStringList after = sheet.stored(mmc);
     QCOMPARE(after.mid(0, 2), before);

@@ -65,10 +65,14 @@ void Mmc500PortValuesTest::fiveValuesPerTenant()
     Mmc500Sheet sheet(recordRows(502, {"3, 1, 2, 3, 4, 5"}), 5);
     sheet.show(502, 1);
     QCOMPARE(dataRows(sheet.grid()), (QStringList{"3|2701|1|2|3|4|5", "6|2706|5|10|8|3|2"}));
-    // 2706 has no record: typed as shown, it gets one of the defaults shown.
+    // 2706 has no record: typed as shown, it gets none; typed over, one of
+    // the defaults shown beside what was typed.
     sheet.type(QStringLiteral("2706"), 2, QStringLiteral("5"));
     QVERIFY_RESULT(sheet.save(502, 1));
-    QCOMPARE(sheet.stored(502), (QStringList{"3|1|2|3|4|5", "6|5|10|8|3|2"}));
+    QCOMPARE(sheet.stored(502), (QStringList{"3|1|2|3|4|5"}));
+    sheet.type(QStringLiteral("2706"), 2, QStringLiteral("6"));
+    QVERIFY_RESULT(sheet.save(502, 1));
+    QCOMPARE(sheet.stored(502), (QStringList{"3|1|2|3|4|5", "6|6|10|8|3|2"}));
 }
 
 void Mmc500PortValuesTest::defaultsOfColumn4_data()

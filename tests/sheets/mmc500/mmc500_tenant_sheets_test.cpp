@@ -184,14 +184,14 @@ void Mmc500TenantSheetsTest::systemSettingOfAnEmptyTable()
     QVERIFY_RESULT(sheet.save(511));
     QVERIFY(sheet.stored(511).isEmpty());
     // A changed cell writes the record, the others as they read.
-    sheet.grid().setTextMatrix(2, 1, QStringLiteral("10"));
+    sheet.grid().setTextMatrix(2, 1, QStringLiteral("11"));
     QVERIFY_RESULT(sheet.save(511));
-    QCOMPARE(sheet.stored(511), QStringList{"0|10|10"});
+    QCOMPARE(sheet.stored(511), QStringList{"0|11|10"});
     // Saving twice leaves one record.
     QVERIFY_RESULT(sheet.save(511));
-    QCOMPARE(sheet.stored(511), QStringList{"0|10|10"});
+    QCOMPARE(sheet.stored(511), QStringList{"0|11|10"});
     QCOMPARE(previewedLines(sheet, 511),
-             QStringList{"OPTION: ON     RETRY COUNT: 10     RETRY INTERVAL: 10"});
+             QStringList{"OPTION: ON     RETRY COUNT: 11     RETRY INTERVAL: 10"});
 }
 
 void Mmc500TenantSheetsTest::systemSettingNoValueAndWords()

@@ -71,10 +71,16 @@ void Mmc500WeekTableTest::emptySheetSavesOnlyTypedDays()
     QCOMPARE(sheet.grid().TextMatrix(3, 0), QStringLiteral("SUN"));
     QVERIFY_RESULT(sheet.save(507, 1));
     QCOMPARE(sheet.stored(507).size(), 1);
+    // Typed over and given back their blanks, the cells leave the day
+    // without a record.
+    sheet.grid().setTextMatrix(3, 1, QStringLiteral("9"));
     sheet.grid().setTextMatrix(3, 1, QString());
-    sheet.grid().setTextMatrix(3, 2, QString());
     QVERIFY_RESULT(sheet.save(507, 1));
-    QStringList expected{dayRecord(0, 2, {"8", "0", "17", "30"}), dayRecord(1, 0)};
+    QCOMPARE(sheet.stored(507).size(), 1);
+    sheet.grid().setTextMatrix(3, 1, QStringLiteral("9"));
+    sheet.grid().setTextMatrix(3, 2, QStringLiteral("15"));
+    QVERIFY_RESULT(sheet.save(507, 1));
+    QStringList expected{dayRecord(0, 2, {"8", "0", "17", "30"}), dayRecord(1, 0, {"9", "15"})};
     for (QString& row : expected)
         row.replace(QStringLiteral(", "), QStringLiteral("|"));
     QCOMPARE(sheet.stored(507), expected);

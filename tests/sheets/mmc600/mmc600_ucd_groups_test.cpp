@@ -226,8 +226,9 @@ void UcdGroupsTest::cellStored_data()
                              << "5" << 2 << "4";
     QTest::newRow("3 blank") << 5 << 3 << ""
                              << " " << 3 << "61";
+    // A blank typed over the blank a Null shows leaves the Null.
     QTest::newRow("4 blank") << 5 << 4 << ""
-                             << "" << 4 << "99";
+                             << "" << 4 << "<null>";
     QTest::newRow("5 *") << 5 << 5 << ""
                          << "*" << 5 << "10";
     QTest::newRow("5 #") << 5 << 5 << ""
@@ -235,7 +236,7 @@ void UcdGroupsTest::cellStored_data()
     QTest::newRow("5 7") << 5 << 5 << ""
                          << "7" << 5 << "7";
     QTest::newRow("5 blank") << 5 << 5 << ""
-                             << "" << 5 << "255";
+                             << "" << 5 << "<null>";
     QTest::newRow("P01") << 5 << 7 << "P CODE"
                          << "P01" << 6 << "0";
     QTest::newRow("P09") << 5 << 7 << "P CODE"
@@ -255,7 +256,7 @@ void UcdGroupsTest::cellStored_data()
     QTest::newRow("blank kind stores 0") << 5 << 7 << ""
                                          << "202" << 7 << "0";
     QTest::newRow("8 blank") << 5 << 8 << ""
-                             << "" << 8 << "10";
+                             << "" << 8 << "<null>";
     QTest::newRow("11 word") << 5 << 11 << ""
                              << "REPEAT" << 11 << "2";
     QTest::newRow("11 blank") << 5 << 11 << ""
@@ -263,13 +264,13 @@ void UcdGroupsTest::cellStored_data()
     QTest::newRow("13 All") << 5 << 13 << ""
                             << "All" << 13 << "2000";
     QTest::newRow("13 None") << 5 << 13 << ""
-                             << "None" << 13 << "32767";
+                             << "None" << 13 << "<null>";
     QTest::newRow("13 blank") << 5 << 13 << ""
                               << "" << 13 << "32767";
     QTest::newRow("13 a station") << 5 << 13 << ""
                                   << "203" << 13 << "3";
     QTest::newRow("15 blank") << 5 << 15 << ""
-                              << "" << 15 << "255";
+                              << "" << 15 << "<null>";
     QTest::newRow("20 kind 5") << 5 << 20 << ""
                                << "ON" << 20 << "1";
     QTest::newRow("20 kind 12 at 303") << 12 << 20 << ""

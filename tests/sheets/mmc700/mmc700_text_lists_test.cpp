@@ -91,6 +91,14 @@ void Mmc700TextListsTest::clearedTenantKeepsOneRecord()
     QVERIFY_RESULT(sheet.saveAs(7091));
     QCOMPARE(sheet.stored(7091), QStringList());
 
+    // Typed blank over its blank, it is left as shown; typed and then
+    // cleared, it keeps one record.
+    sheet.type(1, 1, " ");
+    QVERIFY_RESULT(sheet.saveAs(7091));
+    QCOMPARE(sheet.stored(7091), QStringList());
+    sheet.type(1, 1, "A");
+    QVERIFY_RESULT(sheet.saveAs(7091));
+    sheet.open(7091);
     sheet.type(1, 1, " ");
     QVERIFY_RESULT(sheet.saveAs(7091));
 

@@ -205,7 +205,7 @@ void Mmc710TimeTableTest::cellOutOfRangeRefused()
 }
 
 // A file may hold a time no clock has: shown as stored and kept by a save
-// that leaves it, refused once typed again.
+// that leaves it, refused once typed over, kept again once typed back.
 void Mmc710TimeTableTest::storedTimeBeyondTheClockKept()
 {
     Mmc710Sheet sheet(records({"0, 0, 0, 30, 75, 0"}), 1, 1);
@@ -215,10 +215,11 @@ void Mmc710TimeTableTest::storedTimeBeyondTheClockKept()
     QVERIFY_RESULT(sheet.save(711));
     QVERIFY(sheet.stored(711).contains("0|0|0|30|75|0"));
 
-    for (const QString& typed : {"30", "31"}) {
-        sheet.type(2, 1, typed);
-        QVERIFY(!sheet.save(711));
-    }
+    sheet.type(2, 1, "31");
+    QVERIFY(!sheet.save(711));
+    sheet.type(2, 1, "30");
+    QVERIFY_RESULT(sheet.save(711));
+    QVERIFY(sheet.stored(711).contains("0|0|0|30|75|0"));
 }
 
 void Mmc710TimeTableTest::blankCellKeepsAFieldWithoutAValue_data()

@@ -449,8 +449,13 @@ void TenantOptionsTest::displaySaveDisplay()
     sheet.show(tenant);
     QCOMPARE(sheet.values(), shown);
 
+    // Every row typed again as shown is left as shown; with no cell standing
+    // for its stored value, each row stores what it shows.
     for (int row = 1; row < sheet.grid().Rows(); ++row)
         sheet.type(row, sheet.value(row));
+    QVERIFY_RESULT(sheet.save(tenant));
+    QCOMPARE(sheet.storedOf(tenant), before);
+    sheet.grid().forgetStoredValues();
     QVERIFY_RESULT(sheet.save(tenant));
     sheet.show(tenant);
 

@@ -104,9 +104,9 @@ void Mmc730PlansTest::planWithoutRecordStoresItsDefaults()
     const QString blank = QString(21, u'|') + "NORMAL|||";
     QCOMPARE(sheet.shown().first(), "1|" + blank);
     QCOMPARE(sheet.shown().last(), "12|" + blank);
-    // The plan edited gets a record of the defaults it shows; the word typed
-    // is the one shown. The plans left as shown get none.
-    sheet.type(2, 22, "NORMAL");
+    // The plan edited gets a record of the defaults it shows beside the word
+    // typed. The plans left as shown get none.
+    sheet.type(2, 22, "PRIORITY");
 
     QVERIFY_RESULT(sheet.saveAs(733));
 
@@ -114,9 +114,9 @@ void Mmc730PlansTest::planWithoutRecordStoresItsDefaults()
     QCOMPARE(stored.size(), 2);
     QCOMPARE(stored.at(1),
              "0|0|255|255|255|255|255|255|255|255|255|0|32767|255|0|32767|255|0|32767|255|0|32767|"
-             "255|0|255|255|255");
+             "255|1|255|255|255");
     sheet.open(733);
-    QCOMPARE(sheet.shown().first(), "1|" + blank);
+    QCOMPARE(sheet.shown().first(), "1|" + QString(blank).replace("NORMAL", "PRIORITY"));
 }
 
 // One cell changed: its plan's field alone changes. A plan left as shown

@@ -157,7 +157,7 @@ void Mmc740EntryListsTest::valuesRoundTrip_data()
     QTest::newRow("typed values and names")
         << 1 << QString() << unsetValues(1)
         << QStringList{"1:2:12.05", "1:1:tax", "2:2:0.5", "2:3:a long name", "3:1:%"}
-        << QStringList{"0|255|1|5|a long nam", "0|1|0|1205|<null>", "0|255|2|<null>|<null>"};
+        << QStringList{"0|255|1|5|a long nam", "0|1|0|1205|<null>"};
     // "%", the word a type that is not set shows, stores no type: it shows
     // "%" again, not the word of type 0.
     QTest::newRow("no type over a type")

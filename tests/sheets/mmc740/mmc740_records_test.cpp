@@ -64,7 +64,7 @@ void Mmc740RecordsTest::settingsRoundTrip_data()
                                      << QStringList{"ABC", ""} << QStringList{"ABC|<null>"};
     QTest::newRow("104 records replaced on a save with a text typed")
         << 104 << kTextsOnly + recordRows(750, {"' X ', 'Y'", "'Z', NULL"})
-        << QStringList{"FIRST|X", "SECOND|Y"} << QStringList{"X"} << QStringList{"X|Y"};
+        << QStringList{"FIRST|X", "SECOND|Y"} << QStringList{"W"} << QStringList{"W|Y"};
     QStringList someSet = defaults();
     someSet[0] = "7";
     someSet[16] = "30";
@@ -80,7 +80,7 @@ void Mmc740RecordsTest::settingsRoundTrip_data()
         << QStringList{"HOME|0123456789|" + defaults().join(u'|')};
     QTest::newRow("105 Null fields get defaults, set ones kept")
         << 105 << settings("'A', NULL", someNull) << QStringList{"FIRST|A", "SECOND|"}
-        << QStringList{"A", " "} << QStringList{"A|<null>|" + filled.join(u'|')};
+        << QStringList{"B", " "} << QStringList{"B|<null>|" + filled.join(u'|')};
 }
 
 void Mmc740RecordsTest::settingsRoundTrip()
@@ -150,8 +150,8 @@ void Mmc740RecordsTest::optionsRoundTrip_data()
     QTest::newRow("756 empty") << 756 << QString() << QStringList{"OFF"} << 1 << "on"
                                << "1";
     QTest::newRow("756 several become one on a save with the word typed")
-        << 756 << recordRows(756, {"1", "0"}) << QStringList{"ON"} << 1 << "ON"
-        << "1";
+        << 756 << recordRows(756, {"1", "0"}) << QStringList{"ON"} << 1 << "OFF"
+        << "0";
     QStringList unset;
     for (int row = 1; row <= 10; ++row)
         unset << QStringLiteral("%1|ON").arg(row);

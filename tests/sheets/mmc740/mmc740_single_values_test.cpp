@@ -109,9 +109,9 @@ void Mmc740SingleValuesTest::stationRoundTrip_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
 
+    // A blank typed over the blank it showed leaves the table without one.
     QTest::newRow("no record, blank typed") << QString() << ""
-                                            << ""
-                                            << "32767";
+                                            << " " << QString();
     QTest::newRow("number typed") << QString() << ""
                                   << "201"
                                   << "10";
@@ -140,7 +140,7 @@ void Mmc740SingleValuesTest::stationRoundTrip()
     if (!typed.isNull())
         sheet.type(1, 0, typed);
     QVERIFY_RESULT(sheet.save(745));
-    QCOMPARE(sheet.stored(745), QStringList{stored});
+    QCOMPARE(sheet.stored(745), stored.isNull() ? QStringList() : QStringList{stored});
 }
 
 void Mmc740SingleValuesTest::stationRefused_data()

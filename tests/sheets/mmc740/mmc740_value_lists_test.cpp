@@ -109,11 +109,11 @@ void Mmc740ValueListsTest::textsRoundTrip_data()
 
     QTest::newRow("texts in 0, 2 and 3 packed on a save with a text typed")
         << 1 << textRecords({{0, " FRONT "}, {1, "  "}, {2, "BACK"}, {3, "SIDE"}})
-        << QStringList{"1:1:FRONT"}
-        << QStringList{"0|FRONT|<null>|<null>", "1|BACK|<null>|<null>", "2|SIDE|<null>|<null>"};
+        << QStringList{"1:1:FORE"}
+        << QStringList{"0|FORE|<null>|<null>", "1|BACK|<null>|<null>", "2|SIDE|<null>|<null>"};
     QTest::newRow("fields 2 and 3, which the sheet never writes, move with their entry")
         << 1 << recordRows(765, {"0, 'FRONT', 1, 2", "1, '  ', 3, 4", "2, 'BACK', 5, 6"})
-        << QStringList{"1:1:FRONT"} << QStringList{"0|FRONT|1|2", "1|BACK|5|6"};
+        << QStringList{"1:1:FORE"} << QStringList{"0|FORE|1|2", "1|BACK|5|6"};
     QTest::newRow("all blank keeps one record")
         << 1 << textRecords({{0, "GONE"}}) << QStringList{"1:1: "}
         << QStringList{"0|<null>|<null>|<null>"};
@@ -122,8 +122,8 @@ void Mmc740ValueListsTest::textsRoundTrip_data()
         << 12 << textRecords({{0, "A"}, {50, "HIDDEN"}}) << QStringList{"3:1:c"}
         << QStringList{"0|A|<null>|<null>", "50|HIDDEN|<null>|<null>", "1|c|<null>|<null>"};
     QTest::newRow("kind 8, entry 50 packed on a save with a text typed")
-        << 8 << textRecords({{0, "A"}, {50, "SHOWN"}}) << QStringList{"1:1:A"}
-        << QStringList{"0|A|<null>|<null>", "1|SHOWN|<null>|<null>"};
+        << 8 << textRecords({{0, "A"}, {50, "SHOWN"}}) << QStringList{"1:1:B"}
+        << QStringList{"0|B|<null>|<null>", "1|SHOWN|<null>|<null>"};
 }
 
 void Mmc740ValueListsTest::textsRoundTrip()

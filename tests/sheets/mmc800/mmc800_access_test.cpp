@@ -66,6 +66,8 @@ private slots:
     void display_data();
     void display();
     void saveKeepsTheOtherTenant();
+    void putBackIsLeftAsStored_data();
+    void putBackIsLeftAsStored();
     void refusesOtherWords();
     void print();
     void preview();
@@ -116,6 +118,34 @@ void Mmc800AccessTest::saveKeepsTheOtherTenant()
     sheet.showView(802, 0, 0);
     QCOMPARE(sheet.shown().mid(0, 4),
              (QStringList{"101|CLOSED", "102|OPEN", "103|CLOSED", "105|OPEN"}));
+}
+
+void Mmc800AccessTest::putBackIsLeftAsStored_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("typed"); // in order
+
+    QTest::newRow("no record, typed over and back") << 6 << QStringList{"OPEN", "CLOSED"};
+    QTest::newRow("no record, typed back with blanks") << 7 << QStringList{"OPEN", " CLOSED "};
+    QTest::newRow("no record, typed over twice and back")
+        << 6 << QStringList{"OPEN", "  ", "CLOSED"};
+    // 102 of tenant 2 holds 255 and shows the default.
+    QTest::newRow("an empty field, typed over and back") << 2 << QStringList{"CLOSED", "OPEN"};
+}
+
+// A cell typed over and then given back the text it showed is left as shown:
+// a row without a record gets none, an empty field stays empty.
+void Mmc800AccessTest::putBackIsLeftAsStored()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, typed);
+
+    AccessSheet sheet(stored());
+    sheet.showView(802, 1, 0);
+    for (const QString& text : std::as_const(typed))
+        sheet.type(row, 1, text);
+    QVERIFY_RESULT(sheet.saveView(802, 1, 0));
+    QCOMPARE(sheet.stored(802), (QStringList{"101|0|1", "102|<null>|255"}));
 }
 
 void Mmc800AccessTest::refusesOtherWords()
@@ -186,7 +216,7 @@ void Mmc800AccessTest::failingSaveInTheWindow()
     // 101 is written, then the number no record can hold stops the save.
     form.grdForm.setTextMatrix(1, 1, "OPEN");
     form.grdForm.setTextMatrix(2, 0, "1020");
-    form.grdForm.setTextMatrix(2, 1, "OPEN");
+    form.grdForm.setTextMatrix(2, 1, "CLOSED");
     form.edit.gSheetChanged = true;
     window->ExcutetbrChildFunction(SheetWindow::Save);
 

@@ -118,15 +118,21 @@ void Mmc800SettingsTest::display()
 
 void Mmc800SettingsTest::saveFromDefaults()
 {
-    // Left as shown, a table without a record stays so; once a cell is
-    // typed over, every row stores what it shows.
+    // Left as shown, or a cell typed over and given back its text, a table
+    // without a record stays so; once a cell is typed over, every row
+    // stores what it shows.
     Mmc800Sheet sheet(QString(), 5);
     sheet.show(805);
     QVERIFY_RESULT(sheet.save(805));
     QCOMPARE(sheet.stored(805), QStringList());
-    sheet.type(1, 2, sheet.grid().TextMatrix(1, 2));
+    sheet.type(2, 2, QStringLiteral("ON"));
+    sheet.type(2, 2, QStringLiteral("OFF"));
+    QVERIFY_RESULT(sheet.save(805));
+    QCOMPARE(sheet.stored(805), QStringList());
+    sheet.type(66, 2, QStringLiteral("1"));
     QVERIFY_RESULT(sheet.save(805));
     QStringList expected(kFields, QStringLiteral("0"));
+    expected[65] = "1";
     expected[72] = "5";
     expected[73] = "1";
     expected[75] = "3";

@@ -127,18 +127,20 @@ void Mmc800TypeTablesTest::saveFxKeepsTypes()
 
 void Mmc800TypeTablesTest::saveAllKeepsFx()
 {
-    // Every type typed over gets its record, stored from 0; the FX record
-    // stays.
+    // Typed over as shown, and then with no cell standing for its stored
+    // value, every type gets its record of what it shows, stored from 0; the
+    // FX record stays.
     Mmc800Sheet sheet(types(807, kStored.split(u'|')));
     sheet.showView(807, 0, kAll);
     const Grid& grid = sheet.grid();
     for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
         sheet.type(grid.FixedRows(), col, grid.TextMatrix(grid.FixedRows(), col));
+    sheet.grid().forgetStoredValues();
     QVERIFY_RESULT(sheet.saveView(807, 0, kAll));
     const QStringList stored = sheet.stored(807);
     QCOMPARE(stored.size(), 12);
     QVERIFY(stored.contains("11|0|1|2|3|4|5|6|7|255|255"));
-    QVERIFY(stored.contains("0|0|1|2|3|4|5|6|7|8|255")); // left as shown: stays empty
+    QVERIFY(stored.contains("0|0|1|2|3|4|5|6|7|8|7")); // an empty field reads as it shows
     QVERIFY(stored.contains("5|3|1|5|0|2|2|1|2|4|7"));
 }
 

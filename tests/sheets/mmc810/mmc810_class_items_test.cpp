@@ -183,9 +183,12 @@ void Mmc810ClassItemsTest::roundTrip_data()
         << QStringList{"51=2", "3=ENABLE", "10=ENABLE", "50=LOW", "49=5"};
     QTest::newRow("off-line empty table: the defaults; left as shown, no class added")
         << QStringList{} << 0 << kDefaults << Typed{} << QStringList{} << kDefaults;
+    QTest::newRow("off-line empty table: the defaults; typed over and back, no class added")
+        << QStringList{} << 0 << kDefaults << Typed{{10, " ENABLE "}} << QStringList{} << kDefaults;
     QTest::newRow("off-line empty table: the defaults; typed over, the save adds the class")
-        << QStringList{} << 0 << kDefaults << Typed{{10, "ENABLE"}}
-        << QStringList{stored(0, kDefaultItems)} << kDefaults;
+        << QStringList{} << 0 << kDefaults << Typed{{10, "DISABLE"}}
+        << QStringList{stored(0, {{3, 1}, {10, 0}, {49, 3}, {50, 1}, {51, 2}})}
+        << QStringList{"51=2", "3=ENABLE", "10=DISABLE", "50=LOW", "49=3"};
     QTest::newRow("blank choices store 255, a blank number 0; items left as shown kept")
         << QStringList{record(2, {{3, 0}, {50, 1}, {51, 5}})} << 2
         << QStringList{"51=5", "3=DISABLE", "10=ENABLE", "50=LOW", "49=3"}
@@ -237,11 +240,12 @@ void Mmc810ClassItemsTest::saveOnSelectorChangeKeepsTheClassShown()
     QCOMPARE(sheet.stored(kMmc), (QStringList{stored(2, {{10, 0}, {49, 1}})}));
 
     sheet.showGroup(kAll);
-    sheet.typeItem(10, "ENABLE");
+    sheet.typeItem(10, "DISABLE");
     sheet.form.cboGroup.setListIndex(0);
     QCOMPARE(sheet.saveGroup(kAll), QString());
-    QCOMPARE(sheet.stored(kMmc),
-             QStringList{stored(2, {{10, 1}, {49, 1}})} + allClassesBut(kDefaultItems, {2}));
+    QCOMPARE(sheet.stored(kMmc), QStringList{stored(2, {{10, 0}, {49, 1}})} +
+                                     allClassesBut({{3, 1}, {10, 0}, {49, 3}, {50, 1}, {51, 2}},
+                                                   {2}));
 }
 
 void Mmc810ClassItemsTest::refusals_data()

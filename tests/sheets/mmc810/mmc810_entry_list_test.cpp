@@ -91,7 +91,11 @@ void Mmc810EntryListTest::roundTrip_data()
     const QString none;
     QTest::newRow("820 empty table: a row typed over gets a record alone")
         << 820 << QString() << QStringList{"DFLT|", "NO.1|", "NO.2|", "NO.3|", "NO.4|", "NO.5|"}
-        << QStringList{"2,1="} << QStringList{record820(none, 1)}
+        << QStringList{"2,1=Y"} << QStringList{record820("Y", 1)}
+        << QStringList{"DFLT|", "NO.1|Y", "NO.2|", "NO.3|", "NO.4|", "NO.5|"};
+    QTest::newRow("820 empty table: a row typed over and back gets none")
+        << 820 << QString() << QStringList{"DFLT|", "NO.1|", "NO.2|", "NO.3|", "NO.4|", "NO.5|"}
+        << QStringList{"2,1=Y", "2,1="} << QStringList()
         << QStringList{"DFLT|", "NO.1|", "NO.2|", "NO.3|", "NO.4|", "NO.5|"};
     QTest::newRow("820 values at 0, 2 and 5 stay where they are")
         << 820 << recordRows(820, {"'A', 0, 0", "'B', 2, 0", "'C', 5, 0"})

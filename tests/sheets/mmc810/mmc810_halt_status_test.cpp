@@ -138,8 +138,8 @@ void Mmc810HaltStatusTest::saved_data()
     const QStringList none;
     QTest::newRow("cabinets on an empty table left as shown: no records")
         << 5 << 1 << none << QStringList{} << "";
-    QTest::newRow("cabinets on an empty table typed over: three records not halted")
-        << 5 << 1 << QStringList{"1,1=RUN"} << QStringList{"0|0|255", "0|1|255", "0|2|255"} << "";
+    QTest::newRow("cabinets on an empty table typed over and back: no records")
+        << 5 << 1 << QStringList{"1,1=HALT", "1,1=RUN"} << QStringList{} << "";
     QTest::newRow("a cabinet halted")
         << 5 << 1 << QStringList{"2,1=HALT"} << QStringList{"0|0|255", "2|1|255", "0|2|255"} << "";
     // Hidden rows are no cards: only slots 1 and 5.
@@ -196,9 +196,9 @@ void Mmc810HaltStatusTest::cardSaveAfterSystemHalt()
     sheet.showGroup(1);
     QCOMPARE(sheet.refusalOfGroup(1), QString());
     QCOMPARE(sheet.stored(810), QStringList{"1|255|255"});
-    sheet.grid().setTextMatrix(1, 3, QStringLiteral("RUN"));
+    sheet.grid().setTextMatrix(5, 3, QStringLiteral("HALT"));
     QCOMPARE(sheet.refusalOfGroup(1), QString());
-    QCOMPARE(sheet.stored(810), (QStringList{"0|0|0", "0|0|4"}));
+    QCOMPARE(sheet.stored(810), (QStringList{"0|0|0", "3|0|4"}));
     sheet.showGroup(0);
     QCOMPARE(sheet.shownRows(), QStringList{"System Halt|RUN"});
     QVERIFY(sheet.form.cboGroup.Enabled());

@@ -109,9 +109,9 @@ void Mmc810OptionListTest::roundTrip()
     const QStringList before = sheet.stored(816);
     QVERIFY_RESULT(sheet.save(816));
     QCOMPARE(sheet.stored(816), before);
-    for (int row = 1; row <= kRows; ++row)
-        for (const int col : {2, 3})
-            sheet.grid().setTextMatrix(row, col, sheet.grid().TextMatrix(row, col));
+    // With no cell standing for its stored value any more, every row
+    // stores what it shows.
+    sheet.grid().forgetStoredValues();
     QVERIFY_RESULT(sheet.save(816));
     QCOMPARE(sheet.stored(816), QStringList{saved});
     sheet.show(816);

@@ -71,7 +71,6 @@ void Mmc810PrinterPortTest::roundTrip_data()
     QTest::addColumn<QStringList>("saved");
 
     // The address typed as it showed keeps its Null octet, which shows 255.
-    const QString port19 = "19|2|1|2|192|168|<null>|1|9100|45|1|66|10|1|4|0|2|1|1|1|1|60|7|8|9|10";
     const QString port21 =
         QStringLiteral("21|0|0|0|1|1|1|1|1|1|0|1|1|0|0|0|0|0|0|0|0|1|<null>|<null>|<null>|<null>");
     // Port 19 as the file holds it, and as its sheet shows it.
@@ -79,9 +78,13 @@ void Mmc810PrinterPortTest::roundTrip_data()
     const QStringList shown19{"AUTO", "RAW", "LPR", "192.168.255.1", "9100",    "45",
                               "ON",   "66",  "10",  "YES",           "19200",   "7",
                               "EVEN", "YES", "2",   "XON/XOFF",      "LATIN-1", "60"};
-    QTest::newRow("group 0: port 19, empty fields shown as the sheet says, saved when typed")
+    QTest::newRow("group 0: port 19, empty fields typed over with what they showed stay empty")
         << 0 << shown19 << QStringList{"1=AUTO", "4=192.168.255.1", "5=9100", "8=66", "18=60"}
-        << QStringList{port19, port21};
+        << QStringList{stored19, port21};
+    QTest::newRow("group 0: port 19, empty fields shown as the sheet says, saved when typed")
+        << 0 << shown19 << QStringList{"1=OFF", "5=9101", "8=67", "18=61"}
+        << QStringList{"19|0|1|2|192|168|<null>|1|9101|45|1|67|10|1|4|0|2|1|1|1|1|61|7|8|9|10",
+                       port21};
     QTest::newRow("group 0: port 19 left as shown keeps its empty fields")
         << 0 << shown19 << QStringList{} << QStringList{stored19, port21};
     QTest::newRow("group 0: port 19, one octet typed: that octet alone, its Null beside kept")
@@ -98,9 +101,12 @@ void Mmc810PrinterPortTest::roundTrip_data()
                        "21|2|0|0|10|0|0|1|9100|1|0|1|1|0|1|0|0|0|0|0|0|60|<null>|<null>|<null>|"
                        "<null>"};
     QTest::newRow("group 3: port 22 without a record shows defaults, typed over adds one")
-        << 3 << m810::defaultsOf829() << QStringList{"1=" + m810::defaultsOf829().first()}
+        << 3 << m810::defaultsOf829() << QStringList{"2=RAW"}
         << QStringList{stored19, port21,
-                       "22|2|0|0|" + kNulls4 + "|9100|30|0|66|0|0|3|1|0|0|0|0|0|60|" + kNulls4};
+                       "22|2|1|0|" + kNulls4 + "|9100|30|0|66|0|0|3|1|0|0|0|0|0|60|" + kNulls4};
+    QTest::newRow("group 3: port 22 without a record typed over and back adds none")
+        << 3 << m810::defaultsOf829() << QStringList{"2=RAW", "2=NONE"}
+        << QStringList{stored19, port21};
     QTest::newRow("group 3: port 22 without a record left as shown adds none")
         << 3 << m810::defaultsOf829() << QStringList{} << QStringList{stored19, port21};
 }

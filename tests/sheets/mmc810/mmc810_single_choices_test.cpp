@@ -51,19 +51,23 @@ void Mmc810SingleChoicesTest::choices_data()
     QTest::newRow("812 empty shows word 1, left as shown adds no record")
         << 812 << ""
         << "USA" << none << QStringList{} << "";
-    QTest::newRow("812 empty shows word 1, typed over stores it")
+    QTest::newRow("812 empty shows word 1, its own word typed adds no record")
         << 812 << ""
         << "USA"
-        << "USA" << QStringList{"1"} << "";
+        << "USA" << QStringList{} << "";
+    QTest::newRow("812 empty shows word 1, another word typed stores it")
+        << 812 << ""
+        << "USA"
+        << "uk" << QStringList{"3"} << "";
     QTest::newRow("812 Null shows word 1, left as shown stays Null")
         << 812 << recordRows(812, {"NULL"}) << "USA" << none << QStringList{"<null>"} << "";
     QTest::newRow("812 255 shows word 1") << 812 << recordRows(812, {"255"}) << "USA"
                                           << "uk" << QStringList{"3"} << "";
     QTest::newRow("812 3 left as shown, both records kept")
         << 812 << recordRows(812, {"3", "0"}) << "UK" << none << QStringList{"3", "0"} << "";
-    QTest::newRow("812 3 round trip, two records become one")
+    QTest::newRow("812 3 typed over, two records become one")
         << 812 << recordRows(812, {"3", "0"}) << "UK"
-        << "UK" << QStringList{"3"} << "";
+        << "USA" << QStringList{"1"} << "";
     QTest::newRow("812 a code without a word shows blank, left as shown is kept")
         << 812 << recordRows(812, {"54"}) << "" << none << QStringList{"54"} << "";
     // A blank is no country, never country code 0.

@@ -62,18 +62,25 @@ void Mmc810StationRecordTest::roundTrip_data()
     QTest::newRow("tenant 2, left as shown")
         << 1 << full << QStringList{"AUTO", "OFF", "301", "NAME", "ON"} << none << unchanged << "";
     QTest::newRow("tenant 2, the text typed over is trimmed")
-        << 1 << full << QStringList{"AUTO", "OFF", "301", "NAME", "ON"} << QStringList{"4= NAME "}
-        << fullStored << "";
+        << 1 << full << QStringList{"AUTO", "OFF", "301", "NAME", "ON"} << QStringList{"4= NAMES "}
+        << QStringList{"2|0|5|NAMES|1|77"} << "";
+    // Typed back as shown (blanks aside), the text keeps its blanks.
+    QTest::newRow("tenant 2, the text typed over and back")
+        << 1 << full << QStringList{"AUTO", "OFF", "301", "NAME", "ON"}
+        << QStringList{"4=NAMES", "4= NAME "} << unchanged << "";
     QTest::newRow("tenant 2 without a number: the port is kept")
         << 1 << record("0, 1, 6, NULL, 2, 3") << QStringList{"OFF", "ON", "", "", "AUTO"} << none
         << QStringList{"0|1|6|<null>|2|3"} << "";
     QTest::newRow("32767 and empty choices left as shown stay")
         << 0 << record("NULL, 255, 32767, '   ', 255, 9") << QStringList{"ON", "OFF", "", "", "OFF"}
         << none << QStringList{"<null>|255|32767|   |255|9"} << "";
-    QTest::newRow("32767 and empty choices typed over")
+    QTest::newRow("32767 and empty choices typed over with their own text stay")
         << 0 << record("NULL, 255, 32767, '   ', 255, 9") << QStringList{"ON", "OFF", "", "", "OFF"}
-        << QStringList{"1=ON", "2=OFF", "3=", "4=", "5=OFF"} << QStringList{"1|0|32767|<null>|0|9"}
-        << "";
+        << QStringList{"1=ON", "2=OFF", "3=", "4=", "5=OFF"}
+        << QStringList{"<null>|255|32767|   |255|9"} << "";
+    QTest::newRow("32767 and empty choices, one choice typed over")
+        << 0 << record("NULL, 255, 32767, '   ', 255, 9") << QStringList{"ON", "OFF", "", "", "OFF"}
+        << QStringList{"2=AUTO"} << QStringList{"<null>|2|32767|   |255|9"} << "";
     QTest::newRow("a port without a plan record is kept")
         << 0 << record("1, 1, 9, 'X', 1, 4") << QStringList{"ON", "ON", "", "X", "ON"} << none
         << QStringList{"1|1|9|X|1|4"} << "";
@@ -88,8 +95,8 @@ void Mmc810StationRecordTest::roundTrip_data()
     QTest::newRow("empty table left as shown: no record")
         << 0 << plan() << QStringList{"ON", "OFF", "", "", "OFF"} << none << QStringList{} << "";
     QTest::newRow("empty table, a row typed over: the record of what is shown")
-        << 0 << plan() << QStringList{"ON", "OFF", "", "", "OFF"} << QStringList{"1=ON"}
-        << QStringList{"1|0|32767|<null>|0|<null>"} << "";
+        << 0 << plan() << QStringList{"ON", "OFF", "", "", "OFF"} << QStringList{"5=ON"}
+        << QStringList{"1|0|32767|<null>|1|<null>"} << "";
 
     QTest::newRow("a station of the other tenant")
         << 0 << full << QStringList{"AUTO", "OFF", "201", "NAME", "ON"} << QStringList{"3=301"}

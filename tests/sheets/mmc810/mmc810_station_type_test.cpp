@@ -125,10 +125,10 @@ void Mmc810StationTypeTest::saved_data()
     QTest::newRow("id 11 over a stored type") << 202 << "KEY PHONE 18"
                                               << "202|11|<null>"
                                               << "54|54|54";
-    QTest::newRow("stored code 12 saved as shown: code 0, no card port record")
-        << 205 << "DOOR PHONE"
-        << "205|0|<null>"
-        << "5||5";
+    QTest::newRow("stored code 12 typed over: no card port record")
+        << 205 << "KEY PHONE 18"
+        << "205|11|<null>"
+        << "54||54";
     QTest::newRow("an emptied cell") << 202 << "  "
                                      << "202|0|<null>"
                                      << "5|5|5";

@@ -257,13 +257,19 @@ void Mmc830FaxOptionsTest::emptyTable()
     sheet.show(kMmc);
     QCOMPARE(sheet.rows(), kDefaultRows);
     QCOMPARE(hiddenRows(sheet.grid()), hidden);
-    // Left untouched, the table keeps standing for its defaults; a cell
-    // typed over with its own text saves them all.
+    // Left untouched, or typed over and given back its own text, the table
+    // keeps standing for its defaults; a cell given another text saves them
+    // all.
     QVERIFY_RESULT(sheet.save(kMmc));
     QVERIFY(sheet.stored(kMmc).isEmpty());
-    sheet.grid().setTextMatrix(1, 1, sheet.grid().TextMatrix(1, 1));
+    const QString codec = sheet.grid().TextMatrix(1, 1);
+    sheet.grid().setTextMatrix(1, 1, QStringLiteral("x"));
+    sheet.grid().setTextMatrix(1, 1, codec);
     QVERIFY_RESULT(sheet.save(kMmc));
-    QCOMPARE(sheet.stored(kMmc), QStringList{"2|0|1|1|0|40|120|0|0|0|0|0|20|9600|64|160|1|0|0|3"});
+    QVERIFY(sheet.stored(kMmc).isEmpty());
+    sheet.grid().setTextMatrix(6, 1, QStringLiteral("41")); // JITTER MIN
+    QVERIFY_RESULT(sheet.save(kMmc));
+    QCOMPARE(sheet.stored(kMmc), QStringList{"2|0|1|1|0|41|120|0|0|0|0|0|20|9600|64|160|1|0|0|3"});
 }
 
 void Mmc830FaxOptionsTest::refusedLeavesTable_data()

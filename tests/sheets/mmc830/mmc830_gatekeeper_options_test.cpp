@@ -155,17 +155,22 @@ void Mmc830GatekeeperOptionsTest::emptyTable()
         "RESERVED 3|OFF", "KEEP ALIVE|NONE", "TTL TIME|30",    "ALIAS TYPE|H323 ID"};
     QCOMPARE(sheet.rows(), defaults);
     QCOMPARE(hiddenRows(sheet.grid()), (QList<int>{2, 3, 13}));
-    // Left untouched, the table keeps standing for its defaults; a cell
-    // typed over with its own text saves them all.
+    // Left untouched, or typed over and given back its own text, the table
+    // keeps standing for its defaults; a cell given another text saves them
+    // all.
     QVERIFY_RESULT(sheet.save(kMmc));
     QVERIFY(sheet.stored(kMmc).isEmpty());
-    sheet.grid().setTextMatrix(1, 1, sheet.grid().TextMatrix(1, 1));
+    sheet.grid().setTextMatrix(1, 1, QStringLiteral("ENABLE"));
+    sheet.grid().setTextMatrix(1, 1, QStringLiteral("DISABLE"));
+    QVERIFY_RESULT(sheet.save(kMmc));
+    QVERIFY(sheet.stored(kMmc).isEmpty());
+    sheet.grid().setTextMatrix(10, 1, QStringLiteral("1720")); // RAS PORT
     QVERIFY_RESULT(sheet.save(kMmc));
     const QStringList stored = sheet.stored(kMmc);
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.value(0).section(u'|', 0, 21),
              "0|0|0|0|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|"
-             "<null>|1719|1|0|0|0|30|1");
+             "<null>|1720|1|0|0|0|30|1");
 }
 
 void Mmc830GatekeeperOptionsTest::refusedLeavesTable_data()

@@ -352,17 +352,17 @@ void Mmc830GatewayCodecTest::emptyTable()
                                         "BIT FLAGS|", "MIN DELAY|20", "MAX DELAY|200"}));
     QVERIFY_RESULT(sheet.savePage(1));
     QCOMPARE(sheet.stored(kMmc), QStringList());
-    sheet.grid().setTextMatrix(5, 1, QStringLiteral("20"));
+    sheet.grid().setTextMatrix(5, 1, QStringLiteral("21"));
     QVERIFY_RESULT(sheet.savePage(1));
     // The flags shown blank stay without a value, and show blank again.
     QStringList fields(41, QStringLiteral("<null>"));
     for (const auto& [field, value] :
-         {std::pair{18, "4"}, {20, "2"}, {22, "0"}, {27, "20"}, {28, "200"}})
+         {std::pair{18, "4"}, {20, "2"}, {22, "0"}, {27, "21"}, {28, "200"}})
         fields[field] = QString::fromLatin1(value);
     QCOMPARE(sheet.record(), fields.join(u'|'));
     sheet.showPage(1);
     QCOMPARE(sheet.rows(), (QStringList{"CODEC TYPE|G.729A", "MULTIFRAME CNT|2", "RESERVED|DISABLE",
-                                        "BIT FLAGS|", "MIN DELAY|20", "MAX DELAY|200"}));
+                                        "BIT FLAGS|", "MIN DELAY|21", "MAX DELAY|200"}));
 }
 
 // Refused cells leave the record as it was.

@@ -312,6 +312,7 @@ void Mmc830H323OptionsTest::emptyTable_data()
     QTest::addColumn<int>("mmc");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QList<int>>("hidden");
+    QTest::addColumn<int>("ttlRow");
     QTest::newRow("834")
         << 834 << QStringList{"SIGNAL TYPE|DISABLE", "FAST START|OFF",        "PREFIX|",
                               "CALL MODE|DIRECT",    "VOICE CODEC|G.711",     "TRANSPORT|TCP",
@@ -321,7 +322,7 @@ void Mmc830H323OptionsTest::emptyTable_data()
                               "EARLY H245|ON",       "VIRTUAL RBT|OFF",       "NOANS TIME|90",
                               "ISP TYPE|DISABLE",    "FACILITY|DISABLE",      "RELAY RINGBACK|OFF",
                               "WARNING DEST|",       "H245 TUNNELING|OFF"}
-        << QList<int>{1, 11};
+        << QList<int>{1, 11} << 15;
     QTest::newRow("8341") << 8341 << QStringList{"GATEKEEPER ID|",      "GATEKEEPER USE|DISABLE",
                                                  "SECURITY|NONE",       "VOICE CODEC|AUTO",
                                                  "RESERVED 1|OFF",      "RESERVED 2|OFF",
@@ -332,7 +333,7 @@ void Mmc830H323OptionsTest::emptyTable_data()
                                                  "SIGNAL PORT|1720",    "RESERVED 5|1719",
                                                  "RESERVED 6|3",        "RETRY COUNT|1",
                                                  "CALL TYPE|NORMAL",    "GATEWAY IP CHECK|NO"}
-                          << QList<int>{5, 6, 11, 13, 16, 17};
+                          << QList<int>{5, 6, 11, 13, 16, 17} << 10;
 }
 
 void Mmc830H323OptionsTest::emptyTable()
@@ -340,19 +341,27 @@ void Mmc830H323OptionsTest::emptyTable()
     QFETCH(int, mmc);
     QFETCH(QStringList, rows);
     QFETCH(QList<int>, hidden);
+    QFETCH(int, ttlRow);
     Mmc830Sheet& sheet = m_sheet(QString(), kindOf(mmc));
     sheet.show(mmc);
     QCOMPARE(sheet.rows(), rows);
     QCOMPARE(hiddenRows(sheet.grid()), hidden);
-    // Left untouched, the table keeps standing for its defaults; a cell
-    // typed over with its own text saves them.
+    // Left untouched, or typed over and given back its own text, the table
+    // keeps standing for its defaults; a cell given another text saves them.
     QVERIFY_RESULT(sheet.save(mmc));
     QVERIFY(sheet.stored(mmc).isEmpty());
-    sheet.grid().setTextMatrix(1, 1, sheet.grid().TextMatrix(1, 1));
+    const QString first = sheet.grid().TextMatrix(1, 1);
+    sheet.grid().setTextMatrix(1, 1, QStringLiteral("x"));
+    sheet.grid().setTextMatrix(1, 1, first);
+    QVERIFY_RESULT(sheet.save(mmc));
+    QVERIFY(sheet.stored(mmc).isEmpty());
+    sheet.grid().setTextMatrix(ttlRow, 1, QStringLiteral("61"));
     QVERIFY_RESULT(sheet.save(mmc));
     QCOMPARE(sheet.stored(mmc).size(), 1);
     sheet.show(mmc);
-    QCOMPARE(sheet.rows(), rows);
+    QStringList saved = rows;
+    saved[ttlRow - 1] = QStringLiteral("TTL TIME|61");
+    QCOMPARE(sheet.rows(), saved);
 }
 
 void Mmc830H323OptionsTest::refusedLeavesTable_data()

@@ -177,7 +177,14 @@ void Mmc830SipPagesTest::missingRecord()
     QCOMPARE(sheet.rows().value(6), row7);
     QVERIFY_RESULT(savePage(sheet, page));
     QVERIFY(sheet.stored(837).isEmpty());
-    sheet.grid().setTextMatrix(1, 1, sheet.grid().TextMatrix(1, 1));
+    // Typed over and given back its text, a cell leaves the record missing;
+    // once no cell stands for a stored value, the page's record is added.
+    const QString first = sheet.grid().TextMatrix(1, 1);
+    sheet.grid().setTextMatrix(1, 1, QStringLiteral("x"));
+    sheet.grid().setTextMatrix(1, 1, first);
+    QVERIFY_RESULT(savePage(sheet, page));
+    QVERIFY(sheet.stored(837).isEmpty());
+    sheet.grid().forgetStoredValues();
     QVERIFY_RESULT(savePage(sheet, page));
     QCOMPARE(sheet.stored(837).size(), 1);
     QCOMPARE(sheet.stored(837).value(0).section(u'|', 0, 3), saved);

@@ -118,12 +118,10 @@ void Mmc830SipSettingsTest::roundTrip()
     sheet.show(837);
     QCOMPARE(sheet.rows(), rows);
     QCOMPARE(hiddenRows(sheet.grid()), kHidden);
-    // A missing record is added once a cell of its rows is typed over with
-    // its own text; left untouched, it would stay missing.
-    const int firstServerRow = int(kOptionRows.size()) + 1;
-    for (const int row : {option ? 0 : 1, server ? 0 : firstServerRow})
-        if (row > 0)
-            sheet.grid().setTextMatrix(row, 1, sheet.grid().TextMatrix(row, 1));
+    // A missing record is added once no cell of its rows stands for a stored
+    // value any more; left untouched, it would stay missing.
+    if (!option || !server)
+        sheet.grid().forgetStoredValues();
     QVERIFY_RESULT(sheet.save(837));
     const QStringList stored = sheet.stored(837);
     QCOMPARE(stored.size(), 2);

@@ -116,8 +116,9 @@ void Mmc830VoipTablesTest::roundTrip()
 }
 
 // A row typed blank is still a record: 1 and 1 in fields 3 and 4 on rows
-// up to 10, 0 in field 4 after; the rest Null; field 1 kept. Rows without a
-// record left as shown get none.
+// up to 10, 0 in field 4 after; the rest Null, but for cells typed blank over
+// the blank they showed, which keep what they hold; field 1 kept. Rows
+// without a record left as shown get none.
 void Mmc830VoipTablesTest::blankRowsStoreTheirConstants()
 {
     TableSheet sheet(kMmc, {kSet4, kEmpty11}, 1, 108);
@@ -127,7 +128,7 @@ void Mmc830VoipTablesTest::blankRowsStoreTheirConstants()
     QVERIFY_RESULT(sheet.save(kMmc));
     QStringList stored = sheet.stored();
     stored.sort();
-    QCOMPARE(stored, (QStringList{"11|7|<null>|<null>|0|<null>|<null>|<null>|<null>|<null>",
+    QCOMPARE(stored, (QStringList{"11|7|  |255|0|255|<null>|255|<null>|<null>",
                                   "4|9|<null>|1|1|<null>|<null>|<null>|<null>|<null>"}));
 }
 

@@ -444,8 +444,11 @@ void Mmc841IpPhoneOptionsTest::allBlank()
 
     OptionsSheet& sheet = m_sheet(QString(), version);
     sheet.show();
+    // Blanks typed over the blanks shown leave those cells as shown; with no
+    // cell standing for a stored value, every row reads as typed.
     for (int row = 1; row < sheet.grid().Rows(); ++row)
         sheet.type(row, QString());
+    sheet.grid().forgetStoredValues();
     QVERIFY_RESULT(sheet.save());
     QCOMPARE(sheet.storedRecords(), QStringList{storedOptions(fields)});
 }

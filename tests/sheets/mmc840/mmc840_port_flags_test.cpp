@@ -51,13 +51,18 @@ void Mmc840PortFlagsTest::tenantWithoutPortsHasCardRowOnly()
     sheet.show(kMmc);
     QCOMPARE(sheet.portRows(), QStringList{"0|QRN"});
     QCOMPARE(sheet.cells("QRN"), (QStringList{"OFF", "RING"}));
-    // Left as shown, the card's row gets no record; its setting typed over
-    // with its own text, it gets one.
+    // Left as shown, or its setting typed over and given back its own text,
+    // the card's row gets no record; given another word, it gets one.
     QVERIFY_RESULT(sheet.save(kMmc));
     QVERIFY(sheet.stored(kMmc).isEmpty());
-    sheet.grid().setTextMatrix(1, 2, sheet.grid().TextMatrix(1, 2));
+    const QString setting = sheet.grid().TextMatrix(1, 2);
+    sheet.grid().setTextMatrix(1, 2, QStringLiteral("x"));
+    sheet.grid().setTextMatrix(1, 2, setting);
     QVERIFY_RESULT(sheet.save(kMmc));
-    QCOMPARE(sheet.stored(kMmc), QStringList{"0|0|0"});
+    QVERIFY(sheet.stored(kMmc).isEmpty());
+    sheet.grid().setTextMatrix(1, 3, QStringLiteral("VIBRATE"));
+    QVERIFY_RESULT(sheet.save(kMmc));
+    QCOMPARE(sheet.stored(kMmc), QStringList{"0|1|0"});
 }
 
 void Mmc840PortFlagsTest::roundTrip()

@@ -118,6 +118,16 @@ QString typedInto(int mmc, int col)
     return (mmc == 840 ? typed840 : typed846).value(col);
 }
 
+QString typedInto(int mmc, int col, const QString& shown)
+{
+    // A cell given back the text it showed is left as shown: another text
+    // where the first one is what the row shows.
+    static const QMap<int, QString> other840 = {{12, "6001"}, {13, "9001"}};
+    static const QMap<int, QString> other846 = {{2, "ON"}, {6, "OFF"}};
+    const QString first = typedInto(mmc, col);
+    return first == shown.trimmed() ? (mmc == 840 ? other840 : other846).value(col) : first;
+}
+
 // The records by port with the fields that differ between two readings.
 QMap<int, QList<int>> changedFields(const QStringList& before, const QStringList& after)
 {
@@ -212,7 +222,8 @@ void Mmc840PortSavesTest::oneEditWritesItsFields()
     Mmc840Sheet sheet(gappedFile(mmc, odd));
     sheet.show(mmc);
     const QStringList before = sheet.stored(mmc);
-    sheet.type(station, col, typedInto(mmc, col));
+    sheet.type(station, col,
+               typedInto(mmc, col, sheet.grid().TextMatrix(sheet.rowOf(station), col)));
     QVERIFY_RESULT(sheet.save(mmc));
     const QStringList after = sheet.stored(mmc);
     const int port = sheet.grid().TextMatrix(sheet.rowOf(station), 0).toInt();

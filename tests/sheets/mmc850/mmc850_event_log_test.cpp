@@ -252,8 +252,10 @@ void Mmc850EventLogTest::save_data()
     QTest::newRow("untouched rows keep their marks") << 0 << 0 << "" << stored << "";
     QTest::newRow("a blank cell stores 0")
         << 0 << 3 << "  " << QStringList{"0|2|0", "0|0|0", "0||1", "1|0|1", "1|300|"} << "";
+    QTest::newRow("the other log, the keep word typed over itself keeps the mark")
+        << 1 << 2 << "KEEP" << stored << "";
     QTest::newRow("the other log")
-        << 1 << 2 << "KEEP" << QStringList{"0|2|1", "0|0|0", "0||1", "1|0|0", "1|300|"} << "";
+        << 1 << 2 << "  " << QStringList{"0|2|1", "0|0|0", "0||1", "1|0|0", "1|300|"} << "";
     QTest::newRow("an entry past a byte, found by its index")
         << 1 << 3 << "CLEAR" << QStringList{"0|2|1", "0|0|0", "0||1", "1|0|1", "1|300|1"} << "";
     QTest::newRow("a word of no item refuses")

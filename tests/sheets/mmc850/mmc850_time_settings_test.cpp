@@ -67,7 +67,9 @@ void Mmc850TimeSettingsTest::save_data()
 
     QTest::newRow("no record left as shown: none is made") << "" << 0 << "" << QStringList{} << "";
     QTest::newRow("no record, one time typed: one is made")
-        << "" << 1 << "0" << QStringList{"0|0|0|0|0|0|0|0|5"} << "";
+        << "" << 1 << "1" << QStringList{"1|0|0|0|0|0|0|0|5"} << "";
+    QTest::newRow("no record, one time typed as shown: none is made")
+        << "" << 1 << " 0 " << QStringList{} << "";
     const QString two = recordRows(902, {"1, 2, 3, 4, 5, 6, 7, 8, 9", "9, 9, 9, 9, 9, 9, 9, 9, 9"});
     QTest::newRow("two records leave one")
         << two << 0 << "" << QStringList{"1|2|3|4|5|6|7|8|9"} << "";
