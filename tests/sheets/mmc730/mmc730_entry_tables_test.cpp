@@ -151,11 +151,11 @@ void Mmc730EntryTablesTest::targetsRefused_data()
                          << "MMC 732, row 1, column TARGET: \"P00\" is not a number this field "
                             "can hold (1 to 99).";
     // A group counts from the base: a station below it would come back as
-    // another number.
+    // another number. (The entry shows 201: typed, another station.)
     QTest::newRow("a station as a group")
         << 1 << "GROUP"
-        << "201"
-        << "MMC 732, row 1, column TARGET: \"201\" is no station number of this tenant.";
+        << "202"
+        << "MMC 732, row 1, column TARGET: \"202\" is no station number of this tenant.";
     QTest::newRow("a group on a kind without groups")
         << 22 << "GROUP"
         << "501"
