@@ -93,11 +93,11 @@ Result<void> printStationSettings(PrintFileContext& context, int mmc)
 {
     const QList<int> groupPorts[] = {portGroupPorts(context.state, 0),
                                      portGroupPorts(context.state, 1)};
-    const tenantprints::StationEntries layout{
-        kStationsPerLine, kStationSettingsSettingWidth, false, false,
-        [&groupPorts](int port, int tenant) {
-            return tenant >= 0 && tenant < 2 && groupPorts[tenant].contains(port);
-        }};
+    auto listedGroup = [&groupPorts](int port, int tenant) {
+        return tenant >= 0 && tenant < 2 && groupPorts[tenant].contains(port);
+    };
+    const tenantprints::StationEntries layout{kStationsPerLine, kStationSettingsSettingWidth, false,
+                                              false, listedGroup};
     return tenantprints::printTenantStations(
         context, mmc, kPortNo, layout, [](const dao::Recordset& record) {
             return stationShownSetting(record.value(kPortSetting));

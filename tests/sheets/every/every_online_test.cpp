@@ -626,7 +626,8 @@ void EveryOnlineTest::onlineSaveSendsItsChangeAlone()
         // on other rows.
         if (now != cell->now && !isMasked(now) && !rewrites)
             fault(mmc, where + QStringLiteral("opened again, the cell shows \"%1\"").arg(now));
-        else if (const QString other = expected.firstOtherDifference(reopened, cell->row, cell->col);
+        else if (const QString other =
+                     expected.firstOtherDifference(reopened, cell->row, cell->col);
                  !other.isEmpty() && !rewrites && !isListed({&kShownOtherwiseOnceStored}, mmc))
             fault(mmc, where + QStringLiteral("opened again, ") + other);
         m_program.workspace->CloseAllSheets();

@@ -145,19 +145,18 @@ void Mmc730TenantTablesTest::stationsPrintSixALine()
     QString settings;
     for (int i = 0; i < 8; ++i)
         settings += setting(17 - i, 0, i == 0 ? "NULL" : QString::number(i));
-    settings += setting(60, 0, "1") + setting(32767, 0, "1") + setting(298, 1, "0") +
-                setting(299, 1, "4");
+    settings +=
+        setting(60, 0, "1") + setting(32767, 0, "1") + setting(298, 1, "0") + setting(299, 1, "4");
     Mmc730Sheet sheet(stations() + settings + "INSERT INTO \"601\" VALUES (1, 3, 3);\n");
     sheet.open(735, 1);
     QVERIFY(sheet.shown().contains(QStringLiteral("298|602|1")));
     QVERIFY(sheet.shown().contains(QStringLiteral("299||5")));
 
-    QCOMPARE(
-        printedSection(sheet, 735),
-        (QStringList{"[ TITLE ]", "(TENANT1) ",
-                     "( 201) 8    ( 202) 7    ( 203) 6    ( 204) 5    ( 205) 4    ( 206) 3    ",
-                     "( 207) 2    ( 208)      ", "(TENANT2) ", "( 602) 1    (    ) 5    ", "",
-                     ""}));
+    QCOMPARE(printedSection(sheet, 735),
+             (QStringList{
+                 "[ TITLE ]", "(TENANT1) ",
+                 "( 201) 8    ( 202) 7    ( 203) 6    ( 204) 5    ( 205) 4    ( 206) 3    ",
+                 "( 207) 2    ( 208)      ", "(TENANT2) ", "( 602) 1    (    ) 5    ", "", ""}));
 }
 
 VARNIK_TEST_MAIN(Mmc730TenantTablesTest)
