@@ -53,13 +53,9 @@ int appendGroupPorts(SheetContext& context, int tenant, int row)
 {
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
-    auto groups = groupsOf(state, tenant, kGroupTypePosition, kPortGroupType);
-    if (!groups || groups->isEOF())
-        return row;
-    grid.setRows(row + groups->recordCount());
-    const int base = GroupPortBase(state.gSystemKind);
-    for (groups->moveFirst(); !groups->isEOF(); groups->moveNext()) {
-        const int port = base + groups->value(kGroupNoPosition).toInt();
+    const QList<int> ports = portGroupPorts(state, tenant);
+    grid.setRows(row + int(ports.size()));
+    for (const int port : ports) {
         grid.setTextMatrix(row, 0, QString::number(port));
         grid.setTextMatrix(row, 1, GetStationNumber(state, tenant, port));
         ++row;
@@ -68,6 +64,18 @@ int appendGroupPorts(SheetContext& context, int tenant, int row)
 }
 
 } // namespace
+
+QList<int> portGroupPorts(AppState& state, int tenant)
+{
+    QList<int> ports;
+    auto groups = groupsOf(state, tenant, kGroupTypePosition, kPortGroupType);
+    if (!groups)
+        return ports;
+    const int base = GroupPortBase(state.gSystemKind);
+    for (groups->moveFirst(); !groups->isEOF(); groups->moveNext())
+        ports.append(base + groups->value(kGroupNoPosition).toInt());
+    return ports;
+}
 
 int GroupPortBase(int systemKind)
 {

@@ -19,6 +19,10 @@ class Database;
 
 /// GroupPortBase: the port of station group 0 for a system kind.
 int GroupPortBase(int systemKind);
+/// The ports of a tenant's station groups of type 3, in table order: the
+/// rows 735 lists after its stations.
+QList<int> portGroupPorts(AppState& state, int tenant);
+
 /// TrunkGroupBase: the port of device group 0 (the groups of device 103)
 /// for a system kind; 0 on a kind without one.
 int TrunkGroupBase(int systemKind);

@@ -20,8 +20,10 @@ Result<void> printTenantStations(PrintFileContext& context, int mmc, const QStri
         return plan.error();
     printlines::EntryLines lines(layout.perLine, context.writeLine);
     auto station = [&](const dao::Recordset& record, int tenant) {
-        const QString number = plan->number(record.value(portField).toInt(), tenant);
-        if (number.isEmpty())
+        const int port = record.value(portField).toInt();
+        const QString number = plan->number(port, tenant);
+        if (number.isEmpty() &&
+            !(layout.listedWithoutNumber && layout.listedWithoutNumber(port, tenant)))
             return;
         lines.add(portsheet::entryStart(number) +
                   printlines::fillLeft(value(record), layout.width));

@@ -23,12 +23,16 @@ struct StationEntries
     int width = 5;
     bool countPerTenant = false;
     bool saysNoData = true;
+    /// Ports the sheet lists for a tenant without a number there (a station
+    /// group's port): printed under a blank number, as the sheet shows them.
+    std::function<bool(int port, int tenant)> listedWithoutNumber;
 };
 
 /// The stations of each tenant's records (ordered by `portField`) under the
 /// tenant's heading, each "( 201) " in the tenant's own number followed by
 /// `value` of its record; a port without a number in the tenant is left out
-/// and not counted. gPrintItemCount runs on as the entries are counted.
+/// and not counted unless the layout says the sheet lists it.
+/// gPrintItemCount runs on as the entries are counted.
 Result<void> printTenantStations(PrintFileContext& context, int mmc, const QString& portField,
                                  const StationEntries& layout,
                                  const std::function<QString(const dao::Recordset& record)>& value);

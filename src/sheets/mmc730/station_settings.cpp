@@ -2,7 +2,8 @@
 // sheet's line types and per type-3 station group, a setting number from
 // 1 beside each. The save writes the rows changed, each over its port's
 // record, so a station gone from the tenant's plan keeps its record; the
-// print writes six stations to a line by their numbers in the tenant.
+// print writes six stations to a line by their numbers in the tenant, and
+// the station groups the sheet lists under a blank number.
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/recordset.h"
@@ -86,12 +87,19 @@ Result<void> saveStationSettings(SheetContext& context, int mmc, int tenant, int
 }
 
 // A tenant without settings shows its stations blank: its heading stands
-// alone.
+// alone. A type-3 station group the sheet lists without a number in the
+// tenant prints under a blank number, as the sheet shows it.
 Result<void> printStationSettings(PrintFileContext& context, int mmc)
 {
+    const QList<int> groupPorts[] = {portGroupPorts(context.state, 0),
+                                     portGroupPorts(context.state, 1)};
+    auto listedGroup = [&groupPorts](int port, int tenant) {
+        return tenant >= 0 && tenant < 2 && groupPorts[tenant].contains(port);
+    };
+    const tenantprints::StationEntries layout{kStationsPerLine, kStationSettingsSettingWidth, false,
+                                              false, listedGroup};
     return tenantprints::printTenantStations(
-        context, mmc, kPortNo, {kStationsPerLine, kStationSettingsSettingWidth, false, false},
-        [](const dao::Recordset& record) {
+        context, mmc, kPortNo, layout, [](const dao::Recordset& record) {
             return stationShownSetting(record.value(kPortSetting));
         });
 }

@@ -139,10 +139,6 @@ const QList<ListedSheet> kNotYetMended = {
            "message 92 changed more than the cell: 1 record gone, 2 come (port 2, entry 0)"},
     {427, "kind 1, sparse: row 1 column 3 \"EXTEN\" -> \"EXTERN\": message 93 changed more than "
           "the cell: 1 record gone (port 2, code 1), 2 come"},
-    {840, "kind 1, sparse: row 1 column 4 \"\" -> \"100\": opened again, row 1 column 3 shows "
-          "\"FFFFFFFFFFFF\", was \"\""},
-    {846, "kind 1, sparse: row 1 column 2 \"OFF\" -> \"ON\": opened again, row 1 column 9 shows "
-          "\"FFFFFFFFFFFF\", was \"\""},
 };
 
 // The kinds the program takes on-line, with the system code the simulated
@@ -322,6 +318,15 @@ RecordChange recordChange(AppState& state, quint8 msgId, const QByteArray& befor
             change.gone << record;
     }
     return change;
+}
+
+// Whether a save brought records whole and took none away: the edited row
+// had no record, and its save gave it one.
+bool givesTheRowItsRecord(const QMap<quint8, RecordChange>& sent)
+{
+    return !sent.isEmpty() && std::all_of(sent.cbegin(), sent.cend(), [](const RecordChange& c) {
+        return c.gone.isEmpty() && !c.come.isEmpty();
+    });
 }
 
 // The messages whose tables hold other records in `after` than in `before`,
@@ -611,12 +616,18 @@ void EveryOnlineTest::onlineSaveSendsItsChangeAlone()
             continue;
         }
         const Shown reopened(again->form().grdForm);
+        // A row the save gave its record shows what the record holds where
+        // the row without one showed blank, as the one-edit check allows.
+        Shown expected = edited;
+        if (givesTheRowItsRecord(sent))
+            takeCellsShownOnceWritten(expected, reopened, mmc, cell->row, cell->col);
         const QString now = reopened.at(cell->row, cell->col).trimmed();
         // A passcode shows masked; a list that closed up shows its entries
         // on other rows.
         if (now != cell->now && !isMasked(now) && !rewrites)
             fault(mmc, where + QStringLiteral("opened again, the cell shows \"%1\"").arg(now));
-        else if (const QString other = edited.firstOtherDifference(reopened, cell->row, cell->col);
+        else if (const QString other =
+                     expected.firstOtherDifference(reopened, cell->row, cell->col);
                  !other.isEmpty() && !rewrites && !isListed({&kShownOtherwiseOnceStored}, mmc))
             fault(mmc, where + QStringLiteral("opened again, ") + other);
         m_program.workspace->CloseAllSheets();

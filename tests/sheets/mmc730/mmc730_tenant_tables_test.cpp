@@ -139,18 +139,24 @@ void Mmc730TenantTablesTest::stationsRoundTrip()
 void Mmc730TenantTablesTest::stationsPrintSixALine()
 {
     // Tenant 1: eight stations with a number and one without (port 60, left
-    // out and not counted); tenant 2: one, in its own numbers.
+    // out and not counted); tenant 2: one in its own numbers, and its
+    // group 3 of type 3 (port 299, with a number in tenant 1 alone), listed
+    // without a number there, under a blank one as the sheet shows it.
     QString settings;
     for (int i = 0; i < 8; ++i)
         settings += setting(17 - i, 0, i == 0 ? "NULL" : QString::number(i));
-    settings += setting(60, 0, "1") + setting(32767, 0, "1") + setting(298, 1, "0");
-    Mmc730Sheet sheet(stations() + settings);
+    settings +=
+        setting(60, 0, "1") + setting(32767, 0, "1") + setting(298, 1, "0") + setting(299, 1, "4");
+    Mmc730Sheet sheet(stations() + settings + "INSERT INTO \"601\" VALUES (1, 3, 3);\n");
+    sheet.open(735, 1);
+    QVERIFY(sheet.shown().contains(QStringLiteral("298|602|1")));
+    QVERIFY(sheet.shown().contains(QStringLiteral("299||5")));
 
-    QCOMPARE(
-        printedSection(sheet, 735),
-        (QStringList{"[ TITLE ]", "(TENANT1) ",
-                     "( 201) 8    ( 202) 7    ( 203) 6    ( 204) 5    ( 205) 4    ( 206) 3    ",
-                     "( 207) 2    ( 208)      ", "(TENANT2) ", "( 602) 1    ", "", ""}));
+    QCOMPARE(printedSection(sheet, 735),
+             (QStringList{
+                 "[ TITLE ]", "(TENANT1) ",
+                 "( 201) 8    ( 202) 7    ( 203) 6    ( 204) 5    ( 205) 4    ( 206) 3    ",
+                 "( 207) 2    ( 208)      ", "(TENANT2) ", "( 602) 1    (    ) 5    ", "", ""}));
 }
 
 VARNIK_TEST_MAIN(Mmc730TenantTablesTest)
