@@ -474,8 +474,52 @@ inline const QList<ListedSheet> kRowOfAPair = {
           "the record a port lacks"},
     {4251, "a row is a pair of ports, p and p + 1, whose records the save writes alike, adding "
            "the record a port lacks"},
+    {427, "a row is a pair of ports, p and p + 1, whose records the save writes alike, adding "
+          "the record a port lacks"},
 };
 constexpr int kRecordsOfAPair = 2;
+
+// The records a save may write for one cell of a sheet: a pair's two where
+// its row stands for a pair of ports, one elsewhere.
+inline int recordsOfARow(int mmc)
+{
+    return isListed({&kRowOfAPair}, mmc) ? kRecordsOfAPair : 1;
+}
+
+// Fields a sheet's save writes beside the changed cell's, from a database
+// version on, and why.
+struct FieldsWrittenBeside
+{
+    int mmc;
+    QString table;
+    QStringList fields;
+    int fromVersion;
+    const char* reason;
+};
+
+// `changes` without the fields `beside` names for `mmc`; a table other
+// than the sheet's own that changed in those fields alone, in at most
+// `records` records (the edited rows' ports'), is no change of its own and
+// goes too.
+inline QList<TableChange> withoutWritesBeside(const QList<FieldsWrittenBeside>& beside, int mmc,
+                                              int version, QList<TableChange> changes, int records)
+{
+    QSet<QString> besideOnly;
+    for (const FieldsWrittenBeside& written : beside)
+        for (TableChange& change : changes)
+            if (written.mmc == mmc && written.table == change.table &&
+                version >= written.fromVersion) {
+                const bool changedFields = !change.fields.isEmpty();
+                for (const QString& field : written.fields)
+                    change.fields.remove(field);
+                if (changedFields && change.fields.isEmpty() && change.changedRecords <= records &&
+                    change.wholeRecords == 0 && change.table != QString::number(mmc))
+                    besideOnly.insert(change.table);
+            }
+    changes.removeIf(
+        [&besideOnly](const TableChange& change) { return besideOnly.contains(change.table); });
+    return changes;
+}
 
 // Of the records a save brought whole for a port of a pair, the first that
 // its partner's record, as the table now holds it, does not hold alike but

@@ -32,8 +32,24 @@ const QList<ListedSheet> kNotReachedYet =
 const QList<ListedSheet> kNotYetMended = {
     {4261, "kind 30: \"48997\" cut from row 1 column 3: port 2's record changed in text_1 and "
            "port 3's record come whole beside it"},
-    {427, "kind 30: \"EXTEN\" cut from row 1 column 3: 427 changed and the device of both ports "
-          "in 724 and 9991 with it"},
+};
+
+// Fields a sheet's save writes beside the cut or pasted cell's. The
+// records of another table that changed in these fields alone (the
+// changed rows' ports') are no change of their own.
+const QList<FieldsWrittenBeside> kFieldsWrittenBeside = {
+    {427,
+     QStringLiteral("724"),
+     {QStringLiteral("device")},
+     0,
+     "a pair's kind is the device of both its ports: a kind cut stores the word of code 0, "
+     "device 32, into both ports' records of the numbering plan, and a kind pasted its own"},
+    {427,
+     QStringLiteral("9991"),
+     {QStringLiteral("device_id")},
+     0,
+     "a pair's kind is the device of both its ports: a kind cut or pasted writes that device "
+     "into both ports' records of the card layout's port list"},
 };
 
 // Sheets whose save does more with a cut than empty its cell, as the
@@ -318,6 +334,8 @@ Outcome EveryCommandsTest::afterTheSave(int mmc, int position, const Moved& move
     for (const QString& table : written.take())
         if (!written.unchanged(table))
             changes << tableChange(table, written.records(table));
+    changes = withoutWritesBeside(kFieldsWrittenBeside, mmc, m_program.state.gDbVersion, changes,
+                                  cells * recordsOfARow(mmc));
     // Opened again, it shows what it showed once saved; the cut cell
     // blank, or what a blank stands for (its field's default), once the
     // file holds the cut.

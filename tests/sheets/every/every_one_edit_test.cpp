@@ -134,8 +134,7 @@ const QList<ListedSheet> kNotYetMended = {
           "whole: 2 records of entry 0 come (ports 34 and 35)"},
     {4261, "kind 3, file with gaps: row 1 column 3 \"144\" -> \"145\": a record come whole beside "
            "a changed one (port 2's record changed in text_1, port 3's come)"},
-    {427, "kind 2, new file: row 1 column 3 \"EXTEN\" -> \"EXTERN\": more than one table changed: "
-          "2 records of 427 come, and the device of both ports in 724"},};
+};
 
 // Sheets whose empty table stands for default records that the first save
 // of a change writes, beside the changed cell's own, each with the reason.
@@ -144,18 +143,9 @@ const QList<ListedSheet> kEmptyTableWrittenWhole = {
           "writes them all"},
 };
 
-// Fields a sheet's save writes beside the changed cell's, from a database
-// version on, and why. One record of another table that changed in these
-// fields alone (the edited row's port's) is no change of its own.
-struct FieldsWrittenBeside
-{
-    int mmc;
-    QString table;
-    QStringList fields;
-    int fromVersion;
-    const char* reason;
-};
-
+// Fields a sheet's save writes beside the changed cell's. The records of
+// another table that changed in these fields alone (the edited row's
+// ports') are no change of their own.
 const QList<FieldsWrittenBeside> kFieldsWrittenBeside = {
     {816,
      QStringLiteral("816"),
@@ -194,6 +184,18 @@ const QList<FieldsWrittenBeside> kFieldsWrittenBeside = {
      0,
      "a port's word is the device the card layout's port list gives the port: a changed word "
      "writes that device into the port's record there"},
+    {427,
+     QStringLiteral("724"),
+     {QStringLiteral("device")},
+     0,
+     "a pair's kind is the device of both its ports: a changed kind writes that device (32 for "
+     "the word of code 0, 24 for any other) into both ports' records of the numbering plan"},
+    {427,
+     QStringLiteral("9991"),
+     {QStringLiteral("device_id")},
+     0,
+     "a pair's kind is the device of both its ports: a changed kind writes that device into "
+     "both ports' records of the card layout's port list"},
 };
 
 // Fields whose meaning a kind field gives: a save that changes the kind
@@ -247,20 +249,7 @@ QList<TableChange> withoutFieldsWrittenBeside(int mmc, int version, QList<TableC
                 if (any)
                     change.fields.insert(together.fields.join(u'+'));
             }
-    QSet<QString> besideOnly;
-    for (const FieldsWrittenBeside& beside : kFieldsWrittenBeside)
-        for (TableChange& change : changes)
-            if (beside.mmc == mmc && beside.table == change.table &&
-                version >= beside.fromVersion) {
-                const bool changedFields = !change.fields.isEmpty();
-                for (const QString& field : beside.fields)
-                    change.fields.remove(field);
-                if (changedFields && change.fields.isEmpty() && change.changedRecords == 1 &&
-                    change.wholeRecords == 0 && change.table != QString::number(mmc))
-                    besideOnly.insert(change.table);
-            }
-    changes.removeIf(
-        [&besideOnly](const TableChange& change) { return besideOnly.contains(change.table); });
+    changes = withoutWritesBeside(kFieldsWrittenBeside, mmc, version, changes, recordsOfARow(mmc));
     for (const FieldsReadByKind& byKind : kFieldsReadByKind)
         for (TableChange& change : changes)
             if (byKind.mmc == mmc && byKind.table == change.table &&

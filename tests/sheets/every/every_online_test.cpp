@@ -137,8 +137,6 @@ const QList<ListedSheet> kNotYetMended = {
           "changed more than the cell: 1 record gone, 2 come (port 2's record of entry 0)"},
     {4261, "kind 4, offered: row 1 column 3 \"ABCDEFGHIJKLMNOPQRST\" -> \"ABCDEFGHIJKLMNOPQRSA\": "
            "message 92 changed more than the cell: 1 record gone, 2 come (port 2, entry 0)"},
-    {427, "kind 1, sparse: row 1 column 3 \"EXTEN\" -> \"EXTERN\": message 93 changed more than "
-          "the cell: 1 record gone (port 2, code 1), 2 come"},
 };
 
 // The kinds the program takes on-line, with the system code the simulated

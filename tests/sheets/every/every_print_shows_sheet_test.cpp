@@ -26,9 +26,27 @@ const QList<ListedSheet> kPrintsOtherwise = {
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
     {426, "kind 30, cards only: row 1 column 18 shows \"NORMAL\", not printed"},
-    {427, "kind 30, cards only: row 1 column 3 shows \"EXTEN\", not printed"},
     {4261, "kind 2, outside: row 1 column 4 shows \"9925\", not printed"},
 };
+
+// Sheets whose print keys a row by the station number in tenant 1 of the
+// port in its column 0: a row whose port has none there takes no place in
+// the print, on any page. Each with the reason.
+const QList<ListedSheet> kPrintsNumberedPortsOnly = {
+    {427, "a pair prints as its ports' tenant-1 numbers with its kind: a pair whose first port "
+          "has no number there gives no entry"},
+};
+
+// Whether the print of `mmc` leaves row `row` of its grid out, by the
+// number of the row's port.
+bool rowLeftOut(dao::Database& db, const Grid& grid, int mmc, int row)
+{
+    if (!isListed({&kPrintsNumberedPortsOnly}, mmc))
+        return false;
+    auto number = db.scalar(QStringLiteral("SELECT tenant1_no FROM \"724\" WHERE port_no = ?"),
+                            {grid.TextMatrix(row, 0).trimmed().toInt()});
+    return !number || number->isNull() || number->toString().trimmed().isEmpty();
+}
 
 bool excepted(int mmc)
 {
@@ -57,10 +75,10 @@ bool shows(const Grid& grid, const QString& text)
 // The first value a sheet shows in a cell its print is meant to hold, said;
 // empty when it shows none. Rows of blank cells (entries not held) are not
 // rows the print owes.
-QString firstPrintedValue(const Grid& grid, int mmc)
+QString firstPrintedValue(dao::Database& db, const Grid& grid, int mmc)
 {
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        if (grid.RowHeight(row) == 0)
+        if (grid.RowHeight(row) == 0 || rowLeftOut(db, grid, mmc, row))
             continue;
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
             if (grid.ColWidth(col) != 0 && printedByItsSheet(grid, mmc, row, col) &&
@@ -125,10 +143,12 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
             // shows a value prints it.
             if (section.contains(noData) && !shows(grid, noData) &&
                 !isListed({&kPrintsNoDataOfOtherGroups}, shown))
-                if (const QString value = firstPrintedValue(grid, shown); !value.isEmpty())
+                if (const QString value = firstPrintedValue(m_program.state.gWorkDb, grid, shown);
+                    !value.isEmpty())
                     fault(at, QStringLiteral("prints \"%1\" while it shows %2").arg(noData, value));
             for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-                if (grid.RowHeight(row) == 0)
+                if (grid.RowHeight(row) == 0 ||
+                    rowLeftOut(m_program.state.gWorkDb, grid, shown, row))
                     continue;
                 for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
                     if (grid.ColWidth(col) == 0 || !printedByItsSheet(grid, shown, row, col))
