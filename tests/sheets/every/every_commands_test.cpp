@@ -34,8 +34,6 @@ const QList<ListedSheet> kNotYetMended = {
           "the two stations"},
     {605, "kind 5: \"516\" cut from row 2 and pasted into row 3: the zone's Null members 2, 4, 5 "
           "and 6 (field_03, field_05 to field_07) are stored as 32767"},
-    {4261, "kind 30: \"48997\" cut from row 1 column 3: port 2's record changed in text_1 and "
-           "port 3's record come whole beside it"},
     {427, "kind 30: \"EXTEN\" cut from row 1 column 3: 427 changed and the device of both ports "
           "in 724 and 9991 with it"},
 };
