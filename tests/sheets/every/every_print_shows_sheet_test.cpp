@@ -25,9 +25,7 @@ const QList<ListedSheet> kPrintsOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
-    {426, "kind 30, cards only: row 1 column 18 shows \"NORMAL\", not printed"},
     {427, "kind 30, cards only: row 1 column 3 shows \"EXTEN\", not printed"},
-    {4261, "kind 2, outside: row 1 column 4 shows \"9925\", not printed"},
     {735, "kind 34, offered, tenant 1: row 30 column 2 shows \"42\", not printed"},
 };
 
