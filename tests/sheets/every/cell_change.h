@@ -466,14 +466,14 @@ inline const QList<ListedSheet> kOneCellChangesMore = {
 };
 
 // Sheets whose row stands for the records of a pair of ports, even and
-// odd, which the save writes alike: a changed cell changes its field in
-// both, and a port of the pair without a record gets one holding what the
-// row shows (the records alike but for their port, field 0).
+// odd: a changed cell changes its field in both, and a port of the pair
+// without a record gets one holding what the row shows (alike its
+// partner's record but for the port, field 0).
 inline const QList<ListedSheet> kRowOfAPair = {
-    {425, "a row is a pair of ports, p and p + 1, whose records the save writes alike, adding "
-          "the record a port lacks"},
-    {4251, "a row is a pair of ports, p and p + 1, whose records the save writes alike, adding "
-           "the record a port lacks"},
+    {425, "a row is a pair of ports, p and p + 1, with one set of settings: the save writes a "
+          "changed cell into the records of both, adding the record a port lacks"},
+    {4251, "a row is a pair of ports, p and p + 1, with one set of settings: the save writes a "
+           "changed cell into the records of both, adding the record a port lacks"},
     {426, "a row is a pair of ports, p and p + 1, that carry the same entry: the save writes "
           "the entry's record of both, adding the record a port lacks"},
     {4261, "a row is a pair of ports, p and p + 1, that carry the same entry: the save writes "
