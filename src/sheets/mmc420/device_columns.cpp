@@ -182,12 +182,12 @@ bool deviceRowKept(const DeviceSheet& sheet, const Grid& grid, int row)
     return true;
 }
 
-Result<dao::FieldValues> deviceRowValues(SheetContext& context, const DeviceSheet& sheet,
-                                         const portsheet::TableFields& fields,
-                                         storedvalue::ItemWords& words, int row)
+Result<DeviceRowValues> deviceRowValues(SheetContext& context, const DeviceSheet& sheet,
+                                        const portsheet::TableFields& fields,
+                                        storedvalue::ItemWords& words, int row)
 {
     const Grid& grid = context.form.grdForm;
-    dao::FieldValues values;
+    DeviceRowValues values;
     int low = 0;
     bool lowKept = false;
     for (const DeviceColumn& column : sheet.columns) {
@@ -200,7 +200,7 @@ Result<dao::FieldValues> deviceRowValues(SheetContext& context, const DeviceShee
         if (column.kind == Setting::Low)
             lowKept = keeps;
         if (keeps && (column.kind != Setting::High || lowKept) && column.kind != Setting::Low) {
-            fields.put(values, column.field, *kept);
+            fields.put(values.kept, column.field, *kept);
             continue;
         }
         const QString cell = grid.TextMatrix(row, column.col).trimmed();
@@ -242,7 +242,7 @@ Result<dao::FieldValues> deviceRowValues(SheetContext& context, const DeviceShee
                                             highest);
             value = *number;
         }
-        fields.put(values, column.field, value);
+        fields.put(values.changed, column.field, value);
     }
     return values;
 }
@@ -330,9 +330,12 @@ Result<void> saveDeviceRows(SheetContext& context, int mmc, bool pairs)
         auto values = deviceRowValues(context, sheet, *fields, words, row);
         if (!values)
             return values.error();
-        records.append({*port, *values, {}});
+        // A port keeps the fields of the cells left as shown, so the
+        // record of the pair's port the row does not show (it may hold
+        // other values) changes in the changed cells alone.
+        records.append({*port, values->changed, values->kept});
         if (pairs)
-            records.append({*port + 1, *values, {}});
+            records.append({*port + 1, values->changed, values->kept});
     }
     return tablewrites::updateOrAdd(work, QString::number(mmc), fields->name(0), records);
 }

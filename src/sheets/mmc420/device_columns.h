@@ -77,10 +77,18 @@ void fillDeviceRow(const AppState& state, const DeviceSheet& sheet, Grid& grid, 
 /// Whether every cell of the table's columns in a row is left as shown.
 bool deviceRowKept(const DeviceSheet& sheet, const Grid& grid, int row);
 
-/// The fields of a grid row to store (a cell left as shown keeps its
-/// field); a refusal naming the cell for a word that is no word of its
-/// column's run or a number its field cannot hold.
-Result<dao::FieldValues> deviceRowValues(SheetContext& context, const DeviceSheet& sheet,
+/// The fields of a grid row to store: those of the cells changed, and
+/// those of the cells left as shown with the value they were shown from
+/// (what a record added for the row holds beside the changed ones).
+struct DeviceRowValues
+{
+    dao::FieldValues changed;
+    dao::FieldValues kept;
+};
+
+/// The fields of a grid row to store; a refusal naming the cell for a word
+/// that is no word of its column's run or a number its field cannot hold.
+Result<DeviceRowValues> deviceRowValues(SheetContext& context, const DeviceSheet& sheet,
                                          const portsheet::TableFields& fields,
                                          storedvalue::ItemWords& words, int row);
 
@@ -105,7 +113,8 @@ struct DeviceDisplay
 Result<DeviceDisplay> startDeviceDisplay(SheetContext& context, int mmc);
 
 /// Saves each row of 425, 4251 or 430 with a changed cell: the record of
-/// the row's port, and of the next port too when `pairs`, updated or added;
+/// the row's port, and of the next port too when `pairs`, updated in the
+/// fields of the changed cells, or added holding what the row shows;
 /// nothing is written when a cell is refused.
 Result<void> saveDeviceRows(SheetContext& context, int mmc, bool pairs);
 

@@ -1,7 +1,9 @@
 // The device-port sheets 425 (device 24) and 4251 (device 32): a row per
 // pair of ports numbered in the tenant, showing the second port's record
-// (the first's when the second has none); the save writes both ports of a
-// changed row alike. The print adds the pairs shown without a record.
+// (the first's when the second has none); the save writes a changed cell
+// into the records of both ports of its row, and a port without a record
+// gets one holding what the row shows. The print adds the pairs shown
+// without a record.
 
 #include <functional>
 

@@ -1,7 +1,8 @@
 // The entry lists 426 and 4261: a row per pair of device ports, showing
 // what the entry of the group selector holds for the pair. Both ports of a
-// pair carry the same entry, so the save writes two equal records for each
-// pair with a changed cell; the other pairs keep their records, or their
+// pair carry the same entry, so the save writes a changed cell into the
+// records of both ports of its pair, and a port without a record gets one
+// holding what the row shows; the other pairs keep their records, or their
 // lack of one. The print lists every pair shown or stored, an entry
 // without a record as the sheet shows it.
 
@@ -270,30 +271,57 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int group
             continue;
         const auto found = entries->constFind(*port);
         const keyedrecords::Values* record = found == entries->cend() ? nullptr : &*found;
-        keyedrecords::Positioned values;
         const bool single = sheet.kinds && storedvalue::numberIn(grid.TextMatrix(row, 3), 0, 255) ==
                                                kEntryListsSingleDevice;
+        // A cell left as shown keeps its field, read from nothing, so a
+        // value it cannot show survives (and refuses no save); it goes into
+        // the records added for the pair, the changed cells into both.
+        dao::FieldValues changed;
+        dao::FieldValues kept;
+        auto keeps = [&](int field) {
+            const std::optional<QVariant> stored =
+                keptcells::keptValue(grid, row, colOfField(sheet, field));
+            if (stored)
+                fields->put(kept, field, *stored);
+            return stored.has_value();
+        };
+        auto put = [&](int field, const QVariant& value) {
+            fields->put(changed, field, value);
+        };
         auto text = [&](int col) {
             return storedvalue::textForField(state, grid.TextMatrix(row, col), kTextBytes);
         };
-        values.append({2, single ? QVariant() : QVariant(text(sheet.firstTextCol))});
-        values.append({3, text(sheet.firstTextCol + 1)});
+        if (!keeps(2))
+            put(2, single ? QVariant() : QVariant(text(sheet.firstTextCol)));
+        if (!keeps(3))
+            put(3, text(sheet.firstTextCol + 1));
         for (int k = 1; k <= sheet.destinations; ++k) {
             const int col = destinationCol(sheet, k);
             int kind = kNoKind;
-            if (sheet.kinds && !single) {
-                auto typed = code(row, col - 1, 0, kNoKind, kFirstKindId, sheet.first.offset - 1);
-                if (!typed)
-                    return typed.error();
-                kind = *typed;
+            bool kindKept = true;
+            if (sheet.kinds) {
+                kindKept = keeps(kindField(k));
+                if (kindKept) {
+                    kind = storedKind(record, k);
+                } else if (single) {
+                    put(kindField(k), EmptyByte);
+                } else {
+                    auto typed =
+                        code(row, col - 1, 0, kNoKind, kFirstKindId, sheet.first.offset - 1);
+                    if (!typed)
+                        return typed.error();
+                    kind = *typed;
+                    put(kindField(k), kind);
+                }
             }
+            // A destination is stored by its kind: a kind changed stores
+            // the destination shown anew.
+            if (kindKept && keeps(destinationField(k)))
+                continue;
             if (single) {
-                values.append({kindField(k), EmptyByte});
-                values.append({destinationField(k), EmptyWord});
+                put(destinationField(k), EmptyWord);
                 continue;
             }
-            if (sheet.kinds)
-                values.append({kindField(k), kind});
             const std::optional<int> shown =
                 record ? destinationPort(state, record->value(destinationField(k)),
                                          storedKind(record, k))
@@ -314,28 +342,23 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int group
                                                 GetLangText(state, kBelowGroupBaseText));
                 stored -= base;
             }
-            values.append({destinationField(k), stored});
+            put(destinationField(k), stored);
         }
         for (const Option& option : {sheet.first, sheet.second}) {
+            if (keeps(option.field))
+                continue;
             if (single) {
-                values.append({option.field, EmptyByte});
+                put(option.field, EmptyByte);
                 continue;
             }
             auto stored = code(row, option.col, option.offset, kBlankOption, option.offset,
                                option.offset + kOptionListSize - 1);
             if (!stored)
                 return stored.error();
-            values.append({option.field, *stored});
-        }
-        // A cell left as shown keeps its field.
-        dao::FieldValues named;
-        for (const auto& [field, value] : std::as_const(values)) {
-            const int col = colOfField(sheet, field);
-            const std::optional<QVariant> kept = keptcells::keptValue(grid, row, col);
-            fields->put(named, field, kept ? *kept : value);
+            put(option.field, *stored);
         }
         for (const int each : {*port, *port + 1})
-            records.append({{each, group}, named, {}});
+            records.append({{each, group}, changed, kept});
     }
     return tablewrites::updateOrAdd(work, QString::number(mmc), {fields->name(0), fields->name(1)},
                                     records);

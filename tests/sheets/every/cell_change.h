@@ -466,14 +466,18 @@ inline const QList<ListedSheet> kOneCellChangesMore = {
 };
 
 // Sheets whose row stands for the records of a pair of ports, even and
-// odd, which the save writes alike: a changed cell changes its field in
-// both, and a port of the pair without a record gets one holding what the
-// row shows (the records alike but for their port, field 0).
+// odd: a changed cell changes its field in both, and a port of the pair
+// without a record gets one holding what the row shows (alike its
+// partner's record but for the port, field 0).
 inline const QList<ListedSheet> kRowOfAPair = {
-    {425, "a row is a pair of ports, p and p + 1, whose records the save writes alike, adding "
-          "the record a port lacks"},
-    {4251, "a row is a pair of ports, p and p + 1, whose records the save writes alike, adding "
-           "the record a port lacks"},
+    {425, "a row is a pair of ports, p and p + 1, with one set of settings: the save writes a "
+          "changed cell into the records of both, adding the record a port lacks"},
+    {4251, "a row is a pair of ports, p and p + 1, with one set of settings: the save writes a "
+           "changed cell into the records of both, adding the record a port lacks"},
+    {426, "a row is a pair of ports, p and p + 1, that carry the same entry: the save writes "
+          "the entry's record of both, adding the record a port lacks"},
+    {4261, "a row is a pair of ports, p and p + 1, that carry the same entry: the save writes "
+           "the entry's record of both, adding the record a port lacks"},
     {427, "a row is a pair of ports, p and p + 1, whose records the save writes alike, adding "
           "the record a port lacks"},
 };
@@ -522,8 +526,10 @@ inline QList<TableChange> withoutWritesBeside(const QList<FieldsWrittenBeside>& 
 }
 
 // Of the records a save brought whole for a port of a pair, the first that
-// its partner's record, as the table now holds it, does not hold alike but
-// for the port (field 0); empty when each matches its partner's.
+// no record of its partner, as the table now holds it, holds alike but for
+// the port (field 0); empty when each matches one of its partner's. A table
+// of entries holds a record a port and entry: the entry (field 1) is then
+// one of the fields alike.
 inline QString recordNotAlike(const QList<TableChange>& changes, dao::Database& db)
 {
     for (const TableChange& change : changes) {
@@ -532,7 +538,7 @@ inline QString recordNotAlike(const QList<TableChange>& changes, dao::Database& 
         auto table = db.openTable(change.table);
         if (!table)
             return change.table + QStringLiteral(" cannot be read: ") + table.error().message;
-        QHash<int, QVariantList> byPort;
+        QMultiHash<int, QVariantList> byPort;
         for (; !table->isEOF(); table->moveNext()) {
             QVariantList record;
             for (int field = 0; field < table->fieldCount(); ++field)
@@ -541,12 +547,16 @@ inline QString recordNotAlike(const QList<TableChange>& changes, dao::Database& 
         }
         for (const QVariantList& come : change.cameWhole) {
             const int port = come.value(0).toInt();
-            const QVariantList partner = byPort.value(port % 2 == 0 ? port + 1 : port - 1);
-            if (partner.mid(1) != come.mid(1))
+            const QList<QVariantList> partners = byPort.values(port % 2 == 0 ? port + 1 : port - 1);
+            const bool alike = std::any_of(
+                partners.cbegin(), partners.cend(),
+                [&come](const QVariantList& partner) { return partner.mid(1) == come.mid(1); });
+            if (!alike)
                 return QStringLiteral("table %1: a record come whole unlike its pair's: %2, "
                                       "beside %3")
                     .arg(change.table, recordText(come),
-                         partner.isEmpty() ? QStringLiteral("none") : recordText(partner));
+                         partners.isEmpty() ? QStringLiteral("none")
+                                            : recordText(partners.first()));
         }
     }
     return {};

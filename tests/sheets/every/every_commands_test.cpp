@@ -29,10 +29,7 @@ const QList<ListedSheet> kNotReachedYet =
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
-const QList<ListedSheet> kNotYetMended = {
-    {4261, "kind 30: \"48997\" cut from row 1 column 3: port 2's record changed in text_1 and "
-           "port 3's record come whole beside it"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // Fields a sheet's save writes beside the cut or pasted cell's. The
 // records of another table that changed in these fields alone (the

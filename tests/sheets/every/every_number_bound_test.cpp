@@ -55,12 +55,7 @@ const QList<ListedSheet> kNotReachedYet =
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {426, "kind 1, offered: row 1 column 5: the save refused another cell: DEST 1 \"NONE\" is "
-          "not one of the words this column takes"},
-    {4261, "kind 2, file with gaps: row 1 column 3: the save refused another cell: MODE "
-           "\"PRIVATE\" is not one of the words this column takes"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 bool excepted(int mmc)
 {

@@ -129,12 +129,7 @@ const QList<ListedSheet> kChangedOtherwise = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed (kind and file, at the current version).
-const QList<ListedSheet> kNotYetMended = {
-    {426, "kind 2, new file: row 1 column 4 \"\" -> \"100\": more than the row's own record come "
-          "whole: 2 records of entry 0 come (ports 34 and 35)"},
-    {4261, "kind 3, file with gaps: row 1 column 3 \"144\" -> \"145\": a record come whole beside "
-           "a changed one (port 2's record changed in text_1, port 3's come)"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // Sheets whose empty table stands for default records that the first save
 // of a change writes, beside the changed cell's own, each with the reason.

@@ -128,16 +128,7 @@ const QList<ListedSheet> kOffLineOnceSent = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {425, "kind 4, offered: row 1 column 3 \"RATE 0\" -> \"OFF\": message 90 changed more than "
-          "the cell: 2 records gone, 2 come (port 2's record, field 1 was 9)"},
-    {4251, "kind 4, offered: row 1 column 3 \"RATE 2\" -> \"OFF\": message 71 changed more than "
-           "the cell: 2 records gone, 2 come (port 4's record, field 1 was 12)"},
-    {426, "kind 4, offered: row 1 column 4 \"ABCDEFGHIJKLMNOPQRST\" -> \"100\": message 91 "
-          "changed more than the cell: 1 record gone, 2 come (port 2's record of entry 0)"},
-    {4261, "kind 4, offered: row 1 column 3 \"ABCDEFGHIJKLMNOPQRST\" -> \"ABCDEFGHIJKLMNOPQRSA\": "
-           "message 92 changed more than the cell: 1 record gone, 2 come (port 2, entry 0)"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // The kinds the program takes on-line, with the system code the simulated
 // system names each by.
@@ -257,8 +248,9 @@ struct RecordChange
 
     // Whether the change is one cell's on a row that stands for a pair of
     // ports: each record of the pair the system held changed in that one
-    // field, and the records sent alike but for their port (field 0), one
-    // of them new where the system held only its partner's.
+    // field (the rest of each as it was, though the two held other values),
+    // and a record new where the system held only its partner's sent alike
+    // its partner but for the port (field 0).
     bool isOneCellOfAPair() const
     {
         if (come.size() > kRecordsOfAPair || gone.size() > come.size())
@@ -267,7 +259,14 @@ struct RecordChange
             record.remove(0);
             return record;
         };
-        if (come.size() == kRecordsOfAPair && withoutPort(come.first()) != withoutPort(come.last()))
+        const bool oneNew =
+            std::any_of(come.cbegin(), come.cend(), [this](const DecodedRecord& now) {
+                return std::none_of(gone.cbegin(), gone.cend(), [&now](const DecodedRecord& was) {
+                    return was.value(0) == now.value(0);
+                });
+            });
+        if (come.size() == kRecordsOfAPair && oneNew &&
+            withoutPort(come.first()) != withoutPort(come.last()))
             return false;
         return std::all_of(gone.cbegin(), gone.cend(), [this](const DecodedRecord& was) {
             return std::any_of(come.cbegin(), come.cend(), [&was](const DecodedRecord& now) {

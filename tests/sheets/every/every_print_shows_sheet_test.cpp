@@ -24,10 +24,7 @@ const QList<ListedSheet> kPrintsOtherwise = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {426, "kind 30, cards only: row 1 column 18 shows \"NORMAL\", not printed"},
-    {4261, "kind 2, outside: row 1 column 4 shows \"9925\", not printed"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // Sheets whose print keys a row by the station number in tenant 1 of the
 // port in its column 0: a row whose port has none there takes no place in

@@ -74,6 +74,7 @@ inline const QList<CellsNotPrinted>& cellsNotPrinted()
          "the print writes the entry's field 11 plus one and the data bytes spaced (\"03 0A\" for "
          "\"030A\")"},
         {8341, 20, 20, kEvery, kEvery, "field 21 (row 20) is not printed"},
+        {4261, kEvery, kEvery, 4, 4, "the second text (field 3) is not printed"},
     };
     return cells;
 }
@@ -93,6 +94,12 @@ inline const QList<RowsNotPrintedWhileBlank>& rowsNotPrintedWhileBlank()
         {703, 1, "an entry without a text is not printed: the save drops it"},
         {722, 1, "a key without a function is not printed"},
         {723, 1, "a key without a function is not printed"},
+        {426, 1,
+         "a pair is printed under its station numbers: one whose first port has none is not "
+         "printed"},
+        {4261, 1,
+         "a pair is printed under its station numbers: one whose first port has none is not "
+         "printed"},
         {854, 1, "a time without its hour prints as five blanks"},
         {854, 2, "a time without its minute prints as five blanks"},
     };

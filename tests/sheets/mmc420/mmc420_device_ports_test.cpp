@@ -1,8 +1,8 @@
 // The device-port sheets 425 (device 24) and 4251 (device 32): a row per
 // pair of ports, the second port's record shown (the first's when it has
-// none), both ports of a changed pair saved alike, the code byte as two
-// words with fixed words for codes 0 and 6; columns hidden by country, kind
-// and version; the print file's pairs, those shown without a record with
+// none), a changed cell saved into both ports of its pair (each keeping
+// the rest of its record), the code byte as two words with fixed words for
+// codes 0 and 6; columns hidden by country, kind and version; the print file's pairs, those shown without a record with
 // their defaults, and the preview's lines.
 
 #include <QtTest>
@@ -72,6 +72,8 @@ private slots:
     void hidden_data();
     void hidden();
     void savePair();
+    void pairKeepsWhatItHolds_data();
+    void pairKeepsWhatItHolds();
     void codeByte_data();
     void codeByte();
     void refused_data();
@@ -221,6 +223,63 @@ void Mmc420DevicePortsTest::savePair()
     QCOMPARE(
         portCells(sheet, 10, 3),
         QStringLiteral("ON|DTMF|RATE 1|CLASS 5|12||20|30|100|||40|20|4|||||||5|EXTEN|UNKNOWN"));
+}
+
+void Mmc420DevicePortsTest::pairKeepsWhatItHolds_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<bool>("firstHasRecord");
+    QTest::addColumn<bool>("secondHasRecord");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("stored");
+
+    QTest::newRow("425 both records, a number") << 425 << true << true << 7 << "12" << 5 << 12;
+    QTest::newRow("425 both records, a word") << 425 << true << true << 3 << "OFF" << 1 << 0;
+    QTest::newRow("4251 both records, a number") << 4251 << true << true << 6 << "12" << 4 << 12;
+    QTest::newRow("425 the first port's record alone")
+        << 425 << true << false << 7 << "12" << 5 << 12;
+    QTest::newRow("4251 the second port's record alone")
+        << 4251 << false << true << 6 << "12" << 4 << 12;
+}
+
+void Mmc420DevicePortsTest::pairKeepsWhatItHolds()
+{
+    QFETCH(int, mmc);
+    QFETCH(bool, firstHasRecord);
+    QFETCH(bool, secondHasRecord);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(int, field);
+    QFETCH(int, stored);
+
+    // The two records of a pair hold other values (a file written
+    // elsewhere): the row shows the second port's, and a changed cell
+    // changes its field in each, the rest of each record as it was. A port
+    // without a record gets one holding what the row showed.
+    const int port = mmc == 425 ? 10 : 6;
+    const QList<int> shown = mmc == 425 ? kFull425 : kFull4251;
+    const QList<int> other = filled(int(shown.size()), 9);
+    QString rows;
+    if (firstHasRecord)
+        rows += records(mmc, {port}, secondHasRecord ? other : shown);
+    if (secondHasRecord)
+        rows += records(mmc, {port + 1}, shown);
+    Sheet420 sheet(rows, 1, devicePlan());
+    sheet.show(mmc);
+    typeAtPort(sheet, port, col, typed);
+    QVERIFY_RESULT(sheet.save(mmc));
+    auto expected = [&](int each, QList<int> fields) {
+        fields[field - 1] = stored;
+        QStringList texts{QString::number(each)};
+        for (const int value : fields)
+            texts << QString::number(value);
+        return texts.join(u'|');
+    };
+    QCOMPARE(sheet.storedOf(mmc, port + 1), expected(port + 1, shown));
+    QCOMPARE(sheet.storedOf(mmc, port),
+             expected(port, firstHasRecord && secondHasRecord ? other : shown));
 }
 
 void Mmc420DevicePortsTest::codeByte_data()

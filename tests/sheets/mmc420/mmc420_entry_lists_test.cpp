@@ -1,6 +1,7 @@
 // The entry lists 426 and 4261: a row per pair of device ports showing the
-// chosen entry; the save writes the pairs changed, two equal records a
-// pair, and refuses a number the plan lacks; the print lists the entries
+// chosen entry; the save writes the cells changed into both records of
+// their pair (a port without one gets the row's record) and keeps the
+// cells left as shown, and refuses a number the plan lacks; the print lists the entries
 // of each pair stored or shown, an entry without a record as the sheet
 // shows it; the preview writes the pair and its entry, then two values a
 // line, counting on from one pair to the next.
@@ -111,6 +112,8 @@ private slots:
     void wordsOfTheCellsOwnList_data();
     void wordsOfTheCellsOwnList();
     void unknownNumberRefused();
+    void keptCellsStay_data();
+    void keptCellsStay();
     void print_data();
     void print();
     void preview_data();
@@ -316,6 +319,56 @@ void Mmc420EntryListsTest::wordsOfTheCellsOwnList()
     QCOMPARE(sheet.storedOf(mmc, 11).section(u'|', field, field), stored);
     sheet.showEntry(mmc, 0, 0);
     QCOMPARE(portCells(sheet, 10, col).section(u'|', 0, 0), typed.isEmpty() ? "NONE" : typed);
+}
+
+void Mmc420EntryListsTest::keptCellsStay_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QString>("first");  // port 10 once saved, from field 2
+    QTest::addColumn<QString>("second"); // port 11
+
+    const QList<int> shown = {1, 12, 32767, 32767, 32767, 32767, 32767, 1, 0, 0, 0, 0, 0, 1};
+    const QList<int> other = {2, 14, 32767, 32767, 32767, 32767, 32767, 5, 0, 0, 0, 0, 0, 2};
+    const QString shownFields = QStringLiteral("1|12|32767|32767|32767|32767|32767|1|0|0|0|0|0|1");
+    const QString otherFields = QStringLiteral("2|14|32767|32767|32767|32767|32767|5|0|0|0|0|0|2");
+    QTest::newRow("426 the second port's record holds other values")
+        << 426 << entry426(10, 0, "'A', 'B'", shown) + entry426(11, 0, "'X', 'Y'", other)
+        << "A|C|" + shownFields << "X|C|" + otherFields;
+    QTest::newRow("4261 the second port's record holds other values")
+        << 4261
+        << entry4261(10, 0, "'A', 'B'", {1, 12, 32767, 1}) +
+               entry4261(11, 0, "'X', 'Y'", {2, 14, 14, 2})
+        << "C|B|1|12|32767|1"
+        << "C|Y|2|14|14|2";
+    // Words the sheet shows from a stored code that is no word of the
+    // cell's own list.
+    const QList<int> kindNone = {1, 12, 32767, 32767, 32767, 32767, 32767, 20, 0, 0, 0, 0, 0, 1};
+    QTest::newRow("426 a kind stored as the option word NONE")
+        << 426 << entry426(10, 0, "'A', 'B'", kindNone)
+        << "A|C|1|12|32767|32767|32767|32767|32767|20|0|0|0|0|0|1"
+        << "A|C|1|12|32767|32767|32767|32767|32767|20|0|0|0|0|0|1";
+    QTest::newRow("4261 a first option stored as PRIVATE of the second")
+        << 4261 << entry4261(10, 0, "'A', 'B'", {12, 12, 32767, 1}) << "C|B|12|12|32767|1"
+        << "C|B|12|12|32767|1";
+}
+
+// A save changes the fields of the cells changed in each record of the
+// pair, and keeps every field left as shown without reading it back from
+// its word; a port without a record gets the row's values.
+void Mmc420EntryListsTest::keptCellsStay()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, records);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    EntrySheet sheet(records);
+    sheet.showEntry(mmc, 0, 0);
+    // 426 changes its second text, 4261 its first.
+    typeAtPort(sheet, 10, mmc == 426 ? 5 : 3, QStringLiteral("C"));
+    QVERIFY_RESULT(sheet.saveEntry(mmc, 0, 0));
+    QCOMPARE(sheet.storedOf(mmc, 10), "10|0|" + first);
+    QCOMPARE(sheet.storedOf(mmc, 11), "11|0|" + second);
 }
 
 void Mmc420EntryListsTest::unknownNumberRefused()
