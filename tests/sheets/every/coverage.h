@@ -12,11 +12,11 @@
 // tables emptied (the table of its number, else that of its number without
 // the last digit: 6011's 601): a page that shows otherwise showed a stored
 // record. A sheet still not reached is opened once more with the card
-// tables emptied as well (no card in any slot, no device on a card port): a
-// page that shows otherwise than with its own tables alone emptied showed a
-// card. A page that shows no text past its fixed rows and columns reached
-// nothing and is not opened again. A sheet reached in one fill is not
-// opened again in the fills after it.
+// tables emptied as well (no card in any slot, no device on a card port or
+// in the numbering plan): a page that shows otherwise than with its own
+// tables alone emptied showed a card. A page that shows no text past its
+// fixed rows and columns reached nothing and is not opened again. A sheet
+// reached in one fill is not opened again in the fills after it.
 
 #include <algorithm>
 #include <map>
@@ -231,12 +231,14 @@ public:
             empty(db, own);
             QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE \"999\" SET card_id = 255")));
             QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE \"9991\" SET device_id = 255")));
+            QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE \"724\" SET device = 255")));
             const Pages noCards = pagesOf(program, position, sheet.value());
             if (const int differ = differing(base, noCards)) {
                 counted.reached.insert(mmc, Reach::Card);
                 counted.pages += differ;
             }
-            refill(db, own + QStringList{QStringLiteral("999"), QStringLiteral("9991")});
+            refill(db, own + QStringList{QStringLiteral("999"), QStringLiteral("9991"),
+                                         QStringLiteral("724")});
         }
         m_pending.clear();
         program.workspace->CloseAllSheets();

@@ -494,7 +494,6 @@ const QList<ListedSheet> kNotYetReached = {
     {400, "kind 1: column 2 on a row with a record"},
     {419, "kind 1: column 2 on a row without one"},
     {420, "kinds with 1: column 1 on a row with a record"},
-    {505, "kinds with 1: column 1 on a row with a record"},
     {507, "every kind: no column on a row without one"},
     {513, "kind 1: column 1 on a row with a record"},
     {600, "kind 1: column 1 on a row with a record"},
@@ -525,7 +524,6 @@ const QList<ListedSheet> kNotYetReached = {
     {7131, "kind 1: column 2 on a row with a record"},
     {8201, "kind 34: column 1 on a row with a record"},
     {324, "kinds with 1: column 3 on a row with a record"},
-    {431, "kinds with 1: column 3 on a row with a record"},
     {436, "kinds with 34: column 2 on a row with a record, column 3 on a row with a record, column "
           "4 on a row with a record, column 5 on a row with ..."},
     {605, "kinds with 1: column 1 on a row with a record, column 2 on a row with a record, column "
@@ -533,7 +531,6 @@ const QList<ListedSheet> kNotYetReached = {
     {607, "kinds with 1: column 14 on a row with a record, column 15 on a row with a record, "
           "column 16 on a row without one, column 17 on a row with a record, column 19 on a row "
           "without one"},
-    {610, "kinds with 9: column 1 on a row with a record"},
     {722, "kinds with 1: column 1 on a row with a record, column 1 on a row without one, column 2 "
           "on a row with a record, column 2 on a row without one"},
     {807, "kinds with 1: column 2 on a row with a record, column 4 on a row with a record, column "
@@ -551,9 +548,7 @@ const QList<ListedSheet> kNotYetReached = {
           "4 on a row with a record, column 5 on a row with a..."},
     {849, "kinds with 9: column 3 on a row with a record"},
     {603, "kinds with 9: column 2 on a row with a record"},
-    {8311, "kinds with 34: column 6 on a row with a record, column 6 on a row without one"},
     {416, "kinds with 1: column 3 on a row without one"},
-    {852, "kinds with 1: column 3 on a row with a record"},
     {219, "kinds with 9: column 0 on a row without one, column 3 on a row with a record, column 3 "
           "on a row without one, column 4 on a row with a record, column 5 on a row with a..."},
 };
