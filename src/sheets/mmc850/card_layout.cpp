@@ -305,9 +305,11 @@ QStringList numbersLeftWithoutCard(SheetContext& context, const KindCardLayout& 
         if (record.port >= layout.basePorts || record.device.value_or(kNoDevice) == kNoDevice ||
             deviceOf(context.data, true, record.port) != kNoDevice)
             continue;
+        // A number both tenants hold on the port is named once.
         for (const QString& number : {record.tenant1_no, record.tenant2_no})
-            if (!number.isEmpty())
-                numbers << numberOnPort(context.state, number, record.port);
+            if (const QString named = numberOnPort(context.state, number, record.port);
+                !number.isEmpty() && !numbers.contains(named))
+                numbers << named;
     }
     return numbers;
 }
@@ -588,25 +590,25 @@ Result<void> saveCardLayout(SheetContext& context, int, int, int group)
         });
 
     // Memory follows once the file has the devices and the numbers.
-    context.afterCommit.add([&data = context.data, ports = *planned,
-                             devices = context.data.gCardPortType, taken] {
-        cardTablesSaved(data);
-        if (!ports.isEmpty() || !taken.isEmpty())
-            data.cardLayoutChanged = true;
-        for (const KeptNumberTaken& number : taken)
-            if (number.port < data.gPortArray.size()) {
-                QString& kept = number.tenant == 0 ? data.gPortArray[number.port].tenant1_no
-                                                   : data.gPortArray[number.port].tenant2_no;
-                // An edit of the open plan since its reading stays.
-                if (kept.trimmed() == number.number)
-                    kept.clear();
+    context.afterCommit.add(
+        [&data = context.data, ports = *planned, devices = context.data.gCardPortType, taken] {
+            cardTablesSaved(data);
+            if (!ports.isEmpty() || !taken.isEmpty())
+                data.cardLayoutChanged = true;
+            for (const KeptNumberTaken& number : taken)
+                if (number.port < data.gPortArray.size()) {
+                    QString& kept = number.tenant == 0 ? data.gPortArray[number.port].tenant1_no
+                                                       : data.gPortArray[number.port].tenant2_no;
+                    // An edit of the open plan since its reading stays.
+                    if (kept.trimmed() == number.number)
+                        kept.clear();
+                }
+            for (const QVariant& port : ports) {
+                const int p = port.toInt();
+                if (p < data.gPortArray.size())
+                    data.gPortArray[p].device = devices[size_t(p)];
             }
-        for (const QVariant& port : ports) {
-            const int p = port.toInt();
-            if (p < data.gPortArray.size())
-                data.gPortArray[p].device = devices[size_t(p)];
-        }
-    });
+        });
     return {};
 }
 

@@ -277,10 +277,11 @@ void Mmc850CardLayoutSaveTest::committedSaveReachesThePlanInMemory()
 }
 
 // An emptied slot leaves the numbers of its ports in the plan; the save
-// names those that lost their card, and only once.
+// names those that lost their card, and only once: a number both tenants
+// hold on one port, and a second save, name it no more.
 void Mmc850CardLayoutSaveTest::numbersLeftOnNoCardAreNamed()
 {
-    const QString plan = planRow(0, 7, QStringLiteral("201")) +
+    const QString plan = planRow(0, 7, QStringLiteral("201"), QStringLiteral("201")) +
                          planRow(1, 7, QStringLiteral("202"), QStringLiteral("301")) +
                          planRow(2, 7, QString()) + planRow(3, 255, QStringLiteral("204")) +
                          planRow(4, 7, QStringLiteral("205"));
