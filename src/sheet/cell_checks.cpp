@@ -98,9 +98,8 @@ void check102(SheetContext& context, const SheetServices& services, QString& tex
 }
 
 // Copies the edited cell to the first other row whose port table 217 pairs
-// with the edited row's port. A row that shows the entry already is left
-// as it is: its cell still stands for the value it was shown from (none
-// shows as the word of 0), which a save then keeps.
+// with the edited row's port. A row that shows the entry already keeps the
+// value it was shown from (the grid gives it back with its text).
 void copyToPairedRow(SheetContext& context, int row, int col)
 {
     Grid& grid = context.form.grdForm;
@@ -114,8 +113,7 @@ void copyToPairedRow(SheetContext& context, int row, int col)
     const int pairedPort = paired.toInt();
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
         if (r != row && wholeNumberOf(grid.TextMatrix(r, 0)) == pairedPort) {
-            if (const QString entry = grid.TextMatrix(row, col); grid.TextMatrix(r, col) != entry)
-                grid.setTextMatrix(r, col, entry);
+            grid.setTextMatrix(r, col, grid.TextMatrix(row, col));
             return;
         }
     }

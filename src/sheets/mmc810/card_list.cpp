@@ -136,7 +136,7 @@ Result<void> displayCardList(SheetContext& context, int mmc, int, int)
         return storedvalue::noLookups(mmc);
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
-    auto own = recordsOf(state.gWorkDb, QString::number(mmc));
+    auto own = keyedrecords::recordsOf(state.gWorkDb, QString::number(mmc));
     if (!own)
         return own.error();
     auto places = shownPlaces(state, *own);

@@ -161,7 +161,7 @@ Result<void> showCards(SheetContext& context, int mmc, const QList<keyedrecords:
 {
     layCards(context, mmc);
     Grid& grid = context.form.grdForm;
-    auto layout = recordsOf(context.state.gWorkDb, QStringLiteral("999"));
+    auto layout = keyedrecords::recordsOf(context.state.gWorkDb, QStringLiteral("999"));
     if (!layout)
         return layout.error();
     const CardCatalogue catalogue(context);
@@ -220,7 +220,7 @@ Result<void> displayHaltStatus(SheetContext& context, int mmc, int, int group)
         return storedvalue::noLookups(mmc);
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
-    auto records = recordsOf(state.gWorkDb, QString::number(mmc));
+    auto records = keyedrecords::recordsOf(state.gWorkDb, QString::number(mmc));
     if (!records)
         return records.error();
     storedvalue::ItemWords words(state, *context.items);

@@ -11,13 +11,7 @@
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/stored_values.h"
 
-namespace dao {
-class Database;
-}
-
 namespace mmc810 {
-
-using keyedrecords::recordsOf;
 
 /// A field of a record; Null past its last field.
 QVariant fieldOf(const keyedrecords::Values& record, int field);
