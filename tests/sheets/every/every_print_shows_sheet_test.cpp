@@ -7,6 +7,7 @@
 
 #include "support/test_main.h"
 
+#include "every/coverage.h"
 #include "every/print_leaves_out.h"
 #include "every/sheet_walk.h"
 #include "shell/lookups.h"
@@ -44,6 +45,10 @@ bool rowLeftOut(dao::Database& db, const Grid& grid, int mmc, int row)
                             {grid.TextMatrix(row, 0).trimmed().toInt()});
     return !number || number->isNull() || number->toString().trimmed().isEmpty();
 }
+
+// Sheets no fill reaches yet, as the other checks list them.
+const QList<ListedSheet> kNotReachedYet =
+    notReachedYet({206, 219, 321, 436, 508, 609, 705, 736, 747, 750, 755, 762, 808, 809, 830, 854});
 
 bool excepted(int mmc)
 {
@@ -97,6 +102,7 @@ class EveryPrintShowsSheetTest : public QObject
 private slots:
     void printShowsWhatTheSheetShows_data();
     void printShowsWhatTheSheetShows();
+    void everySheetPrintedShowedStoredRows();
 
 private:
     Program m_program;
@@ -112,7 +118,10 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
     QFETCH(int, kind);
     QFETCH(int, fillIndex);
     QFETCH(int, version);
-    useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("printed.wtq"), version);
+    const Fill fill = Fill(fillIndex);
+    const QString full = useCopyOf(m_program, kind, fill, QStringLiteral("printed.wtq"), version);
+    Coverage& coverage = Coverage::instance();
+    coverage.startFill(kind, fill, {&kNotReachedYet});
     const QString noData = GetLangText(m_program.state, kNoDataText);
 
     FirstFaults faults;
@@ -132,6 +141,7 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
             const int shown = window.mmc();
             if (!m_program.workspace->registry().printFileCase(shown))
                 return;
+            coverage.saw(window, at);
             if (!sections.contains(shown))
                 sections.insert(shown, printedSection(m_program, shown, window.form().caption));
             const QString& section = sections[shown];
@@ -161,7 +171,16 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
             }
         },
         walked);
+    coverage.settle(m_program, full);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+}
+
+// Over the run's fills every sheet whose print the walk compared showed a
+// row built from a stored record or a card on some page, or the check
+// proved nothing of it.
+void EveryPrintShowsSheetTest::everySheetPrintedShowedStoredRows()
+{
+    verifyEverySheetReached({&kNotReachedYet});
 }
 
 VARNIK_TEST_MAIN(EveryPrintShowsSheetTest)
