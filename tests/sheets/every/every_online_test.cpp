@@ -130,6 +130,30 @@ const QList<ListedSheet> kOffLineOnceSent = {
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {};
 
+// Sheets with a cell to edit on-line whose change the check never saved on
+// any kind of its run yet: no cell took another value, or each save was
+// refused. Each with what the check met.
+const QList<ListedSheet> kNotChangedYet = {
+    {740, "its one setting is whether its record exists: the fills store it, and a change to "
+          "DISABLE leaves a table without entries, which cannot be sent"},
+    {303, "the numbers tried first are not station numbers of the tenant, and the save refuses "
+          "them"},
+    {101, "no value tried took (each cell's first values are refused or not let in)"},
+    {102, "no value tried took (each cell's first values are refused or not let in)"},
+    {217, "no value tried took (each cell's first values are refused or not let in)"},
+    {222, "no value tried took (each cell's first values are refused or not let in)"},
+    {703, "no value tried took (each cell's first values are refused or not let in)"},
+    {718, "no value tried took (each cell's first values are refused or not let in)"},
+    {722, "no value tried took (each cell's first values are refused or not let in)"},
+    {723, "no value tried took (each cell's first values are refused or not let in)"},
+    {724, "no value tried took (each cell's first values are refused or not let in)"},
+    {801, "no value tried took (each cell's first values are refused or not let in)"},
+    {807, "no value tried took (each cell's first values are refused or not let in)"},
+    {831, "each address octet tried is one past the 255 it shows, which the save refuses"},
+    {838, "no value tried took (each cell's first values are refused or not let in)"},
+    {854, "no value tried took (each cell's first values are refused or not let in)"},
+};
+
 // The kinds the program takes on-line, with the system code the simulated
 // system names each by.
 const QMap<int, quint8> kSystemCodes{{1, 0x10}, {2, 0x11}, {3, 0x12}, {4, 0x13},
@@ -448,10 +472,15 @@ class EveryOnlineTest : public QObject
 private slots:
     void onlineSaveSendsItsChangeAlone_data();
     void onlineSaveSendsItsChangeAlone();
+    void everyEditableSheetWasChanged();
 
 private:
     Program m_program;
     std::unique_ptr<OnlineSession> m_session;
+    // Over the run's kinds: the sheets opened on-line with a cell the user
+    // can edit, and those whose change was saved and compared.
+    QSet<int> m_editable;
+    QSet<int> m_changed;
 };
 
 void EveryOnlineTest::onlineSaveSendsItsChangeAlone_data()
@@ -564,11 +593,15 @@ void EveryOnlineTest::onlineSaveSendsItsChangeAlone()
             window = m_program.open(position);
             m_program.takeMessages();
         }
+        // A sheet with a cell the user can edit owes a change.
+        if (cell || search.skipped > 0)
+            m_editable.insert(mmc);
         if (!cell || !window || isListed({&kChangedOtherwise}, mmc)) {
             m_program.workspace->CloseAllSheets();
             continue;
         }
         ++changed;
+        m_changed.insert(mmc);
         const QString where = cell->name();
         const qsizetype told = (isListed({&kAskWhenChanged, &kAskBeforeSending}, mmc) ? 1 : 0) +
                                (isListed({&kOffLineOnceSent}, mmc) ? 1 : 0);
@@ -633,6 +666,23 @@ void EveryOnlineTest::onlineSaveSendsItsChangeAlone()
           refused);
     QVERIFY(opened > 0 || qEnvironmentVariableIsSet("EVERY_SHEET_ONLY"));
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+}
+
+// A sheet the check opened on-line with a cell to edit but never changed
+// proved nothing of its save: over the run's kinds each one had a change
+// saved and compared.
+void EveryOnlineTest::everyEditableSheetWasChanged()
+{
+    QList<int> never(m_editable.begin(), m_editable.end());
+    never.removeIf([this](int mmc) {
+        return m_changed.contains(mmc) ||
+               (!reachListsChecked() && isListed({&kChangedOtherwise, &kNotChangedYet}, mmc));
+    });
+    std::sort(never.begin(), never.end());
+    for (const int mmc : never)
+        qWarning("MMC %d: editable on-line, but no change of it was saved on any kind", mmc);
+    QVERIFY2(never.isEmpty(),
+             qPrintable(QStringLiteral("%1 sheets never changed on-line").arg(never.size())));
 }
 
 VARNIK_TEST_MAIN(EveryOnlineTest)
