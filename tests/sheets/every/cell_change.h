@@ -139,7 +139,7 @@ struct CellChange
 // Values to type into a cell without a list that shows `was`: its last
 // digit, letter or flag changed, what other rows of its column show,
 // station numbers of the plan the sheet does not show, then a few short
-// values; numbers alone where it shows a number.
+// values and a new station number; numbers alone where it shows a number.
 inline QStringList typedValues(const Grid& grid, int row, int col, const QString& was,
                                const QStringList& stations)
 {
@@ -177,6 +177,18 @@ inline QStringList typedValues(const Grid& grid, int row, int col, const QString
             break;
     }
     values << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("10");
+    // A new station number: one that no number of the plan begins with or
+    // is the beginning of, which the numbering plan takes without a clash.
+    const qsizetype digits = std::clamp<qsizetype>(number ? was.size() : 3, 2, 4);
+    for (char digit = '9'; digit > '0'; --digit) {
+        const QString fresh(digits, QChar::fromLatin1(digit));
+        if (std::none_of(stations.cbegin(), stations.cend(), [&fresh](const QString& station) {
+                return station.startsWith(fresh) || fresh.startsWith(station);
+            })) {
+            values << fresh;
+            break;
+        }
+    }
     if (!number)
         values << QStringLiteral("A");
     values.removeDuplicates();
@@ -383,7 +395,7 @@ inline std::optional<CellChange> changeFirstCellOf(Program& program, Grid& grid,
 inline std::optional<CellChange> changeACell(Program& program, Grid& grid,
                                              const QStringList& stations, Search& search)
 {
-    return changeFirstCellOf(program, grid, stations, shownCells(grid), search, false);
+    return changeFirstCellOf(program, grid, stations, shownCells(grid), search, true);
 }
 
 // The rows the user sees (not hidden), top to bottom.

@@ -138,7 +138,6 @@ const QList<ListedSheet> kNotChangedYet = {
           "DISABLE leaves a table without entries, which cannot be sent"},
     {303, "the numbers tried first are not station numbers of the tenant, and the save refuses "
           "them"},
-    {101, "no value tried took (each cell's first values are refused or not let in)"},
     {102, "no value tried took (each cell's first values are refused or not let in)"},
     {217, "no value tried took (each cell's first values are refused or not let in)"},
     {222, "no value tried took (each cell's first values are refused or not let in)"},
@@ -146,11 +145,8 @@ const QList<ListedSheet> kNotChangedYet = {
     {718, "no value tried took (each cell's first values are refused or not let in)"},
     {722, "no value tried took (each cell's first values are refused or not let in)"},
     {723, "no value tried took (each cell's first values are refused or not let in)"},
-    {724, "no value tried took (each cell's first values are refused or not let in)"},
-    {801, "no value tried took (each cell's first values are refused or not let in)"},
     {807, "no value tried took (each cell's first values are refused or not let in)"},
     {831, "each address octet tried is one past the 255 it shows, which the save refuses"},
-    {838, "no value tried took (each cell's first values are refused or not let in)"},
     {854, "no value tried took (each cell's first values are refused or not let in)"},
 };
 
