@@ -136,18 +136,19 @@ const QList<ListedSheet> kNotYetMended = {};
 const QList<ListedSheet> kNotChangedYet = {
     {740, "its one setting is whether its record exists: the fills store it, and a change to "
           "DISABLE leaves a table without entries, which cannot be sent"},
-    {303, "the numbers tried first are not station numbers of the tenant, and the save refuses "
-          "them"},
-    {102, "no value tried took (each cell's first values are refused or not let in)"},
-    {217, "no value tried took (each cell's first values are refused or not let in)"},
-    {222, "no value tried took (each cell's first values are refused or not let in)"},
-    {703, "no value tried took (each cell's first values are refused or not let in)"},
-    {718, "no value tried took (each cell's first values are refused or not let in)"},
-    {722, "no value tried took (each cell's first values are refused or not let in)"},
-    {723, "no value tried took (each cell's first values are refused or not let in)"},
-    {807, "no value tried took (each cell's first values are refused or not let in)"},
+    {102, "a forward changed on a row is copied to its paired port's row, and the numbers tried "
+          "are in use"},
+    {217, "a partner typed takes the row's station as its own partner: another row changes "
+          "with it"},
+    {222, "no number tried takes: the cell keeps the number it shows"},
+    {303, "every number tried is in use or is no station number of the tenant"},
+    {703, "a number typed on a row without an entry fills the entry's options beside it"},
+    {718, "no number tried takes: the cell keeps the number it shows"},
+    {722, "each key function tried is in use on another key or is not taken"},
+    {723, "each key function tried is in use on another key or is not taken"},
+    {807, "a value typed is copied to the cell of its companion field"},
     {831, "each address octet tried is one past the 255 it shows, which the save refuses"},
-    {854, "no value tried took (each cell's first values are refused or not let in)"},
+    {854, "a value typed on a row without a record fills the next cell with 0"},
 };
 
 // The kinds the program takes on-line, with the system code the simulated
