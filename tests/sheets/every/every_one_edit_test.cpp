@@ -369,11 +369,20 @@ enum class RowRecord
     None,
 };
 
-RowRecord rowRecordOf(const QList<TableChange>& changes)
+RowRecord rowRecordOf(const QList<TableChange>& changes, int mmc)
 {
+    // Where the sheet's own table was written, the row's record is its
+    // own: a code written beside it into the plan is another table's.
+    const QString own = QString::number(mmc);
+    const QString parent = QString::number(mmc / 10);
+    const bool ownWritten = std::any_of(changes.cbegin(), changes.cend(), [&](const auto& change) {
+        return change.table == own || (mmc >= 1000 && change.table == parent);
+    });
     int come = 0;
     int changed = 0;
     for (const TableChange& change : changes) {
+        if (ownWritten && change.table != own && !(mmc >= 1000 && change.table == parent))
+            continue;
         come += change.recordsCome;
         changed += change.changedRecords;
     }
@@ -513,7 +522,6 @@ const QList<ListedSheet> kNotYetReached = {
     {733, "kind 1: column 11 on a row without one"},
     {746, "kind 1: column 0 on a row without one"},
     {760, "kind 1: column 1 on a row with a record"},
-    {822, "kind 1: column 3 on a row without one"},
     {826, "kind 1: column 1 on a row with a record"},
     {854, "kind 1: column 1 on a row with a record"},
     {997, "kind 34: column 1 on a row without one"},
@@ -763,7 +771,7 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
         std::any_of(changes.cbegin(), changes.cend(),
                     [](const TableChange& change) { return change.table == QLatin1String("724"); });
     changes = withoutFieldsWrittenBeside(at.mmc, m_program.state.gDbVersion, changes);
-    edit.record = rowRecordOf(changes);
+    edit.record = rowRecordOf(changes, at.mmc);
     // EVERY_SHEET_TRACE set: each edit said, with what its save changed.
     if (qEnvironmentVariableIsSet("EVERY_SHEET_TRACE")) {
         QStringList said;
