@@ -153,6 +153,9 @@ inline QStringList typedValues(const Grid& grid, int row, int col, const QString
         const QChar last = changed.back();
         if (flags.match(was).hasMatch())
             changed.back() = last == u'1' ? u'0' : u'1';
+        // The highest value of a byte or a word: one more fits no field.
+        else if (number && (was == u"255" || was == u"32767" || was == u"65535"))
+            changed.back() = QChar(last.unicode() - 1);
         else if (last.isDigit())
             changed.back() = last == u'9' ? u'8' : QChar(last.unicode() + 1);
         else

@@ -34,6 +34,8 @@ inline const QList<ListedSheet>& showsNoStoredRow()
     static const QList<ListedSheet> sheets = {
         {811, "a one-shot choice: the sheet never reads its table and always offers the word "
               "of id 0"},
+        {8511, "a two-row command: the sheet never reads its table and always opens on the word "
+               "of id 1 in both rows"},
     };
     return sheets;
 }
@@ -50,7 +52,11 @@ struct ListedOnKinds
 inline const QList<ListedOnKinds>& showsNoRowOnKinds()
 {
     static const QList<int> firstFamily{1, 2, 3, 4, 5, 6, 7, 8, 30, 31, 32, 33, 34, 35, 36, 37};
+    static const QList<int> midKinds{9, 10, 11, 12};
     static const QList<ListedOnKinds> sheets = {
+        {830, midKinds,
+         "these kinds have no card list for the LAN addresses: the sheet only says it has no "
+         "data, whatever its table holds"},
         {218, firstFamily,
          "lists its three ports only while the card layout holds a card of type 3, which the "
          "card list of these kinds has not"},
@@ -77,6 +83,21 @@ inline const QList<ListedSheet>& showsNullRecordAsNone()
     static const QList<ListedSheet> sheets = {
         {825, "without its one record each choice shows the word of an empty field and the "
               "station and text show blank, as a record of Null fields shows them"},
+    };
+    return sheets;
+}
+
+// Sheets whose opening page shows no stored row in the fills, each with
+// the reason: the checks that look at the page a sheet opens on alone
+// pass them.
+inline const QList<ListedSheet>& opensOnNoStoredRow()
+{
+    static const QList<ListedSheet> sheets = {
+        {810, "opens on the system view, which shows a record only while the system is halted, "
+              "and a halted system locks the other views: the fills hold the halts of the cards "
+              "view"},
+        {803, "opens on the first card of the first cabinet, and on the three-cabinet kinds 5, 8, "
+              "34, 35 and 37 the fills put only cards without ports there, which show no row"},
     };
     return sheets;
 }

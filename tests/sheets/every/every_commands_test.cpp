@@ -23,9 +23,8 @@ namespace {
 // Sheets this check walked that showed no row from a stored record or a
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
-const QList<ListedSheet> kNotReachedYet =
-    notReachedYet({201, 206, 210, 219, 324, 431, 436, 508, 705, 716, 736, 737,
-                   747, 750, 751, 801, 802, 803, 808, 809, 810, 829, 854, 8511});
+const QList<ListedSheet> kNotReachedYet = notReachedYet(
+    {201, 206, 210, 219, 324, 431, 436, 508, 705, 716, 736, 737, 747, 750, 751, 808, 809, 854});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
@@ -389,7 +388,7 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
         useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("cut.wtq"), version);
     WrittenTables written(m_program.state.gWorkDb, full);
     Coverage& coverage = Coverage::instance();
-    coverage.startFill(kind, Fill(fillIndex), {&kNotReachedYet});
+    coverage.startFill(kind, Fill(fillIndex), {&kNotReachedYet, &opensOnNoStoredRow()});
 
     FirstFaults faults;
     auto fault = [&faults](int mmc, const QString& what) {
@@ -475,7 +474,7 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
 // a stored record or a card, or the check proved nothing of it.
 void EveryCommandsTest::everySheetWalkedShowedStoredRows()
 {
-    verifyEverySheetReached({&kNotReachedYet});
+    verifyEverySheetReached({&kNotReachedYet, &opensOnNoStoredRow()});
 }
 
 VARNIK_TEST_MAIN(EveryCommandsTest)

@@ -50,8 +50,8 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
 const QList<ListedSheet> kNotReachedYet =
-    notReachedYet({201, 206, 324, 431, 436, 609, 701, 705, 716, 723, 736, 747, 750,
-                   751, 755, 760, 801, 802, 803, 808, 809, 810, 829, 830, 854, 8511});
+    notReachedYet({201, 206, 324, 431, 436, 609, 701, 705, 716, 723, 736, 747, 750, 751, 755, 760,
+                   808, 809, 854});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
@@ -306,7 +306,7 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
     m_written = std::make_unique<WrittenTables>(m_program.state.gWorkDb, full);
     m_stations = stationsOfThePlan(m_program.state);
     Coverage& coverage = Coverage::instance();
-    coverage.startFill(kind, Fill(fillIndex), {&kNotReachedYet});
+    coverage.startFill(kind, Fill(fillIndex), {&kNotReachedYet, &opensOnNoStoredRow()});
 
     FirstFaults faults;
     const FaultNote fault = [&faults](int mmc, const QString& what) {
@@ -468,7 +468,7 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
 // a stored record or a card, or the check proved nothing of it.
 void EveryNumberBoundTest::everySheetWalkedShowedStoredRows()
 {
-    verifyEverySheetReached({&kNotReachedYet});
+    verifyEverySheetReached({&kNotReachedYet, &opensOnNoStoredRow()});
 }
 
 VARNIK_TEST_MAIN(EveryNumberBoundTest)

@@ -14,6 +14,7 @@
 #include "support/test_main.h"
 
 #include "every/cell_change.h"
+#include "every/coverage.h"
 #include "every/page_writes.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
@@ -368,11 +369,20 @@ enum class RowRecord
     None,
 };
 
-RowRecord rowRecordOf(const QList<TableChange>& changes)
+RowRecord rowRecordOf(const QList<TableChange>& changes, int mmc)
 {
+    // Where the sheet's own table was written, the row's record is its
+    // own: a code written beside it into the plan is another table's.
+    const QString own = QString::number(mmc);
+    const QString parent = QString::number(mmc / 10);
+    const bool ownWritten = std::any_of(changes.cbegin(), changes.cend(), [&](const auto& change) {
+        return change.table == own || (mmc >= 1000 && change.table == parent);
+    });
     int come = 0;
     int changed = 0;
     for (const TableChange& change : changes) {
+        if (ownWritten && change.table != own && !(mmc >= 1000 && change.table == parent))
+            continue;
         come += change.recordsCome;
         changed += change.changedRecords;
     }
@@ -425,6 +435,14 @@ constexpr const char* kNoFirstPort = "a group is stored with its first port: a f
                                      "on a row without a group is refused";
 
 const QList<ColumnNotReached> kColumnsNotReached = {
+    {860, kEveryColumn, RowRecord::None,
+     "the system options are one record every file holds from its making on: no row is without "
+     "it"},
+    {847, kEveryColumn, RowRecord::None,
+     "every save, an untouched one too, stores the sheet's one record with the selector's entry: "
+     "a changed cell never stands on a row without it"},
+    {833, kEveryColumn, RowRecord::None,
+     "an entry is stored only with its four octets: one typed alone on a blank row is refused"},
     {201, kEveryColumn, RowRecord::None,
      "a tenant always holds a passcode: a save stores the built-in default for an empty one"},
     {101, kEveryColumn, RowRecord::Held,
@@ -504,13 +522,8 @@ const QList<ListedSheet> kNotYetReached = {
     {733, "kind 1: column 11 on a row without one"},
     {746, "kind 1: column 0 on a row without one"},
     {760, "kind 1: column 1 on a row with a record"},
-    {822, "kind 1: column 3 on a row without one"},
     {826, "kind 1: column 1 on a row with a record"},
-    {830, "kind 1: column 1 on a row with a record"},
-    {833, "kind 1: column 1 on a row with a record"},
-    {847, "kind 1: column 1 on a row without one"},
     {854, "kind 1: column 1 on a row with a record"},
-    {860, "kind 1: column 1 on a row without one"},
     {997, "kind 34: column 1 on a row without one"},
     {999, "kind 1: column 1 on a row without one"},
     {1021, "kind 34: column 4 on a row without one"},
@@ -758,7 +771,7 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
         std::any_of(changes.cbegin(), changes.cend(),
                     [](const TableChange& change) { return change.table == QLatin1String("724"); });
     changes = withoutFieldsWrittenBeside(at.mmc, m_program.state.gDbVersion, changes);
-    edit.record = rowRecordOf(changes);
+    edit.record = rowRecordOf(changes, at.mmc);
     // EVERY_SHEET_TRACE set: each edit said, with what its save changed.
     if (qEnvironmentVariableIsSet("EVERY_SHEET_TRACE")) {
         QStringList said;
@@ -977,7 +990,9 @@ void EveryOneEditTest::oneEditWritesOneChange()
     const MmcList list = m_program.state.gMmcList;
     for (int position = 0; position < list.size(); ++position) {
         const int mmc = list.at(position).mmc_no;
-        if (!inThisPart(position) || excepted(mmc) || !isTheOnlyOneLookedAt(mmc))
+        // A sheet that shows no row on the kind has no cell to change.
+        if (!inThisPart(position) || excepted(mmc) || !isTheOnlyOneLookedAt(mmc) ||
+            showsNoRowOnKind(mmc, kind))
             continue;
         editSheet(position, mmc, fault);
     }

@@ -627,6 +627,9 @@ inline void pageOnServiceCards(Program& program)
     }
 }
 
+// The system passcode's table: one record of one text.
+constexpr int kSystemPasscode = 801;
+
 // The fixed-seed values of the fill.
 class FieldValues
 {
@@ -665,6 +668,7 @@ public:
         m_itemIds = itemIds(program);
         m_portFields = portFields(program);
         m_codes = listCodes(program).value(table);
+        m_table = table;
         m_turn = turn;
     }
 
@@ -943,7 +947,12 @@ private:
                     return QString(size, u'#');
             }
         }
-        switch (below(7)) {
+        int drawn = below(7);
+        // 801 keeps one passcode, and shows a blank one as none: the
+        // offered file holds one.
+        if (m_fill == Fill::Offered && m_table == kSystemPasscode && drawn < 2)
+            drawn = 3;
+        switch (drawn) {
         case 0:
             return field.required ? QVariant(QString()) : QVariant();
         case 1:
@@ -987,6 +996,7 @@ private:
     QHash<int, QSet<int>> m_itemIds;
     // The codes the table's lists offer, and where each field stands in them.
     QList<int> m_codes;
+    int m_table = 0;
     int m_turn = 0;
     struct CodeTurn
     {
@@ -1036,6 +1046,11 @@ inline int leadingKeyCount(const QString& table, const QList<dao::FieldDef>& fie
     return keys;
 }
 
+// The tenants of card ports (803): its port_no is the place of a port on
+// its card (0 to the card's port count less 1), not a port of the plan,
+// and its tenant_no is the port's setting, not a key.
+constexpr int kCardPortTenants = 803;
+
 // The positions of the columns that name a table's records: the leading
 // ones, and a tenant, entry, table side or class further on (214 and 600
 // keep their tenant after the stations, 760 its entry after a setting).
@@ -1048,7 +1063,7 @@ inline QList<int> keyPositions(const QString& table, const QList<dao::FieldDef>&
     static const QSet<QString> later{"tenant_no", "entry_no", "spd_no", "msg_no",
                                      "grp_no",    "in_out",   "rate",   "lcr_class"};
     for (int k = leading; k < fields.size(); ++k)
-        if (later.contains(fields.at(k).name))
+        if (later.contains(fields.at(k).name) && table.toInt() != kCardPortTenants)
             keys << k;
     return keys;
 }
@@ -1076,6 +1091,11 @@ inline std::optional<GroupsAtPorts> groupsAtPortsOf(int table)
 constexpr int kExternalZones = 605;
 constexpr int kFirstExternalZone = 3;
 
+// The printer ports (829) are numbered from 19, not ports of the plan: its
+// sheet shows ports 19 to 22, so the fill's six start there and hold two
+// past them.
+constexpr int kFirstPrinterPort = 19;
+
 // The records of one table: one per key of its key columns (ports of the
 // plan, tenants 0 and 1, cabinets and slots of the kind, the first entries
 // of the other keys), or one record when it has none.
@@ -1092,7 +1112,8 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
         QList<QVariant> range;
         const auto fieldRange = dao::integerRange(fields->at(position).type);
         const bool fieldZeroAs = name == QLatin1String("field_00");
-        if (name == QLatin1String("port_no") || name == QLatin1String("prt_port") ||
+        const bool placeOnACard = table.toInt() == kCardPortTenants;
+        if ((name == QLatin1String("port_no") && !placeOnACard) ||
             (fieldZeroAs && fieldZero == FieldZeroKey::Port)) {
             // Every port where the port is the only key, a sample otherwise:
             // the first port of each device, for the sheets that list the
@@ -1138,7 +1159,8 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
             const int first = fieldZeroAs && fieldZero == FieldZeroKey::EntryFrom300 ? 300
                               : table.toInt() == kExternalZones && name == QLatin1String("zone_no")
                                   ? kFirstExternalZone
-                                  : 0;
+                              : name == QLatin1String("prt_port") ? kFirstPrinterPort
+                                                                  : 0;
             for (int entry = first; entry < first + 6; ++entry)
                 range << entry;
         }
@@ -1205,6 +1227,25 @@ inline void linkTables(dao::Database& db)
                                       .arg(QLatin1String(marks), QLatin1String(list))));
 }
 
+// Records as the sheets keep them where one per key shows nothing: 802
+// holds an access per MMC from the new file on, each the word its MMC
+// shows without one, so the first tenant's access of every other MMC is
+// turned and the second tenant's of the others; 810 holds the halts of the
+// view saved last, so it holds those of the cards view, one per card of
+// the layout, every other card halted.
+inline void storeAsTheSheetsKeep(dao::Database& db)
+{
+    QVERIFY_RESULT(db.execute(QStringLiteral(
+        "UPDATE \"802\" SET tenant1 = CASE WHEN rowid % 2 = 0 AND tenant1 IN (0, 1) THEN 1 - "
+        "tenant1 ELSE tenant1 END, tenant2 = CASE WHEN rowid % 2 = 1 AND tenant2 IN (0, 1) THEN 1 "
+        "- tenant2 ELSE tenant2 END")));
+    QVERIFY_RESULT(db.execute(QStringLiteral("DELETE FROM \"810\"")));
+    QVERIFY_RESULT(db.execute(QStringLiteral(
+        "INSERT INTO \"810\" SELECT CASE WHEN row_number() OVER (ORDER BY cabinet_no, slot_no) "
+        "% 2 = 1 THEN 3 ELSE 0 END, cabinet_no, slot_no FROM \"999\" WHERE card_id IS NOT NULL "
+        "AND card_id <> 255")));
+}
+
 inline void fillEveryTable(Program& program, Fill fill, int kind)
 {
     dao::Database& db = program.state.gWorkDb;
@@ -1224,8 +1265,10 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
                            table.toInt(), kind);
         fillTable(db, table, values);
     }
-    if (fill == Fill::Offered)
+    if (fill == Fill::Offered) {
         linkTables(db);
+        storeAsTheSheetsKeep(db);
+    }
     QVERIFY_RESULT(transaction->commit());
 }
 
