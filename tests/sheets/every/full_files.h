@@ -803,8 +803,14 @@ public:
 
     const QList<int>& ports() const { return m_ports; }
     QList<int> portsOf(int device) const { return m_portsOfDevice.value(device); }
-    // Whether the table keeps one record, no key naming it.
-    void setOneRecord(bool one) { m_oneRecord = one; }
+    // Whether the table keeps one record, no key naming it; or one value
+    // a tenant, which a sheet shows only where the value shows otherwise
+    // than none (`shownValue`: a text not blank too).
+    void setOneRecord(bool one, bool shownValue = false)
+    {
+        m_oneRecord = one || shownValue;
+        m_shownText = shownValue;
+    }
     const QList<int>& firstPortOfEachDevice() const { return m_firstPorts; }
     // A record starts, named by `port` where its first key is a port (-1
     // otherwise): the first port of a device is the one row of the sheets
@@ -943,7 +949,9 @@ private:
                     return QString(size, u'#');
             }
         }
-        switch (below(7)) {
+        // A draw of a blank takes the one of a name instead.
+        const int drawn = below(7);
+        switch (m_shownText && m_fill == Fill::Offered && drawn < 2 ? 3 : drawn) {
         case 0:
             return field.required ? QVariant(QString()) : QVariant();
         case 1:
@@ -982,6 +990,7 @@ private:
     int m_memberCount = 0;
     QList<int> m_firstPorts;
     bool m_oneRecord = false;
+    bool m_shownText = false;
     QStringList m_stations;
     QHash<int, QSet<int>> m_items;
     QHash<int, QSet<int>> m_itemIds;
@@ -1076,6 +1085,15 @@ inline std::optional<GroupsAtPorts> groupsAtPortsOf(int table)
 constexpr int kExternalZones = 605;
 constexpr int kFirstExternalZone = 3;
 
+// Tables of one value a tenant whose sheet shows a tenant without a record
+// as it shows a blank, a Null or the first word: 201's passcode (a blank
+// one is none) and 206's option (code 0, Null and 255 show the first word).
+// Both tenants' records hold a value the sheet shows otherwise.
+inline bool showsValueAlonePerTenant(int table)
+{
+    return table == 201 || table == 206;
+}
+
 // The records of one table: one per key of its key columns (ports of the
 // plan, tenants 0 and 1, cabinets and slots of the kind, the first entries
 // of the other keys), or one record when it has none.
@@ -1153,7 +1171,7 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
     }
     const int tableNumber = table.toInt();
     const int width = int(fields->size());
-    values.setOneRecord(keys == 0);
+    values.setOneRecord(keys == 0, showsValueAlonePerTenant(tableNumber));
     // Many records to a statement: the values are drawn within their
     // fields' types, so they need no check on the way in.
     const int perStatement = std::max(1, 30000 / width);
@@ -1240,6 +1258,8 @@ inline void thinTable(dao::Database& db, const QString& table, const QList<int>&
     QVERIFY_RESULT(fields);
     const QString quoted = dao::quoteIdentifier(table);
     const int keys = leadingKeyCount(table, *fields);
+    // The record past every row, when one went in: no sheet shows it.
+    int pastRecords = 0;
     if (keys > 0) {
         QStringList keyNames;
         for (int k = 0; k < keys; ++k)
@@ -1256,9 +1276,11 @@ inline void thinTable(dao::Database& db, const QString& table, const QList<int>&
             for (int k = 0; k < fields->size(); ++k)
                 copied << (k == keys - 1 ? QString::number(past)
                                          : dao::quoteIdentifier(fields->at(k).name));
-            QVERIFY_RESULT(db.execute(QStringLiteral("INSERT OR IGNORE INTO %1 SELECT %2 FROM %1 "
-                                                     "ORDER BY rowid LIMIT 1")
-                                          .arg(quoted, copied.join(u','))));
+            auto added = db.execute(QStringLiteral("INSERT OR IGNORE INTO %1 SELECT %2 FROM %1 "
+                                                   "ORDER BY rowid LIMIT 1")
+                                        .arg(quoted, copied.join(u',')));
+            QVERIFY_RESULT(added);
+            pastRecords = *added;
         }
     }
     auto rowids = db.openQuery(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoted));
@@ -1269,19 +1291,23 @@ inline void thinTable(dao::Database& db, const QString& table, const QList<int>&
     if (records.isEmpty())
         return;
     // Spread over the records, so that no record is all Nulls; the one
-    // record of a table keeps every other field's value.
+    // record of a table keeps every other field's value, and so does the
+    // one record a sheet shows beside that past every row (a tenant's of
+    // a table of the two tenants), which takes the Nulls alone.
     // A key further on (214's and 600's tenant) keeps its value: a record
     // of no tenant is on no page, and the sheet would show none.
     const QList<int> named = keyPositions(table, *fields);
+    const bool oneShown = records.size() - pastRecords == 1;
+    const QList<qint64> nullTargets = oneShown ? records.first(1) : records;
     int nullable = 0;
     for (int k = keys; k < fields->size(); ++k) {
         if (fields->at(k).required || named.contains(k))
             continue;
-        if (records.size() == 1 && (k - keys) % 2 == 0)
+        if (oneShown && (k - keys) % 2 == 0)
             continue;
         QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE rowid = ?")
                                       .arg(quoted, dao::quoteIdentifier(fields->at(k).name)),
-                                  {records.at(nullable++ % records.size())}));
+                                  {nullTargets.at(nullable++ % nullTargets.size())}));
     }
     // A code no word of the table's lists stands for, in each number field
     // of a record counted from the other end: the offered values are all
