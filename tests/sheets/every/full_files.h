@@ -141,6 +141,8 @@ enum class FieldZeroKey
     Tenant,
     Entry,
     EntryFrom300,
+    // The cabinet, field_01 the slot (324's gateway slots).
+    Cabinet,
 };
 
 inline FieldZeroKey fieldZeroKeyOf(int table)
@@ -154,7 +156,7 @@ inline FieldZeroKey fieldZeroKeyOf(int table)
         {822, FieldZeroKey::Port},          {2101, FieldZeroKey::Tenant},
         {508, FieldZeroKey::Tenant},        {513, FieldZeroKey::Tenant},
         {607, FieldZeroKey::Tenant},        {515, FieldZeroKey::Entry},
-        {4331, FieldZeroKey::EntryFrom300},
+        {4331, FieldZeroKey::EntryFrom300}, {324, FieldZeroKey::Cabinet},
     };
     return keys.value(table, FieldZeroKey::None);
 }
@@ -476,11 +478,33 @@ inline void storeCardsNoSlotOffers(Program& program, int rotation)
                                   {cards.at((from + i) % cards.size()), emptySlots.at(i)}));
 }
 
+// 324 lists the slots of its gateway card (53) in the first cabinet alone
+// but on kinds 5 to 8, whose cabinet selector offers all three: a kind of
+// three cabinets whose turn put the card in another cabinet gets one typed
+// into the first as well.
+inline void gatewayInFirstCabinet(Program& program)
+{
+    const int kind = program.state.gSystemKind;
+    if (kind < 34 || kind > 37)
+        return;
+    constexpr int kGateway = 53;
+    auto inFirst = program.state.gWorkDb.scalar(
+        QStringLiteral("SELECT count(*) FROM \"999\" WHERE cabinet_no = 0 AND card_id = ?"),
+        {kGateway});
+    auto name = program.state.gSheetInfoDb.scalar(
+        QStringLiteral("SELECT name FROM card_define WHERE syskind = ? AND card_id = ?"),
+        {CardCatalogue(program.state, program.workspace->info()).family(), kGateway});
+    if (!inFirst || inFirst->toInt() > 0 || !name || name->isNull())
+        return;
+    typeCards(program, {name->toString().trimmed()}, 0, false);
+}
+
 // Every card of the card list once, in slots and cabinets that turn with
 // `rotation`; gives the cards some slot offered that found no slot left.
 inline QStringList placeCards(Program& program, int rotation)
 {
     const QStringList left = typeCards(program, cardsToPlace(program, rotation), rotation, false);
+    gatewayInFirstCabinet(program);
     storeCardsNoSlotOffers(program, rotation);
     return left;
 }
@@ -666,6 +690,7 @@ public:
         m_portFields = portFields(program);
         m_codes = listCodes(program).value(table);
         m_turn = turn;
+        m_table = table;
     }
 
     // The fields of each table that hold a port, by position, as the
@@ -816,7 +841,11 @@ public:
     // otherwise): the first port of a device is the one row of the sheets
     // that list a device's ports on a kind with one, so its words are
     // other than the first, which a port without a record shows.
-    void startRecord(int port) { m_firstPortRecord = port >= 0 && m_firstPorts.contains(port); }
+    void startRecord(int port)
+    {
+        m_firstPortRecord = port >= 0 && m_firstPorts.contains(port);
+        ++m_records;
+    }
 
     int below(int count) { return int(m_random() % quint32(std::max(count, 1))); }
 
@@ -843,6 +872,7 @@ private:
     // the groups' and special ports' codes.
     static bool isTrunkDevice(int device) { return device == 7 || device == 9 || device == 24; }
     static constexpr int kFirstGroupDevice = 100;
+    static constexpr int kTimesAsTexts = 219;
     // The trunk groups, whose members are trunks.
     static bool isTrunkGroupTable(int table) { return table == 603 || table == 6031; }
 
@@ -949,6 +979,17 @@ private:
                     return QString(size, u'#');
             }
         }
+        // 219 keeps its times as texts of the hour and the minute in two
+        // digits each, which its sheet shows split in two cells: a time it
+        // cannot split takes no edit of its hour or minute alone. The
+        // second tenant's record holds the Null times.
+        if (m_table == kTimesAsTexts && field.size == 4) {
+            if (below(7) < 2 && m_records % 2 == 0 && !field.required)
+                return QVariant();
+            return QStringLiteral("%1%2")
+                .arg(below(24), 2, 10, QLatin1Char('0'))
+                .arg(below(60), 2, 10, QLatin1Char('0'));
+        }
         // A draw of a blank takes the one of a name instead.
         const int drawn = below(7);
         switch (m_shownText && m_fill == Fill::Offered && drawn < 2 ? 3 : drawn) {
@@ -997,6 +1038,9 @@ private:
     // The codes the table's lists offer, and where each field stands in them.
     QList<int> m_codes;
     int m_turn = 0;
+    int m_table = 0;
+    // The records started so far.
+    int m_records = 0;
     struct CodeTurn
     {
         int order;
@@ -1036,7 +1080,7 @@ inline int leadingKeyCount(const QString& table, const QList<dao::FieldDef>& fie
             return position == 0 && fieldZero != FieldZeroKey::None;
         if (name == QLatin1String("field_01"))
             return position == 1 && fieldZero != FieldZeroKey::None &&
-                   groupInFieldOne(table.toInt());
+                   (groupInFieldOne(table.toInt()) || fieldZero == FieldZeroKey::Cabinet);
         return isKeyColumn(name);
     };
     int keys = 0;
@@ -1084,6 +1128,14 @@ inline std::optional<GroupsAtPorts> groupsAtPortsOf(int table)
 // the zones shown, with gaps in the sparse fill.
 constexpr int kExternalZones = 605;
 constexpr int kFirstExternalZone = 3;
+
+// The tenant options (210): its items are numbered from 1, so the fill's
+// items start there (item 0 is no row of the sheet); twelve of them, as a
+// tenant's item that holds its default word shows as one without a record,
+// and the file with gaps keeps every other one, the first of them Null.
+constexpr int kTenantOptions = 210;
+constexpr int kFirstTenantOption = 1;
+constexpr int kTenantOptionItems = 12;
 
 // Tables of one value a tenant whose sheet shows a tenant without a record
 // as it shows a blank, a Null or the first word: 201's passcode (a blank
@@ -1134,9 +1186,11 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
         } else if (name == QLatin1String("tenant_no") ||
                    (fieldZeroAs && fieldZero == FieldZeroKey::Tenant)) {
             range << 0 << 1;
-        } else if (name == QLatin1String("cabinet_no")) {
+        } else if (name == QLatin1String("cabinet_no") ||
+                   (fieldZeroAs && fieldZero == FieldZeroKey::Cabinet)) {
             range << 0 << 1 << 2;
-        } else if (name == QLatin1String("slot_no")) {
+        } else if (name == QLatin1String("slot_no") ||
+                   (name == QLatin1String("field_01") && fieldZero == FieldZeroKey::Cabinet)) {
             for (int slot = 0; slot < 12; ++slot)
                 range << slot;
         } else if (const auto groups = groupsAtPortsOf(table.toInt());
@@ -1156,8 +1210,13 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
             const int first = fieldZeroAs && fieldZero == FieldZeroKey::EntryFrom300 ? 300
                               : table.toInt() == kExternalZones && name == QLatin1String("zone_no")
                                   ? kFirstExternalZone
+                              : table.toInt() == kTenantOptions && name == QLatin1String("item_no")
+                                  ? kFirstTenantOption
                                   : 0;
-            for (int entry = first; entry < first + 6; ++entry)
+            const int count = first == kFirstTenantOption && table.toInt() == kTenantOptions
+                                  ? kTenantOptionItems
+                                  : 6;
+            for (int entry = first; entry < first + count; ++entry)
                 range << entry;
         }
         if (fieldRange)
@@ -1247,6 +1306,17 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
     QVERIFY_RESULT(transaction->commit());
 }
 
+// Tables whose one record a sheet shows in the file with gaps keeps every
+// value, its Nulls going to the record past the rows: 219's times show as
+// an hour and a minute cell, and a time of Null takes no edit of one of
+// them alone, so that one record with half its times Null would leave half
+// the columns unedited on a row with a record (the offered fill holds Null
+// times).
+inline bool nullsPastTheRows(int table)
+{
+    return table == 219;
+}
+
 // Gives a filled table the gaps of a real file: every other record in key
 // order left out, so that lists have holes in the middle; a record whose
 // last key is past every row a sheet shows; each field that may be Null
@@ -1298,7 +1368,10 @@ inline void thinTable(dao::Database& db, const QString& table, const QList<int>&
     // of no tenant is on no page, and the sheet would show none.
     const QList<int> named = keyPositions(table, *fields);
     const bool oneShown = records.size() - pastRecords == 1;
-    const QList<qint64> nullTargets = oneShown ? records.first(1) : records;
+    const QList<qint64> nullTargets = !oneShown ? records
+                                      : nullsPastTheRows(table.toInt()) && pastRecords > 0
+                                          ? records.last(1)
+                                          : records.first(1);
     int nullable = 0;
     for (int k = keys; k < fields->size(); ++k) {
         if (fields->at(k).required || named.contains(k))
