@@ -361,8 +361,14 @@ Result<void> savePairTimes(SheetContext& context, int, int tenant, int)
         auto pair = pairOf(state, kTimesSheet, grid, p + 1, shownFrom);
         if (!pair)
             return pair.error();
-        changed.insert(2 * p + 1, *pair ? (*pair)->first : QVariant(EmptyByte));
-        changed.insert(2 * p + 2, *pair ? (*pair)->second : QVariant(EmptyByte));
+        // A pair emptied clears the half that held a value; a half that held
+        // none keeps it as stored (a Null stays Null).
+        auto none = [&](int field) {
+            const QVariant held = stored->exists() ? stored->value(field) : QVariant();
+            return stored->exists() && storedvalue::isEmptyByte(held) ? held : QVariant(EmptyByte);
+        };
+        changed.insert(2 * p + 1, *pair ? (*pair)->first : none(2 * p + 1));
+        changed.insert(2 * p + 2, *pair ? (*pair)->second : none(2 * p + 2));
     }
     if (!anyEdited)
         return {};

@@ -68,8 +68,7 @@ bool shownBlank(int mmc, const QString& word)
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
 const QList<ListedSheet> kNotReachedYet =
-    notReachedYet({201, 206, 210, 219, 324, 431, 436, 508, 609, 705, 709,
-                   716, 736, 737, 747, 750, 751, 755, 808, 809, 854, 7092});
+    notReachedYet({431, 436, 705, 709, 7092, 716, 736, 737, 747, 750, 751, 755, 808, 809, 854});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.

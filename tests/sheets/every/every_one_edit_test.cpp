@@ -527,7 +527,6 @@ const QList<ListedSheet> kNotYetReached = {
     {997, "kind 34: column 1 on a row without one"},
     {999, "kind 1: column 1 on a row without one"},
     {1021, "kind 34: column 4 on a row without one"},
-    {324, "kinds with 1: column 3 on a row with a record"},
     {436, "kinds with 34: column 2 on a row with a record, column 3 on a row with a record, column "
           "4 on a row with a record, column 5 on a row with ..."},
     {605, "kinds with 1: column 1 on a row with a record, column 2 on a row with a record, column "
@@ -553,8 +552,6 @@ const QList<ListedSheet> kNotYetReached = {
     {849, "kinds with 9: column 3 on a row with a record"},
     {603, "kinds with 9: column 2 on a row with a record"},
     {416, "kinds with 1: column 3 on a row without one"},
-    {219, "kinds with 9: column 0 on a row without one, column 3 on a row with a record, column 3 "
-          "on a row without one, column 4 on a row with a record, column 5 on a row with a..."},
 };
 
 bool notReachedByDesign(int mmc, int col, RowRecord record)

@@ -141,6 +141,8 @@ enum class FieldZeroKey
     Tenant,
     Entry,
     EntryFrom300,
+    // The cabinet, field_01 the slot (324's gateway slots).
+    Cabinet,
 };
 
 inline FieldZeroKey fieldZeroKeyOf(int table)
@@ -154,7 +156,7 @@ inline FieldZeroKey fieldZeroKeyOf(int table)
         {822, FieldZeroKey::Port},          {2101, FieldZeroKey::Tenant},
         {508, FieldZeroKey::Tenant},        {513, FieldZeroKey::Tenant},
         {607, FieldZeroKey::Tenant},        {515, FieldZeroKey::Entry},
-        {4331, FieldZeroKey::EntryFrom300},
+        {4331, FieldZeroKey::EntryFrom300}, {324, FieldZeroKey::Cabinet},
     };
     return keys.value(table, FieldZeroKey::None);
 }
@@ -476,11 +478,33 @@ inline void storeCardsNoSlotOffers(Program& program, int rotation)
                                   {cards.at((from + i) % cards.size()), emptySlots.at(i)}));
 }
 
+// 324 lists the slots of its gateway card (53) in the first cabinet alone
+// but on kinds 5 to 8, whose cabinet selector offers all three: a kind of
+// three cabinets whose turn put the card in another cabinet gets one typed
+// into the first as well.
+inline void gatewayInFirstCabinet(Program& program)
+{
+    const int kind = program.state.gSystemKind;
+    if (kind < 34 || kind > 37)
+        return;
+    constexpr int kGateway = 53;
+    auto inFirst = program.state.gWorkDb.scalar(
+        QStringLiteral("SELECT count(*) FROM \"999\" WHERE cabinet_no = 0 AND card_id = ?"),
+        {kGateway});
+    auto name = program.state.gSheetInfoDb.scalar(
+        QStringLiteral("SELECT name FROM card_define WHERE syskind = ? AND card_id = ?"),
+        {CardCatalogue(program.state, program.workspace->info()).family(), kGateway});
+    if (!inFirst || inFirst->toInt() > 0 || !name || name->isNull())
+        return;
+    typeCards(program, {name->toString().trimmed()}, 0, false);
+}
+
 // Every card of the card list once, in slots and cabinets that turn with
 // `rotation`; gives the cards some slot offered that found no slot left.
 inline QStringList placeCards(Program& program, int rotation)
 {
     const QStringList left = typeCards(program, cardsToPlace(program, rotation), rotation, false);
+    gatewayInFirstCabinet(program);
     storeCardsNoSlotOffers(program, rotation);
     return left;
 }
@@ -807,14 +831,24 @@ public:
 
     const QList<int>& ports() const { return m_ports; }
     QList<int> portsOf(int device) const { return m_portsOfDevice.value(device); }
-    // Whether the table keeps one record, no key naming it.
-    void setOneRecord(bool one) { m_oneRecord = one; }
+    // Whether the table keeps one record, no key naming it; or one value
+    // a tenant, which a sheet shows only where the value shows otherwise
+    // than none (`shownValue`: a text not blank too).
+    void setOneRecord(bool one, bool shownValue = false)
+    {
+        m_oneRecord = one || shownValue;
+        m_shownText = shownValue;
+    }
     const QList<int>& firstPortOfEachDevice() const { return m_firstPorts; }
     // A record starts, named by `port` where its first key is a port (-1
     // otherwise): the first port of a device is the one row of the sheets
     // that list a device's ports on a kind with one, so its words are
     // other than the first, which a port without a record shows.
-    void startRecord(int port) { m_firstPortRecord = port >= 0 && m_firstPorts.contains(port); }
+    void startRecord(int port)
+    {
+        m_firstPortRecord = port >= 0 && m_firstPorts.contains(port);
+        ++m_records;
+    }
 
     int below(int count) { return int(m_random() % quint32(std::max(count, 1))); }
 
@@ -841,6 +875,7 @@ private:
     // the groups' and special ports' codes.
     static bool isTrunkDevice(int device) { return device == 7 || device == 9 || device == 24; }
     static constexpr int kFirstGroupDevice = 100;
+    static constexpr int kTimesAsTexts = 219;
     // The trunk groups, whose members are trunks.
     static bool isTrunkGroupTable(int table) { return table == 603 || table == 6031; }
 
@@ -947,12 +982,23 @@ private:
                     return QString(size, u'#');
             }
         }
-        int drawn = below(7);
-        // 801 keeps one passcode, and shows a blank one as none: the
-        // offered file holds one.
-        if (m_fill == Fill::Offered && m_table == kSystemPasscode && drawn < 2)
-            drawn = 3;
-        switch (drawn) {
+        // 219 keeps its times as texts of the hour and the minute in two
+        // digits each, which its sheet shows split in two cells: a time it
+        // cannot split takes no edit of its hour or minute alone. The
+        // second tenant's record holds the Null times.
+        if (m_table == kTimesAsTexts && field.size == 4) {
+            if (below(7) < 2 && m_records % 2 == 0 && !field.required)
+                return QVariant();
+            return QStringLiteral("%1%2")
+                .arg(below(24), 2, 10, QLatin1Char('0'))
+                .arg(below(60), 2, 10, QLatin1Char('0'));
+        }
+        // A draw of a blank takes the one of a name instead where a blank
+        // shows as no record: 801 keeps one passcode and shows a blank one
+        // as none, so the offered file holds one.
+        const int drawn = below(7);
+        const bool noBlank = m_fill == Fill::Offered && (m_shownText || m_table == kSystemPasscode);
+        switch (noBlank && drawn < 2 ? 3 : drawn) {
         case 0:
             return field.required ? QVariant(QString()) : QVariant();
         case 1:
@@ -991,6 +1037,7 @@ private:
     int m_memberCount = 0;
     QList<int> m_firstPorts;
     bool m_oneRecord = false;
+    bool m_shownText = false;
     QStringList m_stations;
     QHash<int, QSet<int>> m_items;
     QHash<int, QSet<int>> m_itemIds;
@@ -998,6 +1045,8 @@ private:
     QList<int> m_codes;
     int m_table = 0;
     int m_turn = 0;
+    // The records started so far.
+    int m_records = 0;
     struct CodeTurn
     {
         int order;
@@ -1037,7 +1086,7 @@ inline int leadingKeyCount(const QString& table, const QList<dao::FieldDef>& fie
             return position == 0 && fieldZero != FieldZeroKey::None;
         if (name == QLatin1String("field_01"))
             return position == 1 && fieldZero != FieldZeroKey::None &&
-                   groupInFieldOne(table.toInt());
+                   (groupInFieldOne(table.toInt()) || fieldZero == FieldZeroKey::Cabinet);
         return isKeyColumn(name);
     };
     int keys = 0;
@@ -1096,6 +1145,23 @@ constexpr int kFirstExternalZone = 3;
 // past them.
 constexpr int kFirstPrinterPort = 19;
 
+// The tenant options (210): its items are numbered from 1, so the fill's
+// items start there (item 0 is no row of the sheet); twelve of them, as a
+// tenant's item that holds its default word shows as one without a record,
+// and the file with gaps keeps every other one, the first of them Null.
+constexpr int kTenantOptions = 210;
+constexpr int kFirstTenantOption = 1;
+constexpr int kTenantOptionItems = 12;
+
+// Tables of one value a tenant whose sheet shows a tenant without a record
+// as it shows a blank, a Null or the first word: 201's passcode (a blank
+// one is none) and 206's option (code 0, Null and 255 show the first word).
+// Both tenants' records hold a value the sheet shows otherwise.
+inline bool showsValueAlonePerTenant(int table)
+{
+    return table == 201 || table == 206;
+}
+
 // The records of one table: one per key of its key columns (ports of the
 // plan, tenants 0 and 1, cabinets and slots of the kind, the first entries
 // of the other keys), or one record when it has none.
@@ -1137,9 +1203,11 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
         } else if (name == QLatin1String("tenant_no") ||
                    (fieldZeroAs && fieldZero == FieldZeroKey::Tenant)) {
             range << 0 << 1;
-        } else if (name == QLatin1String("cabinet_no")) {
+        } else if (name == QLatin1String("cabinet_no") ||
+                   (fieldZeroAs && fieldZero == FieldZeroKey::Cabinet)) {
             range << 0 << 1 << 2;
-        } else if (name == QLatin1String("slot_no")) {
+        } else if (name == QLatin1String("slot_no") ||
+                   (name == QLatin1String("field_01") && fieldZero == FieldZeroKey::Cabinet)) {
             for (int slot = 0; slot < 12; ++slot)
                 range << slot;
         } else if (const auto groups = groupsAtPortsOf(table.toInt());
@@ -1159,9 +1227,14 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
             const int first = fieldZeroAs && fieldZero == FieldZeroKey::EntryFrom300 ? 300
                               : table.toInt() == kExternalZones && name == QLatin1String("zone_no")
                                   ? kFirstExternalZone
+                              : table.toInt() == kTenantOptions && name == QLatin1String("item_no")
+                                  ? kFirstTenantOption
                               : name == QLatin1String("prt_port") ? kFirstPrinterPort
                                                                   : 0;
-            for (int entry = first; entry < first + 6; ++entry)
+            const int count = first == kFirstTenantOption && table.toInt() == kTenantOptions
+                                  ? kTenantOptionItems
+                                  : 6;
+            for (int entry = first; entry < first + count; ++entry)
                 range << entry;
         }
         if (fieldRange)
@@ -1175,7 +1248,7 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
     }
     const int tableNumber = table.toInt();
     const int width = int(fields->size());
-    values.setOneRecord(keys == 0);
+    values.setOneRecord(keys == 0, showsValueAlonePerTenant(tableNumber));
     // Many records to a statement: the values are drawn within their
     // fields' types, so they need no check on the way in.
     const int perStatement = std::max(1, 30000 / width);
@@ -1272,6 +1345,17 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
     QVERIFY_RESULT(transaction->commit());
 }
 
+// Tables whose one record a sheet shows in the file with gaps keeps every
+// value, its Nulls going to the record past the rows: 219's times show as
+// an hour and a minute cell, and a time of Null takes no edit of one of
+// them alone, so that one record with half its times Null would leave half
+// the columns unedited on a row with a record (the offered fill holds Null
+// times).
+inline bool nullsPastTheRows(int table)
+{
+    return table == 219;
+}
+
 // Gives a filled table the gaps of a real file: every other record in key
 // order left out, so that lists have holes in the middle; a record whose
 // last key is past every row a sheet shows; each field that may be Null
@@ -1283,6 +1367,8 @@ inline void thinTable(dao::Database& db, const QString& table, const QList<int>&
     QVERIFY_RESULT(fields);
     const QString quoted = dao::quoteIdentifier(table);
     const int keys = leadingKeyCount(table, *fields);
+    // The record past every row, when one went in: no sheet shows it.
+    int pastRecords = 0;
     if (keys > 0) {
         QStringList keyNames;
         for (int k = 0; k < keys; ++k)
@@ -1299,9 +1385,11 @@ inline void thinTable(dao::Database& db, const QString& table, const QList<int>&
             for (int k = 0; k < fields->size(); ++k)
                 copied << (k == keys - 1 ? QString::number(past)
                                          : dao::quoteIdentifier(fields->at(k).name));
-            QVERIFY_RESULT(db.execute(QStringLiteral("INSERT OR IGNORE INTO %1 SELECT %2 FROM %1 "
-                                                     "ORDER BY rowid LIMIT 1")
-                                          .arg(quoted, copied.join(u','))));
+            auto added = db.execute(QStringLiteral("INSERT OR IGNORE INTO %1 SELECT %2 FROM %1 "
+                                                   "ORDER BY rowid LIMIT 1")
+                                        .arg(quoted, copied.join(u',')));
+            QVERIFY_RESULT(added);
+            pastRecords = *added;
         }
     }
     auto rowids = db.openQuery(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoted));
@@ -1312,19 +1400,26 @@ inline void thinTable(dao::Database& db, const QString& table, const QList<int>&
     if (records.isEmpty())
         return;
     // Spread over the records, so that no record is all Nulls; the one
-    // record of a table keeps every other field's value.
+    // record of a table keeps every other field's value, and so does the
+    // one record a sheet shows beside that past every row (a tenant's of
+    // a table of the two tenants), which takes the Nulls alone.
     // A key further on (214's and 600's tenant) keeps its value: a record
     // of no tenant is on no page, and the sheet would show none.
     const QList<int> named = keyPositions(table, *fields);
+    const bool oneShown = records.size() - pastRecords == 1;
+    const QList<qint64> nullTargets = !oneShown ? records
+                                      : nullsPastTheRows(table.toInt()) && pastRecords > 0
+                                          ? records.last(1)
+                                          : records.first(1);
     int nullable = 0;
     for (int k = keys; k < fields->size(); ++k) {
         if (fields->at(k).required || named.contains(k))
             continue;
-        if (records.size() == 1 && (k - keys) % 2 == 0)
+        if (oneShown && (k - keys) % 2 == 0)
             continue;
         QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE rowid = ?")
                                       .arg(quoted, dao::quoteIdentifier(fields->at(k).name)),
-                                  {records.at(nullable++ % records.size())}));
+                                  {nullTargets.at(nullable++ % nullTargets.size())}));
     }
     // A code no word of the table's lists stands for, in each number field
     // of a record counted from the other end: the offered values are all

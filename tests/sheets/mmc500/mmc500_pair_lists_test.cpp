@@ -62,6 +62,7 @@ private slots:
     void listPrintsEverySlot();
     void listPreviewNumbersCompleteRows();
     void timesShownAndSaved();
+    void timesEmptiedHalfPairKeepsItsNone();
     void timesPrintHalvesAsBlanks();
     void timesPreviewOnOneLine();
 };
@@ -245,6 +246,22 @@ void Mmc500PairListsTest::timesShownAndSaved()
     QVERIFY2(stored.last().startsWith(QStringLiteral("0|255|255|255|5|23|0|77|")),
              qPrintable(stored.last()));
     QVERIFY(stored.last().endsWith(QStringLiteral("|9|0")));
+}
+
+void Mmc500PairListsTest::timesEmptiedHalfPairKeepsItsNone()
+{
+    Mmc500Sheet sheet(timesRecord(0, "8, NULL, NULL, 30, 255, 255"));
+    sheet.show(513);
+    QCOMPARE(dataRows(sheet.grid()),
+             (QStringList{"CHECK OUT|8|", "MORNING CALL||30", "NIGHT AUDIT||"}));
+    // Each half pair emptied: only the half that held a value changes.
+    sheet.grid().setTextMatrix(1, 1, QString());
+    sheet.grid().setTextMatrix(2, 2, QString());
+    QVERIFY_RESULT(sheet.save(513));
+    const QStringList stored = sheet.stored(513);
+    QCOMPARE(stored.size(), 1);
+    QVERIFY2(stored.first().startsWith(QStringLiteral("0|255|<null>|<null>|255|255|255|77|")),
+             qPrintable(stored.first()));
 }
 
 void Mmc500PairListsTest::timesPrintHalvesAsBlanks()
