@@ -24,8 +24,8 @@ namespace {
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
 const QList<ListedSheet> kNotReachedYet =
-    notReachedYet({201, 206, 210, 219, 324, 431, 436, 508, 705, 716, 736, 737,
-                   747, 750, 751, 801, 802, 803, 808, 809, 810, 829, 854, 8511});
+    notReachedYet({201, 206, 210, 219, 324, 431, 436, 508, 705, 716,
+                   747, 750, 751, 801, 802, 803, 808, 810, 829, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).

@@ -627,6 +627,51 @@ inline void pageOnServiceCards(Program& program)
     }
 }
 
+// The sheets that list the cards of one type, a row per card, each shown
+// from the record its cabinet and slot name: the card settings 736 and
+// 737, the card options 751 and 808.
+inline bool listsCardsByRecord(int table)
+{
+    return table == 736 || table == 737 || table == 751 || table == 808;
+}
+
+// The word a sheet of one option shows while none is set, which its one
+// record then stands for no better than no record: 809 shows word 1.
+inline int unsetWordOf(int table)
+{
+    return table == 809 ? 1 : -1;
+}
+
+// 755 keeps its flags as a text of "0" and "1", flag i at place i: any other
+// text shows every flag clear.
+inline bool holdsFlags(int table)
+{
+    return table == 755;
+}
+
+// 760 lists an entry of a tenant only while it has a name.
+inline bool namesEntries(int table, const QString& field)
+{
+    return table == 760 && field == QLatin1String("entry_name");
+}
+
+// Tables of records by their place, no key naming them, and how many the
+// fill stores: 854 keeps a time per row of its list, in row order.
+inline int recordsByPlaceOf(int table)
+{
+    return table == 854 ? 6 : 1;
+}
+
+// Keys whose records a sheet shows past the first six: 807 keeps its type
+// records 0 to 10 and its FX record as type 11, 8071 types 0 to 13 and FX
+// 14; the fill stores them all.
+inline int keyCountOf(int table, const QString& name)
+{
+    if (name != QLatin1String("type"))
+        return 6;
+    return table == 807 ? 12 : table == 8071 ? 15 : 6;
+}
+
 // The fixed-seed values of the fill.
 class FieldValues
 {
@@ -666,6 +711,14 @@ public:
         m_portFields = portFields(program);
         m_codes = listCodes(program).value(table);
         m_turn = turn;
+        m_table = table;
+        if (listsCardsByRecord(table)) {
+            auto cards = program.state.gWorkDb.openQuery(
+                QStringLiteral("SELECT cabinet_no, slot_no FROM \"999\" WHERE card_id IS NOT NULL "
+                               "AND card_id <> 255"));
+            for (; cards && !cards->isEOF(); cards->moveNext())
+                m_cardPlaces.insert({cards->value(0).toInt(), cards->value(1).toInt()});
+        }
     }
 
     // The fields of each table that hold a port, by position, as the
@@ -811,6 +864,12 @@ public:
     // that list a device's ports on a kind with one, so its words are
     // other than the first, which a port without a record shows.
     void startRecord(int port) { m_firstPortRecord = port >= 0 && m_firstPorts.contains(port); }
+    // A record of a card place starts (a cabinet and slot): on the sheets
+    // that list the cards of a type, a place that holds a card is a row.
+    void startCardPlace(int cabinet, int slot)
+    {
+        m_cardRecord = m_cardPlaces.contains({cabinet, slot});
+    }
 
     int below(int count) { return int(m_random() % quint32(std::max(count, 1))); }
 
@@ -820,7 +879,7 @@ public:
         case dao::FieldType::Byte:
         case dao::FieldType::Short:
         case dao::FieldType::Long:
-            return number(table, field);
+            return m_cardRecord ? shownSetting(number(table, field), field) : number(table, field);
         case dao::FieldType::Boolean:
             return below(2);
         case dao::FieldType::Double:
@@ -841,6 +900,21 @@ private:
     static bool isTrunkGroupTable(int table) { return table == 603 || table == 6031; }
 
     int drawMember(int count) { return int(m_memberRandom() % quint32(std::max(count, 1))); }
+
+    // A setting of a listed card's record in the offered fill: Null and the
+    // type's highest value (255, none) show a blank cell, as a card without
+    // a record shows, so such a card stands for no stored row; it holds the
+    // lowest setting but one instead. The draws stay as they were.
+    QVariant shownSetting(const QVariant& drawn, const dao::FieldDef& field) const
+    {
+        const auto range = dao::integerRange(field.type);
+        if (m_fill != Fill::Offered || !range)
+            return drawn;
+        const qint64 high = std::min<qint64>(range->second, 32767);
+        if (!drawn.isNull() && drawn.toLongLong() != high)
+            return drawn;
+        return range->first + 1;
+    }
 
     static bool namesPort(const QString& name)
     {
@@ -863,7 +937,7 @@ private:
             std::sort(ids.begin(), ids.end());
             QList<int> words;
             for (const int id : std::as_const(ids))
-                if (id > ids.first() && id >= low && id <= high)
+                if (id > ids.first() && id >= low && id <= high && id != unsetWordOf(table))
                     words << id;
             if (!words.isEmpty())
                 return words.at(below(int(words.size())));
@@ -943,7 +1017,16 @@ private:
                     return QString(size, u'#');
             }
         }
-        switch (below(7)) {
+        if (holdsFlags(m_table)) {
+            QString flags;
+            for (int i = 0; i < size; ++i)
+                flags += below(2) == 0 ? u'0' : u'1';
+            return flags;
+        }
+        const int drawn = below(7);
+        // A name a sheet lists its entries by is never blank here: the
+        // sparse fill's gaps give the entries without one.
+        switch (namesEntries(m_table, field.name) && drawn < 2 ? 3 : drawn) {
         case 0:
             return field.required ? QVariant(QString()) : QVariant();
         case 1:
@@ -968,6 +1051,7 @@ private:
     }
 
     Fill m_fill;
+    int m_table = 0;
     std::mt19937 m_random;
     // The draws of port fields, apart from those of the other fields.
     std::mt19937 m_memberRandom;
@@ -995,6 +1079,9 @@ private:
     };
     QHash<QString, CodeTurn> m_codeTurns;
     bool m_firstPortRecord = false;
+    // The places that hold a card, on the tables of listsCardsByRecord().
+    QSet<QPair<int, int>> m_cardPlaces;
+    bool m_cardRecord = false;
 };
 
 // Tables whose field_01 follows a tenant in field_00 as the group of the
@@ -1139,7 +1226,7 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
                               : table.toInt() == kExternalZones && name == QLatin1String("zone_no")
                                   ? kFirstExternalZone
                                   : 0;
-            for (int entry = first; entry < first + 6; ++entry)
+            for (int entry = first; entry < first + keyCountOf(table.toInt(), name); ++entry)
                 range << entry;
         }
         if (fieldRange)
@@ -1153,7 +1240,8 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
     }
     const int tableNumber = table.toInt();
     const int width = int(fields->size());
-    values.setOneRecord(keys == 0);
+    const int places = keys == 0 ? recordsByPlaceOf(table.toInt()) : 1;
+    values.setOneRecord(keys == 0 && places == 1);
     // Many records to a statement: the values are drawn within their
     // fields' types, so they need no check on the way in.
     const int perStatement = std::max(1, 30000 / width);
@@ -1174,8 +1262,14 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
     const bool portFirst =
         keys > 0 && (fields->at(positions.first()).name.contains(u"port") ||
                      (positions.first() == 0 && fieldZero == FieldZeroKey::Port));
-    for (;;) {
+    const bool cardPlaceFirst = keys >= 2 &&
+                                fields->at(positions.at(0)).name == QLatin1String("cabinet_no") &&
+                                fields->at(positions.at(1)).name == QLatin1String("slot_no");
+    for (int place = 0;;) {
         values.startRecord(portFirst ? keyValues.first().at(at.first()).toInt() : -1);
+        if (cardPlaceFirst)
+            values.startCardPlace(keyValues.at(0).at(at.at(0)).toInt(),
+                                  keyValues.at(1).at(at.at(1)).toInt());
         for (int i = 0; i < width; ++i) {
             const qsizetype key = positions.indexOf(i);
             bound << (key >= 0 ? keyValues.at(key).at(at.at(key))
@@ -1188,7 +1282,7 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
         int k = keys - 1;
         while (k >= 0 && ++at[k] == keyValues.at(k).size())
             at[k--] = 0;
-        if (k < 0)
+        if (k < 0 && ++place >= places)
             break;
     }
     flush();
