@@ -1323,6 +1323,21 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
     QVERIFY_RESULT(transaction->commit());
 }
 
+// The records the gaps of the file with gaps pass over, as a condition on
+// a table's records. The sheets that list the cards of a type show a row
+// per card, and the type tables 807 and 8071 a column per type, whether a
+// record stands behind it or not: the new file shows each of them without
+// one, so the file with gaps keeps the records of the places that hold a
+// card and of every type, and has its gaps in the rest and in the fields'
+// Nulls.
+inline QString keptInGaps(int table)
+{
+    if (listsCardsByRecord(table))
+        return QStringLiteral("(cabinet_no, slot_no) IN (SELECT cabinet_no, slot_no FROM \"999\" "
+                              "WHERE card_id IS NOT NULL AND card_id <> 255)");
+    return table == 807 || table == 8071 ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 // Gives a filled table the gaps of a real file: every other record in key
 // order left out, so that lists have holes in the middle; a record whose
 // last key is past every row a sheet shows; each field that may be Null
@@ -1340,8 +1355,9 @@ inline void thinTable(dao::Database& db, const QString& table, const QList<int>&
             keyNames << dao::quoteIdentifier(fields->at(k).name);
         QVERIFY_RESULT(db.execute(
             QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT rowid FROM (SELECT rowid, "
-                           "row_number() OVER (ORDER BY %2) AS n FROM %1) WHERE n % 2 = 0)")
-                .arg(quoted, keyNames.join(u','))));
+                           "row_number() OVER (ORDER BY %2) AS n FROM %1) WHERE n % 2 = 0) AND "
+                           "NOT (%3)")
+                .arg(quoted, keyNames.join(u','), keptInGaps(table.toInt()))));
         // The highest value of the last key that is not the code for none.
         const dao::FieldDef& last = fields->at(keys - 1);
         if (const auto range = dao::integerRange(last.type)) {
