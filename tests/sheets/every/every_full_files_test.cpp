@@ -23,6 +23,7 @@ private slots:
     void fullFileIsWritten();
     void everyCardAndDeviceStandsInSomeFill();
     void writesAreSeenAfterAnotherFileIsLoaded();
+    void changesOfRecordsByPlacePairWhereTheyStand();
     void coverageTellsRecordsCardsAndNothing_data();
     void coverageTellsRecordsCardsAndNothing();
 
@@ -130,6 +131,36 @@ void EveryFullFilesTest::writesAreSeenAfterAnotherFileIsLoaded()
     }
 }
 
+// A table whose records no key names (854's times, record p for row p)
+// changed by a save that writes it again: each record is compared with the
+// one that stood at its place, not with the one it looks most like. An hour
+// cut from a row of no minute and pasted into the next row's changes the
+// hour of both, and no minute.
+void EveryFullFilesTest::changesOfRecordsByPlacePairWhereTheyStand()
+{
+    const int kind = kindsOfRun().constFirst();
+    dao::Database& db = m_program.state.gWorkDb;
+    const QString full = useCopyOf(m_program, kind, Fill::New, QStringLiteral("places.wtq"));
+    WrittenTables written(db, full);
+    const QString table = QStringLiteral("854");
+    QVERIFY(recordsByPlace(table));
+    QVERIFY_RESULT(db.execute(
+        QStringLiteral("INSERT INTO \"854\" VALUES (7, 30), (16, NULL), (56, 0), (8, 5)")));
+    written.take();
+    written.keepAsBefore(table);
+    QVERIFY_RESULT(db.execute(QStringLiteral("DELETE FROM \"854\"")));
+    QVERIFY_RESULT(
+        db.execute(QStringLiteral("INSERT INTO \"854\" VALUES (7, 30), (255, NULL), (16, 0)")));
+    QCOMPARE(written.take(), QStringList{table});
+    const TableChange change = tableChange(table, written.records(table));
+    QCOMPARE(change.changedRecords, 2);
+    QCOMPARE(change.fields, QSet<QString>{QStringLiteral("hour")});
+    // The last record gone is gone whole, not taken for a changed one.
+    QCOMPARE(change.recordsGone, 1);
+    QCOMPARE(change.recordsCome, 0);
+    written.restoreAll();
+}
+
 // The measure the checks count their reach by: a sheet shows its own
 // records over the offered fill, its rows of a card over the new file, and
 // nothing of either where its table is empty and its cards are not in.
@@ -190,6 +221,23 @@ void EveryFullFilesTest::coverageTellsRecordsCardsAndNothing_data()
     QTest::newRow("device 32 pairs") << 13 << 4251 << int(Fill::Offered) << record;
     QTest::newRow("pairs of both, with gaps") << 5 << 4261 << int(Fill::Sparse) << record;
     QTest::newRow("device 30 ports") << 1 << 430 << int(Fill::Offered) << record;
+    // A card a sheet lists by its type shows its record's settings: no
+    // record of a card holds only what shows blank, as a card without one.
+    QTest::newRow("card setting of the probed card") << 34 << 736 << int(Fill::Offered) << record;
+    QTest::newRow("card setting, another cabinet") << 35 << 736 << int(Fill::Offered) << record;
+    QTest::newRow("card gains, with gaps") << 13 << 737 << int(Fill::Sparse) << record;
+    QTest::newRow("card options of the T1/E1 card, with gaps")
+        << 35 << 808 << int(Fill::Sparse) << record;
+    // What a sheet reads its one record as: flags of "0" and "1", an option
+    // other than the word it shows unset.
+    QTest::newRow("flags as a text of 0 and 1") << 5 << 755 << int(Fill::Offered) << record;
+    QTest::newRow("one option, not the unset word") << 5 << 809 << int(Fill::Offered) << record;
+    QTest::newRow("one option, not the unset word, with gaps")
+        << 13 << 809 << int(Fill::Sparse) << record;
+    // Entries listed only by their name, and times kept by their place.
+    QTest::newRow("tenant entries by their names, with gaps")
+        << 6 << 760 << int(Fill::Sparse) << record;
+    QTest::newRow("times by their place") << 5 << 854 << int(Fill::Offered) << record;
 }
 
 void EveryFullFilesTest::coverageTellsRecordsCardsAndNothing()

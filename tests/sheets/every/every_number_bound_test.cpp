@@ -50,7 +50,7 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
 const QList<ListedSheet> kNotReachedYet =
-    notReachedYet({431, 436, 701, 705, 716, 723, 736, 747, 750, 751, 755, 760, 808, 809, 854});
+    notReachedYet({431, 436, 701, 705, 716, 723, 747, 750, 751, 808});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.

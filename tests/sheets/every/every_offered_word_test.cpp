@@ -68,7 +68,7 @@ bool shownBlank(int mmc, const QString& word)
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
 const QList<ListedSheet> kNotReachedYet =
-    notReachedYet({431, 436, 705, 709, 7092, 716, 736, 737, 747, 750, 751, 755, 808, 809, 854});
+    notReachedYet({431, 436, 705, 709, 7092, 716, 747, 750, 751, 808});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.

@@ -481,6 +481,16 @@ const QList<ColumnNotReached> kColumnsNotReached = {
      "a row without a record shows no name, and its options take no typing while the name is "
      "blank; a name typed sets the row's options to their first word, so no cell of such a row "
      "changes alone"},
+    {760, 1, RowRecord::Held,
+     "a name typed sets the row's eight options to their first word: a name changes alone only "
+     "beside options that all show it already"},
+    // 854's minute follows its hour.
+    {854, 1, RowRecord::Held,
+     "an hour typed sets its row's minute to 0: an hour changes alone only beside a minute of 0"},
+    {854, 1, RowRecord::None,
+     "an hour typed sets its row's minute to 0, and a row without a record shows no minute"},
+    {854, 2, RowRecord::None,
+     "a minute takes typing only beside an hour, and a row without a record shows none"},
 };
 
 // Sheets whose editable columns the edits do not reach yet over the fills
@@ -521,9 +531,7 @@ const QList<ListedSheet> kNotYetReached = {
     {724, "kind 1: column 5 on a row with a record"},
     {733, "kind 1: column 11 on a row without one"},
     {746, "kind 1: column 0 on a row without one"},
-    {760, "kind 1: column 1 on a row with a record"},
     {826, "kind 1: column 1 on a row with a record"},
-    {854, "kind 1: column 1 on a row with a record"},
     {997, "kind 34: column 1 on a row without one"},
     {999, "kind 1: column 1 on a row without one"},
     {1021, "kind 34: column 4 on a row without one"},
@@ -536,12 +544,10 @@ const QList<ListedSheet> kNotYetReached = {
           "without one"},
     {722, "kinds with 1: column 1 on a row with a record, column 1 on a row without one, column 2 "
           "on a row with a record, column 2 on a row without one"},
-    {807, "kinds with 1: column 2 on a row with a record, column 4 on a row with a record, column "
-          "6 on a row with a record, ..., second grid column 1 on a row with a record"},
-    {8071, "kinds with 34: column 2 on a row with a record, column 4 on a row with a record, "
-           "..., second grid column 1 on a row with a record"},
-    {751, "kinds with 1: column 2 on a row with a record, column 3 on a row with a record"},
-    {808, "kinds with 9: column 2 on a row with a record, column 3 on a row with a record"},
+    {751, "kinds with 1: column 2 on a row with a record, column 3 on a row with a record (the "
+          "option cards find no slot left on a kind of one cabinet in the file with gaps)"},
+    {808, "kinds with 9: column 2 on a row without one, column 3 on a row without one (card 33 "
+          "finds no slot left on these kinds in the new file)"},
     {836, "kinds with 5: column 1 on a row with a record"},
     {831, "kinds with 1: column 2 on a row with a record, column 5 on a row with a record, column "
           "6 on a row with a record, column 18 on a row witho..."},

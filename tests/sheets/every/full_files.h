@@ -654,6 +654,51 @@ inline void pageOnServiceCards(Program& program)
 // The system passcode's table: one record of one text.
 constexpr int kSystemPasscode = 801;
 
+// The sheets that list the cards of one type, a row per card, each shown
+// from the record its cabinet and slot name: the card settings 736 and
+// 737, the card options 751 and 808.
+inline bool listsCardsByRecord(int table)
+{
+    return table == 736 || table == 737 || table == 751 || table == 808;
+}
+
+// The word a sheet of one option shows while none is set, which its one
+// record then stands for no better than no record: 809 shows word 1.
+inline int unsetWordOf(int table)
+{
+    return table == 809 ? 1 : -1;
+}
+
+// 755 keeps its flags as a text of "0" and "1", flag i at place i: any other
+// text shows every flag clear.
+inline bool holdsFlags(int table)
+{
+    return table == 755;
+}
+
+// 760 lists an entry of a tenant only while it has a name.
+inline bool namesEntries(int table, const QString& field)
+{
+    return table == 760 && field == QLatin1String("entry_name");
+}
+
+// Tables of records by their place, no key naming them, and how many the
+// fill stores: 854 keeps a time per row of its list, in row order.
+inline int recordsByPlaceOf(int table)
+{
+    return table == 854 ? 6 : 1;
+}
+
+// Keys whose records a sheet shows past the first six: 807 keeps its type
+// records 0 to 10 and its FX record as type 11, 8071 types 0 to 13 and FX
+// 14; the fill stores them all.
+inline int keyCountOf(int table, const QString& name)
+{
+    if (name != QLatin1String("type"))
+        return 6;
+    return table == 807 ? 12 : table == 8071 ? 15 : 6;
+}
+
 // The fixed-seed values of the fill.
 class FieldValues
 {
@@ -694,6 +739,13 @@ public:
         m_codes = listCodes(program).value(table);
         m_table = table;
         m_turn = turn;
+        if (listsCardsByRecord(table)) {
+            auto cards = program.state.gWorkDb.openQuery(
+                QStringLiteral("SELECT cabinet_no, slot_no FROM \"999\" WHERE card_id IS NOT NULL "
+                               "AND card_id <> 255"));
+            for (; cards && !cards->isEOF(); cards->moveNext())
+                m_cardPlaces.insert({cards->value(0).toInt(), cards->value(1).toInt()});
+        }
     }
 
     // The fields of each table that hold a port, by position, as the
@@ -849,6 +901,12 @@ public:
         m_firstPortRecord = port >= 0 && m_firstPorts.contains(port);
         ++m_records;
     }
+    // A record of a card place starts (a cabinet and slot): on the sheets
+    // that list the cards of a type, a place that holds a card is a row.
+    void startCardPlace(int cabinet, int slot)
+    {
+        m_cardRecord = m_cardPlaces.contains({cabinet, slot});
+    }
 
     int below(int count) { return int(m_random() % quint32(std::max(count, 1))); }
 
@@ -858,7 +916,7 @@ public:
         case dao::FieldType::Byte:
         case dao::FieldType::Short:
         case dao::FieldType::Long:
-            return number(table, field);
+            return m_cardRecord ? shownSetting(number(table, field), field) : number(table, field);
         case dao::FieldType::Boolean:
             return below(2);
         case dao::FieldType::Double:
@@ -881,6 +939,21 @@ private:
 
     int drawMember(int count) { return int(m_memberRandom() % quint32(std::max(count, 1))); }
 
+    // A setting of a listed card's record in the offered fill: Null and the
+    // type's highest value (255, none) show a blank cell, as a card without
+    // a record shows, so such a card stands for no stored row; it holds the
+    // lowest setting but one instead. The draws stay as they were.
+    QVariant shownSetting(const QVariant& drawn, const dao::FieldDef& field) const
+    {
+        const auto range = dao::integerRange(field.type);
+        if (m_fill != Fill::Offered || !range)
+            return drawn;
+        const qint64 high = std::min<qint64>(range->second, 32767);
+        if (!drawn.isNull() && drawn.toLongLong() != high)
+            return drawn;
+        return range->first + 1;
+    }
+
     static bool namesPort(const QString& name)
     {
         return name.contains(QLatin1String("port")) || name.contains(QLatin1String("dest"));
@@ -902,7 +975,7 @@ private:
             std::sort(ids.begin(), ids.end());
             QList<int> words;
             for (const int id : std::as_const(ids))
-                if (id > ids.first() && id >= low && id <= high)
+                if (id > ids.first() && id >= low && id <= high && id != unsetWordOf(table))
                     words << id;
             if (!words.isEmpty())
                 return words.at(below(int(words.size())));
@@ -993,11 +1066,21 @@ private:
                 .arg(below(24), 2, 10, QLatin1Char('0'))
                 .arg(below(60), 2, 10, QLatin1Char('0'));
         }
+        if (holdsFlags(m_table)) {
+            QString flags;
+            for (int i = 0; i < size; ++i)
+                flags += below(2) == 0 ? u'0' : u'1';
+            return flags;
+        }
         // A draw of a blank takes the one of a name instead where a blank
         // shows as no record: 801 keeps one passcode and shows a blank one
-        // as none, so the offered file holds one.
+        // as none, so the offered file holds one; a name a sheet lists its
+        // entries by (760) is never blank here, as the sparse fill's gaps
+        // give the entries without one.
         const int drawn = below(7);
-        const bool noBlank = m_fill == Fill::Offered && (m_shownText || m_table == kSystemPasscode);
+        const bool noBlank =
+            (m_fill == Fill::Offered && (m_shownText || m_table == kSystemPasscode)) ||
+            namesEntries(m_table, field.name);
         switch (noBlank && drawn < 2 ? 3 : drawn) {
         case 0:
             return field.required ? QVariant(QString()) : QVariant();
@@ -1023,6 +1106,7 @@ private:
     }
 
     Fill m_fill;
+    int m_table = 0;
     std::mt19937 m_random;
     // The draws of port fields, apart from those of the other fields.
     std::mt19937 m_memberRandom;
@@ -1043,7 +1127,6 @@ private:
     QHash<int, QSet<int>> m_itemIds;
     // The codes the table's lists offer, and where each field stands in them.
     QList<int> m_codes;
-    int m_table = 0;
     int m_turn = 0;
     // The records started so far.
     int m_records = 0;
@@ -1054,6 +1137,9 @@ private:
     };
     QHash<QString, CodeTurn> m_codeTurns;
     bool m_firstPortRecord = false;
+    // The places that hold a card, on the tables of listsCardsByRecord().
+    QSet<QPair<int, int>> m_cardPlaces;
+    bool m_cardRecord = false;
 };
 
 // Tables whose field_01 follows a tenant in field_00 as the group of the
@@ -1233,7 +1319,7 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
                                                                   : 0;
             const int count = first == kFirstTenantOption && table.toInt() == kTenantOptions
                                   ? kTenantOptionItems
-                                  : 6;
+                                  : keyCountOf(table.toInt(), name);
             for (int entry = first; entry < first + count; ++entry)
                 range << entry;
         }
@@ -1248,7 +1334,8 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
     }
     const int tableNumber = table.toInt();
     const int width = int(fields->size());
-    values.setOneRecord(keys == 0, showsValueAlonePerTenant(tableNumber));
+    const int places = keys == 0 ? recordsByPlaceOf(tableNumber) : 1;
+    values.setOneRecord(keys == 0 && places == 1, showsValueAlonePerTenant(tableNumber));
     // Many records to a statement: the values are drawn within their
     // fields' types, so they need no check on the way in.
     const int perStatement = std::max(1, 30000 / width);
@@ -1269,8 +1356,14 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
     const bool portFirst =
         keys > 0 && (fields->at(positions.first()).name.contains(u"port") ||
                      (positions.first() == 0 && fieldZero == FieldZeroKey::Port));
-    for (;;) {
+    const bool cardPlaceFirst = keys >= 2 &&
+                                fields->at(positions.at(0)).name == QLatin1String("cabinet_no") &&
+                                fields->at(positions.at(1)).name == QLatin1String("slot_no");
+    for (int place = 0;;) {
         values.startRecord(portFirst ? keyValues.first().at(at.first()).toInt() : -1);
+        if (cardPlaceFirst)
+            values.startCardPlace(keyValues.at(0).at(at.at(0)).toInt(),
+                                  keyValues.at(1).at(at.at(1)).toInt());
         for (int i = 0; i < width; ++i) {
             const qsizetype key = positions.indexOf(i);
             bound << (key >= 0 ? keyValues.at(key).at(at.at(key))
@@ -1283,7 +1376,7 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
         int k = keys - 1;
         while (k >= 0 && ++at[k] == keyValues.at(k).size())
             at[k--] = 0;
-        if (k < 0)
+        if (k < 0 && ++place >= places)
             break;
     }
     flush();
@@ -1356,6 +1449,21 @@ inline bool nullsPastTheRows(int table)
     return table == 219;
 }
 
+// The records the gaps of the file with gaps pass over, as a condition on
+// a table's records. The sheets that list the cards of a type show a row
+// per card, and the type tables 807 and 8071 a column per type, whether a
+// record stands behind it or not: the new file shows each of them without
+// one, so the file with gaps keeps the records of the places that hold a
+// card and of every type, and has its gaps in the rest and in the fields'
+// Nulls.
+inline QString keptInGaps(int table)
+{
+    if (listsCardsByRecord(table))
+        return QStringLiteral("(cabinet_no, slot_no) IN (SELECT cabinet_no, slot_no FROM \"999\" "
+                              "WHERE card_id IS NOT NULL AND card_id <> 255)");
+    return table == 807 || table == 8071 ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 // Gives a filled table the gaps of a real file: every other record in key
 // order left out, so that lists have holes in the middle; a record whose
 // last key is past every row a sheet shows; each field that may be Null
@@ -1375,8 +1483,9 @@ inline void thinTable(dao::Database& db, const QString& table, const QList<int>&
             keyNames << dao::quoteIdentifier(fields->at(k).name);
         QVERIFY_RESULT(db.execute(
             QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT rowid FROM (SELECT rowid, "
-                           "row_number() OVER (ORDER BY %2) AS n FROM %1) WHERE n % 2 = 0)")
-                .arg(quoted, keyNames.join(u','))));
+                           "row_number() OVER (ORDER BY %2) AS n FROM %1) WHERE n % 2 = 0) AND "
+                           "NOT (%3)")
+                .arg(quoted, keyNames.join(u','), keptInGaps(table.toInt()))));
         // The highest value of the last key that is not the code for none.
         const dao::FieldDef& last = fields->at(keys - 1);
         if (const auto range = dao::integerRange(last.type)) {

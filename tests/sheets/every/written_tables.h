@@ -14,6 +14,13 @@
 
 namespace everysheet {
 
+// Tables whose records no key names: record p belongs to row p of the
+// sheet (854's times). What a step changed in them is told place by place.
+inline bool recordsByPlace(const QString& table)
+{
+    return table == QLatin1String("854");
+}
+
 class WrittenTables
 {
 public:
@@ -113,6 +120,10 @@ public:
         QStringList fields;
         QList<QVariantList> gone;
         QList<QVariantList> come;
+        // Where the records of a table by place stood (recordsByPlace()),
+        // as gone and come hold them; empty for the other tables.
+        QList<qint64> gonePlaces;
+        QList<qint64> comePlaces;
     };
     Records records(const QString& table)
     {
@@ -133,15 +144,35 @@ public:
                 into << record;
             }
         };
-        // Records that stand twice count twice.
-        read(QStringLiteral("SELECT * FROM (SELECT *, row_number() OVER (PARTITION BY %3) FROM "
-                            "%2 EXCEPT SELECT *, row_number() OVER (PARTITION BY %3) FROM main.%1)")
-                 .arg(quoted, before, allColumns(table)),
-             records.gone);
-        read(QStringLiteral("SELECT * FROM (SELECT *, row_number() OVER (PARTITION BY %3) FROM "
-                            "main.%1 EXCEPT SELECT *, row_number() OVER (PARTITION BY %3) FROM %2)")
-                 .arg(quoted, before, allColumns(table)),
-             records.come);
+        if (recordsByPlace(table)) {
+            // A record is the same where it stands at the same place.
+            const QString numbered =
+                QStringLiteral("SELECT *, row_number() OVER (ORDER BY rowid) FROM %1");
+            read(QStringLiteral("SELECT * FROM (%1 EXCEPT %2) ORDER BY %3")
+                     .arg(numbered.arg(before), numbered.arg(QStringLiteral("main.") + quoted))
+                     .arg(allColumns(table).count(u',') + 2),
+                 records.gone);
+            read(QStringLiteral("SELECT * FROM (%1 EXCEPT %2) ORDER BY %3")
+                     .arg(numbered.arg(QStringLiteral("main.") + quoted), numbered.arg(before))
+                     .arg(allColumns(table).count(u',') + 2),
+                 records.come);
+            for (const auto& [list, places] : {std::pair{&records.gone, &records.gonePlaces},
+                                               std::pair{&records.come, &records.comePlaces}})
+                for (const QVariantList& record : *list)
+                    places->append(record.last().toLongLong());
+        } else {
+            // Records that stand twice count twice.
+            read(QStringLiteral(
+                     "SELECT * FROM (SELECT *, row_number() OVER (PARTITION BY %3) FROM "
+                     "%2 EXCEPT SELECT *, row_number() OVER (PARTITION BY %3) FROM main.%1)")
+                     .arg(quoted, before, allColumns(table)),
+                 records.gone);
+            read(QStringLiteral(
+                     "SELECT * FROM (SELECT *, row_number() OVER (PARTITION BY %3) FROM "
+                     "main.%1 EXCEPT SELECT *, row_number() OVER (PARTITION BY %3) FROM %2)")
+                     .arg(quoted, before, allColumns(table)),
+                 records.come);
+        }
         // The numbering column goes again.
         if (!records.fields.isEmpty())
             records.fields.removeLast();
@@ -357,6 +388,16 @@ inline TableChange tableChange(const QString& table, const WrittenTables::Record
                      [](const Candidate& a, const Candidate& b) { return a.differ < b.differ; });
     QList<qsizetype> pairOf(records.come.size(), -1);
     QList<bool> paired(records.gone.size(), false);
+    // Records by place pair where they stand.
+    const bool byPlace = !records.comePlaces.isEmpty() || !records.gonePlaces.isEmpty();
+    if (byPlace) {
+        candidates.clear();
+        for (qsizetype c = 0; c < records.come.size(); ++c)
+            if (const qsizetype g = records.gonePlaces.indexOf(records.comePlaces.at(c)); g >= 0) {
+                pairOf[c] = g;
+                paired[g] = true;
+            }
+    }
     for (const Candidate& candidate : std::as_const(candidates))
         if (pairOf.at(candidate.come) < 0 && !paired.at(candidate.gone)) {
             pairOf[candidate.come] = candidate.gone;
