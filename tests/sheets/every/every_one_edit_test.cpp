@@ -425,6 +425,9 @@ constexpr const char* kMinuteAfterHour = "an alarm's minute takes typing only be
                                           "and a row without a record shows no hour";
 constexpr const char* kTextBesidePort = "a forward's text takes typing only beside its port, and a "
                                         "row without a record shows no port";
+constexpr const char* kSecondNumberOfATriple =
+    "a UCD option's second number takes typing only beside its first, or under the option's "
+    "third word, and a group without a record shows its first word and no first number";
 constexpr const char* kNoFirstPort = "a group is stored with its first port: a further port typed "
                                      "on a row without a group is refused";
 
@@ -485,6 +488,8 @@ const QList<ColumnNotReached> kColumnsNotReached = {
     {999, kEveryColumn, RowRecord::None,
      "a new file holds a record for every slot of its kind, and the card layout's save completes "
      "the table with any slot a file lacks: every slot the sheet shows has its record"},
+    {607, 16, RowRecord::None, kSecondNumberOfATriple},
+    {607, 19, RowRecord::None, kSecondNumberOfATriple},
     {760, kEveryColumn, RowRecord::None,
      "a row without a record shows no name, and its options take no typing while the name is "
      "blank; a name typed sets the row's options to their first word, so no cell of such a row "
@@ -507,8 +512,12 @@ const QList<ListedSheet> kNotYetReached = {
     {429, "kinds with 1: column 3 on a row with a record"},
     {821, "kinds with 1: column 2 on a row with a record"},
     {102, "kinds with 1: column 10 on a row with a record, column 10 on a row without one, column "
-          "12 on a row with a record, ..."},
-    {110, "kinds with 1: column 18 on a row with a record"},
+          "12 on a row with a record, ... (columns 10 to 15 show on the Enhanced and All kinds "
+          "alone, and the file with gaps falls on a Standard or Hotel kind in groups 1, 5 and 9; "
+          "the forward ports of columns 8 to 14 take only the kind's extra special port, whose "
+          "number no typed value tries)"},
+    {110, "kinds with 1: column 18 on a row with a record (hidden on the odd kinds below 30 from "
+          "version 2.06, and the file with gaps falls on an odd kind in groups 1, 5 and 9)"},
     {217, "kind 1: column 2 on a row with a record"},
     {222, "kind 1: column 2 on a row with a record"},
     {321, "kind 1: column 3 on a row with a record"},
@@ -535,10 +544,12 @@ const QList<ListedSheet> kNotYetReached = {
     {324, "kinds with 1: column 3 on a row with a record"},
     {436, "kinds with 34: column 2 on a row with a record, column 3 on a row with a record, column "
           "4 on a row with a record, column 5 on a row with ..."},
-    {605, "kinds with 1: column 3 on a row with a record"},
-    {607, "kinds with 1: column 14 on a row with a record, column 15 on a row with a record, "
-          "column 16 on a row without one, column 17 on a row with a record, column 19 on a row "
-          "without one"},
+    {605, "kinds with 1: column 3 on a row with a record (a zone's members are stored packed, and "
+          "the Null the file with gaps puts in a member field leaves a gap in its column, which "
+          "any change closes up)"},
+    {607, "kinds with 1: column 14 on a row with a record, column 17 on a row with a record (a "
+          "word other than the first clears the option's first number beside it, and no record "
+          "of the file with gaps holds the option without one)"},
     {722, "kinds with 1: column 1 on a row with a record, column 1 on a row without one, column 2 "
           "on a row with a record, column 2 on a row without one"},
     {807, "kinds with 1: column 2 on a row with a record, column 4 on a row with a record, column "
