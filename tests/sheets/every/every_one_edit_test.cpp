@@ -544,9 +544,6 @@ const QList<ListedSheet> kNotYetReached = {
     {324, "kinds with 1: column 3 on a row with a record"},
     {436, "kinds with 34: column 2 on a row with a record, column 3 on a row with a record, column "
           "4 on a row with a record, column 5 on a row with ..."},
-    {605, "kinds with 1: column 3 on a row with a record (a zone's members are stored packed, and "
-          "the Null the file with gaps puts in a member field leaves a gap in its column, which "
-          "any change closes up)"},
     {607, "kinds with 1: column 14 on a row with a record, column 17 on a row with a record (a "
           "word other than the first clears the option's first number beside it, and no record "
           "of the file with gaps holds the option without one)"},

@@ -1299,7 +1299,13 @@ inline void thinTable(dao::Database& db, const QString& table, const QList<int>&
                                           .arg(quoted, copied.join(u','))));
         }
     }
-    auto rowids = db.openQuery(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoted));
+    // The Nulls too fall in the other tenants' records first where the
+    // first tenant's are kept whole: a Null member amid a group's or zone's
+    // members is a gap its column closes up on any change.
+    auto rowids = db.openQuery(QStringLiteral("SELECT rowid FROM %1 ORDER BY %2rowid")
+                                   .arg(quoted, firstTenantWhole(table)
+                                                    ? QStringLiteral("tenant_no = 0, ")
+                                                    : QString()));
     QVERIFY_RESULT(rowids);
     QList<qint64> records;
     for (; !rowids->isEOF(); rowids->moveNext())
