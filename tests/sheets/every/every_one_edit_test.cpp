@@ -514,8 +514,8 @@ const QList<ListedSheet> kNotYetReached = {
     {102, "kinds with 1: column 10 on a row with a record, column 10 on a row without one, column "
           "12 on a row with a record, ... (columns 10 to 15 show on the Enhanced and All kinds "
           "alone, and the file with gaps falls on a Standard or Hotel kind in groups 1, 5 and 9; "
-          "the forward ports of columns 8 to 14 take only the kind's extra special port, whose "
-          "number no typed value tries)"},
+          "on kinds 5 to 16 no value the check types into column 8 is one its number check "
+          "takes, and without a picker the cell keeps what it had)"},
     {110, "kinds with 1: column 18 on a row with a record (hidden on the odd kinds below 30 from "
           "version 2.06, and the file with gaps falls on an odd kind in groups 1, 5 and 9)"},
     {217, "kind 1: column 2 on a row with a record"},
