@@ -431,6 +431,13 @@ struct ColumnNotReached
 
 constexpr const char* kHalfATime = "an hour and a minute make one time: one typed alone on a row "
                                    "without a record is refused as half of it";
+constexpr const char* kMinuteAfterHour = "an alarm's minute takes typing only beside its hour, "
+                                         "and a row without a record shows no hour";
+constexpr const char* kTextBesidePort = "a forward's text takes typing only beside its port, and a "
+                                        "row without a record shows no port";
+constexpr const char* kSecondNumberOfATriple =
+    "a UCD option's second number takes typing only beside its first, or under the option's "
+    "third word, and a group without a record shows its first word and no first number";
 constexpr const char* kNoFirstPort = "a group is stored with its first port: a further port typed "
                                      "on a row without a group is refused";
 
@@ -477,6 +484,30 @@ const QList<ColumnNotReached> kColumnsNotReached = {
     {607, 7, RowRecord::None,
      "a destination beside no kind is stored as none, so it takes typing only beside its kind, "
      "and a group without a record shows no kind"},
+    // 507's times, each an hour and a minute of a period's start or end.
+    {507, kEveryColumn, RowRecord::None, kHalfATime},
+    {513, 1, RowRecord::None,
+     "a pair is stored whole: its first number typed alone on a row without a record is refused "
+     "as half of it, and its second takes typing only beside a first"},
+    {112, 4, RowRecord::None, kMinuteAfterHour},
+    {112, 8, RowRecord::None, kMinuteAfterHour},
+    {112, 12, RowRecord::None, kMinuteAfterHour},
+    {102, 9, RowRecord::None, kTextBesidePort},
+    {102, 11, RowRecord::None, kTextBesidePort},
+    {102, 13, RowRecord::None, kTextBesidePort},
+    {102, 15, RowRecord::None, kTextBesidePort},
+    {1021, 4, RowRecord::None, kTextBesidePort},
+    {1021, 6, RowRecord::None, kTextBesidePort},
+    {1021, 8, RowRecord::None, kTextBesidePort},
+    {1021, 10, RowRecord::None, kTextBesidePort},
+    {997, kEveryColumn, RowRecord::None,
+     "the log shows a row for each entry the system sent and the file holds, none for an entry "
+     "without a record"},
+    {999, kEveryColumn, RowRecord::None,
+     "a new file holds a record for every slot of its kind, and the card layout's save completes "
+     "the table with any slot a file lacks: every slot the sheet shows has its record"},
+    {607, 16, RowRecord::None, kSecondNumberOfATriple},
+    {607, 19, RowRecord::None, kSecondNumberOfATriple},
     {760, kEveryColumn, RowRecord::None,
      "a row without a record shows no name, and its options take no typing while the name is "
      "blank; a name typed sets the row's options to their first word, so no cell of such a row "
@@ -498,29 +529,28 @@ const QList<ColumnNotReached> kColumnsNotReached = {
 // takes), each with the first column the check found unreached: the
 // stronger fills are to reach them.
 const QList<ListedSheet> kNotYetReached = {
-    {6031, "kinds with 9: column 2 on a row with a record"},
     {306, "kinds with 9: column 3 on a row without one"},
     {426,
      "kinds with 1: column 4 on a row with a record, column 7 on a row with a record, column 7 "
      "on a row without one, ..."},
     {4261, "kinds with 1: column 5 on a row with a record, column 5 on a row without one, column 6 "
            "on a row with a record, column 6 on a row without one"},
-    {511, "kind 1: column 1 on a row with a record"},
     {218, "kinds with 9: column 1 on a row with a record, column 1 on a row without one (each "
           "number tried first is the next port's, which the save refuses as taken)"},
     {429, "kinds with 1: column 3 on a row with a record"},
     {821, "kinds with 1: column 2 on a row with a record"},
-    {102, "kind 1: column 9 on a row without one"},
-    {110, "kind 1: column 2 on a row with a record"},
-    {112, "kind 1: column 4 on a row without one"},
-    {125, "kind 1: column 2 on a row without one"},
+    {102, "kinds with 1: column 10 on a row with a record, column 10 on a row without one, column "
+          "12 on a row with a record, ... (columns 10 to 15 show on the Enhanced and All kinds "
+          "alone, and the file with gaps falls on a Standard or Hotel kind in groups 1, 5 and 9; "
+          "on kinds 5 to 16 no value the check types into column 8 is one its number check "
+          "takes, and without a picker the cell keeps what it had)"},
+    {110, "kinds with 1: column 18 on a row with a record (hidden on the odd kinds below 30 from "
+          "version 2.06, and the file with gaps falls on an odd kind in groups 1, 5 and 9)"},
     {217, "kind 1: column 2 on a row with a record"},
     {222, "kind 1: column 2 on a row with a record"},
     {321, "kind 1: column 3 on a row with a record"},
     {400, "kind 1: column 2 on a row with a record"},
     {420, "kinds with 1: column 1 on a row with a record"},
-    {507, "every kind: no column on a row without one"},
-    {513, "kind 1: column 1 on a row with a record"},
     {704, "kind 1: column 2 on a row with a record"},
     {705, "kind 1: column 1 on a row with a record"},
     {711, "kinds with 1: column 1 on a row without one, column 2 on a row without one, column 4 "
@@ -532,16 +562,11 @@ const QList<ListedSheet> kNotYetReached = {
     {733, "kind 1: column 11 on a row without one"},
     {746, "kind 1: column 0 on a row without one"},
     {826, "kind 1: column 1 on a row with a record"},
-    {997, "kind 34: column 1 on a row without one"},
-    {999, "kind 1: column 1 on a row without one"},
-    {1021, "kind 34: column 4 on a row without one"},
     {436, "kinds with 34: column 2 on a row with a record, column 3 on a row with a record, column "
           "4 on a row with a record, column 5 on a row with ..."},
-    {605, "kinds with 1: column 1 on a row with a record, column 2 on a row with a record, column "
-          "3 on a row with a record, column 4 on a row with a record"},
-    {607, "kinds with 1: column 14 on a row with a record, column 15 on a row with a record, "
-          "column 16 on a row without one, column 17 on a row with a record, column 19 on a row "
-          "without one"},
+    {607, "kinds with 1: column 14 on a row with a record, column 17 on a row with a record (a "
+          "word other than the first clears the option's first number beside it, and no record "
+          "of the file with gaps holds the option without one)"},
     {722, "kinds with 1: column 1 on a row with a record, column 1 on a row without one, column 2 "
           "on a row with a record, column 2 on a row without one"},
     {751, "kinds with 1: column 2 on a row with a record, column 3 on a row with a record (the "
@@ -556,7 +581,6 @@ const QList<ListedSheet> kNotYetReached = {
     {846, "kinds with 9: column 2 on a row with a record, column 3 on a row with a record, column "
           "4 on a row with a record, column 5 on a row with a..."},
     {849, "kinds with 9: column 3 on a row with a record"},
-    {603, "kinds with 9: column 2 on a row with a record"},
     {416, "kinds with 1: column 3 on a row without one"},
 };
 

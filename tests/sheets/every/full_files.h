@@ -1391,6 +1391,10 @@ inline void linkTables(dao::Database& db)
         QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE \"%1\" SET assigned = 1 WHERE port_no IN "
                                                  "(SELECT port_no FROM \"%2\")")
                                       .arg(QLatin1String(marks), QLatin1String(list))));
+    // 511 locks its two numbers while its option shows the word of code 1,
+    // the only word but the first its one record would hold: the record
+    // holds the option of code 0, so that the numbers it holds take typing.
+    QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE \"511\" SET setting_option = 0")));
 }
 
 // Records as the sheets keep them where one per key shows nothing: 802
@@ -1464,8 +1468,42 @@ inline QString keptInGaps(int table)
     return table == 807 || table == 8071 ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+// Tables whose gaps fall two records on, two off, rather than every other
+// one: 112 keeps six alarms a port, of which every other record would leave
+// out the same alarms under every port, so that no row showed a record
+// there; and 125, whose rows are the ports 303 lists, both with a record a
+// port, would keep a record on every port 303 keeps.
+inline bool gapsInPairs(const QString& table)
+{
+    static const QSet<QString> tables{"112", "125"};
+    return tables.contains(table);
+}
+
+// Tables whose sheet shows a few groups or zones of the first tenant side
+// by side on its one page (603, 6031, 605): every other record would leave
+// out the same columns of that page. Their gaps fall in the other tenants'
+// records, so that each column holds a record in the file with gaps, as the
+// new file shows each without one.
+inline bool firstTenantWhole(const QString& table)
+{
+    static const QSet<QString> tables{"603", "6031", "605"};
+    return tables.contains(table);
+}
+
+// The records of a table that its gaps leave out, by their place `n` in key
+// order (from 1).
+inline QString gapsOf(const QString& table)
+{
+    if (gapsInPairs(table))
+        return QStringLiteral("(n - 1) % 4 >= 2");
+    if (firstTenantWhole(table))
+        return QStringLiteral("n % 2 = 0 AND tenant_no <> 0");
+    return QStringLiteral("n % 2 = 0");
+}
+
 // Gives a filled table the gaps of a real file: every other record in key
-// order left out, so that lists have holes in the middle; a record whose
+// order left out (or as gapsOf says), so that lists have holes
+// in the middle; a record whose
 // last key is past every row a sheet shows; each field that may be Null
 // holding Null in one record; and each number field of a table with words
 // (`codes` their codes) a code of none in another.
@@ -1483,9 +1521,9 @@ inline void thinTable(dao::Database& db, const QString& table, const QList<int>&
             keyNames << dao::quoteIdentifier(fields->at(k).name);
         QVERIFY_RESULT(db.execute(
             QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT rowid FROM (SELECT rowid, "
-                           "row_number() OVER (ORDER BY %2) AS n FROM %1) WHERE n % 2 = 0) AND "
-                           "NOT (%3)")
-                .arg(quoted, keyNames.join(u','), keptInGaps(table.toInt()))));
+                           "row_number() OVER (ORDER BY %2) AS n, * FROM %1) WHERE %3) AND "
+                           "NOT (%4)")
+                .arg(quoted, keyNames.join(u','), gapsOf(table), keptInGaps(table.toInt()))));
         // The highest value of the last key that is not the code for none.
         const dao::FieldDef& last = fields->at(keys - 1);
         if (const auto range = dao::integerRange(last.type)) {
@@ -1501,7 +1539,12 @@ inline void thinTable(dao::Database& db, const QString& table, const QList<int>&
             pastRecords = *added;
         }
     }
-    auto rowids = db.openQuery(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoted));
+    // The Nulls too fall in the other tenants' records first where the
+    // first tenant's are kept whole: a Null member amid a group's or zone's
+    // members is a gap its column closes up on any change.
+    auto rowids = db.openQuery(
+        QStringLiteral("SELECT rowid FROM %1 ORDER BY %2rowid")
+            .arg(quoted, firstTenantWhole(table) ? QStringLiteral("tenant_no = 0, ") : QString()));
     QVERIFY_RESULT(rowids);
     QList<qint64> records;
     for (; !rowids->isEOF(); rowids->moveNext())
