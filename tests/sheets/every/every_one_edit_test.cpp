@@ -431,6 +431,9 @@ struct ColumnNotReached
 
 constexpr const char* kHalfATime = "an hour and a minute make one time: one typed alone on a row "
                                    "without a record is refused as half of it";
+constexpr const char* kPairStoredWhole =
+    "a pair is stored whole: its first number typed alone on a row without a record is refused as "
+    "half of it, and its second takes typing only beside a first";
 constexpr const char* kMinuteAfterHour = "an alarm's minute takes typing only beside its hour, "
                                          "and a row without a record shows no hour";
 constexpr const char* kTextBesidePort = "a forward's text takes typing only beside its port, and a "
@@ -486,9 +489,8 @@ const QList<ColumnNotReached> kColumnsNotReached = {
      "and a group without a record shows no kind"},
     // 507's times, each an hour and a minute of a period's start or end.
     {507, kEveryColumn, RowRecord::None, kHalfATime},
-    {513, 1, RowRecord::None,
-     "a pair is stored whole: its first number typed alone on a row without a record is refused "
-     "as half of it, and its second takes typing only beside a first"},
+    {513, 1, RowRecord::None, kPairStoredWhole},
+    {513, 2, RowRecord::None, kPairStoredWhole},
     {112, 4, RowRecord::None, kMinuteAfterHour},
     {112, 8, RowRecord::None, kMinuteAfterHour},
     {112, 12, RowRecord::None, kMinuteAfterHour},
