@@ -24,8 +24,8 @@ namespace {
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
 const QList<ListedSheet> kNotReachedYet =
-    notReachedYet({201, 206, 210, 219, 324, 431, 436, 508, 705, 716, 736, 737,
-                   747, 750, 751, 801, 802, 803, 808, 809, 810, 829, 854, 8511});
+    notReachedYet({201, 206, 210, 219, 324, 431, 436, 508, 736, 737,
+                   751, 801, 802, 803, 808, 809, 810, 829, 854, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
@@ -61,6 +61,8 @@ const QList<ListedSheet> kCutMovesEntries = {
     {1151, "an entry is stored from three cells (mark, hour, minute): one cut leaves it "
            "incomplete, which is stored as no entry and shows three blank cells"},
     {722, "a key without a function shows no extension: a function cut leaves the key's "
+          "extension stored and its cell blank"},
+    {723, "a key without a function shows no extension: a function cut leaves the key's "
           "extension stored and its cell blank"},
     {420, "a blank station saves the tenant's record with empty codes, kinds and numbers 0 and no "
           "port, and a record without a port shows its values blank"},

@@ -50,8 +50,8 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
 const QList<ListedSheet> kNotReachedYet =
-    notReachedYet({201, 206, 324, 431, 436, 609, 701, 705, 716, 723, 736, 747, 750,
-                   751, 755, 760, 801, 802, 803, 808, 809, 810, 829, 830, 854, 8511});
+    notReachedYet({201, 206, 324, 431, 436, 609, 736, 751, 755, 760,
+                   801, 802, 803, 808, 809, 810, 829, 830, 854, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.

@@ -68,8 +68,8 @@ bool shownBlank(int mmc, const QString& word)
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
 const QList<ListedSheet> kNotReachedYet =
-    notReachedYet({201, 206, 210, 219, 324, 431, 436, 508, 609, 705, 709, 716, 736,  737, 747,
-                   750, 751, 755, 801, 802, 803, 808, 809, 810, 829, 830, 854, 7092, 8511});
+    notReachedYet({201, 206, 210, 219, 324, 431, 436, 508, 609, 736, 737, 751,
+                   755, 801, 802, 803, 808, 809, 810, 829, 830, 854, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.

@@ -193,6 +193,22 @@ const QList<FieldsWrittenBeside> kFieldsWrittenBeside = {
      "both ports' records of the card layout's port list"},
 };
 
+// Tables a sheet's save writes beside its own whatever cell was changed,
+// as the program means it: their changes are not the cell's, each with the
+// reason.
+struct TableWrittenBeside
+{
+    int mmc;
+    QString table;
+    const char* reason;
+};
+
+const QList<TableWrittenBeside> kTablesWrittenBeside = {
+    {723, QStringLiteral("722"),
+     "a saved key set's layout is copied whole into the keys of every station that uses the key "
+     "set"},
+};
+
 // Fields whose meaning a kind field gives: a save that changes the kind
 // writes them anew, as the row showed them under the new kind, and why.
 struct FieldsReadByKind
@@ -245,6 +261,12 @@ QList<TableChange> withoutFieldsWrittenBeside(int mmc, int version, QList<TableC
                     change.fields.insert(together.fields.join(u'+'));
             }
     changes = withoutWritesBeside(kFieldsWrittenBeside, mmc, version, changes, recordsOfARow(mmc));
+    changes.removeIf([mmc](const TableChange& change) {
+        return std::any_of(kTablesWrittenBeside.cbegin(), kTablesWrittenBeside.cend(),
+                           [&](const TableWrittenBeside& beside) {
+                               return beside.mmc == mmc && beside.table == change.table;
+                           });
+    });
     for (const FieldsReadByKind& byKind : kFieldsReadByKind)
         for (TableChange& change : changes)
             if (byKind.mmc == mmc && byKind.table == change.table &&
@@ -421,6 +443,8 @@ struct ColumnNotReached
 
 constexpr const char* kHalfATime = "an hour and a minute make one time: one typed alone on a row "
                                    "without a record is refused as half of it";
+constexpr const char* kNoFunction = "a key without a record has no function, and an extension "
+                                    "typed beside no function is cleared: it takes none";
 constexpr const char* kNoFirstPort = "a group is stored with its first port: a further port typed "
                                      "on a row without a group is refused";
 
@@ -459,6 +483,10 @@ const QList<ColumnNotReached> kColumnsNotReached = {
     {607, 7, RowRecord::None,
      "a destination beside no kind is stored as none, so it takes typing only beside its kind, "
      "and a group without a record shows no kind"},
+    {722, 2, RowRecord::None, kNoFunction},
+    {723, 2, RowRecord::None, kNoFunction},
+    {746, kEveryColumn, RowRecord::None,
+     "a tenant without a record shows no cell: the sheet has no row without one"},
     {760, kEveryColumn, RowRecord::None,
      "a row without a record shows no name, and its options take no typing while the name is "
      "blank; a name typed sets the row's options to their first word, so no cell of such a row "
@@ -493,16 +521,14 @@ const QList<ListedSheet> kNotYetReached = {
     {420, "kinds with 1: column 1 on a row with a record"},
     {507, "every kind: no column on a row without one"},
     {513, "kind 1: column 1 on a row with a record"},
-    {704, "kind 1: column 2 on a row with a record"},
-    {705, "kind 1: column 1 on a row with a record"},
     {711, "kinds with 1: column 1 on a row without one, column 2 on a row without one, column 4 "
           "on a row with a record, column 4 on a row without one, ..."},
     {712, "kind 1: column 1 on a row with a record"},
     {718, "kind 1: column 1 on a row with a record"},
-    {723, "kind 1: column 1 on a row with a record"},
+    {723, "kinds with 5: column 1 on a row with a record (the page shows one function, and a "
+          "function of one key is refused on another)"},
     {724, "kind 1: column 5 on a row with a record"},
     {733, "kind 1: column 11 on a row without one"},
-    {746, "kind 1: column 0 on a row without one"},
     {760, "kind 1: column 1 on a row with a record"},
     {822, "kind 1: column 3 on a row without one"},
     {826, "kind 1: column 1 on a row with a record"},
@@ -522,8 +548,7 @@ const QList<ListedSheet> kNotYetReached = {
     {607, "kinds with 1: column 14 on a row with a record, column 15 on a row with a record, "
           "column 16 on a row without one, column 17 on a row with a record, column 19 on a row "
           "without one"},
-    {722, "kinds with 1: column 1 on a row with a record, column 1 on a row without one, column 2 "
-          "on a row with a record, column 2 on a row without one"},
+    {722, "kinds with 1: column 1 on a row with a record"},
     {807, "kinds with 1: column 2 on a row with a record, column 4 on a row with a record, column "
           "6 on a row with a record, ..., second grid column 1 on a row with a record"},
     {8071, "kinds with 34: column 2 on a row with a record, column 4 on a row with a record, "

@@ -30,9 +30,8 @@ struct AllowedWrite
 // Sheets this check walked that showed no row from a stored record or a
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
-const QList<ListedSheet> kNotReachedYet =
-    notReachedYet({201, 206, 219, 324, 431, 436, 508, 609, 705, 736, 737,
-                   747, 750, 751, 755, 801, 808, 809, 830, 854, 8511});
+const QList<ListedSheet> kNotReachedYet = notReachedYet(
+    {201, 206, 219, 324, 431, 436, 508, 609, 736, 737, 751, 755, 801, 808, 809, 830, 854, 8511});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed: a table written ("204"), written again with just
