@@ -443,6 +443,9 @@ struct ColumnNotReached
 
 constexpr const char* kHalfATime = "an hour and a minute make one time: one typed alone on a row "
                                    "without a record is refused as half of it";
+constexpr const char* kHourSetsMinute =
+    "an hour typed sets the minute beside it to 0, which a row "
+    "without a record shows blank: it never changes alone there";
 constexpr const char* kNoFunction = "a key without a record has no function, and an extension "
                                     "typed beside no function is cleared: it takes none";
 constexpr const char* kNoFirstPort = "a group is stored with its first port: a further port typed "
@@ -483,6 +486,11 @@ const QList<ColumnNotReached> kColumnsNotReached = {
     {607, 7, RowRecord::None,
      "a destination beside no kind is stored as none, so it takes typing only beside its kind, "
      "and a group without a record shows no kind"},
+    // 711's hours.
+    {711, 1, RowRecord::None, kHourSetsMinute},
+    {711, 4, RowRecord::None, kHourSetsMinute},
+    {711, 7, RowRecord::None, kHourSetsMinute},
+    {711, 10, RowRecord::None, kHourSetsMinute},
     {722, 2, RowRecord::None, kNoFunction},
     {723, 2, RowRecord::None, kNoFunction},
     {746, kEveryColumn, RowRecord::None,
@@ -521,14 +529,19 @@ const QList<ListedSheet> kNotYetReached = {
     {420, "kinds with 1: column 1 on a row with a record"},
     {507, "every kind: no column on a row without one"},
     {513, "kind 1: column 1 on a row with a record"},
-    {711, "kinds with 1: column 1 on a row without one, column 2 on a row without one, column 4 "
-          "on a row with a record, column 4 on a row without one, ..."},
-    {712, "kind 1: column 1 on a row with a record"},
-    {718, "kind 1: column 1 on a row with a record"},
+    {711, "kinds with 1: column 1 on a row with a record (an hour typed sets its minute to 0 "
+          "beside it: it changes alone only where the minute shows 0), column 2 on a row without "
+          "one, ..."},
+    {712, "kinds with 1: column 9 on a row with a record, column 10 on a row with a record, ... "
+          "(sixteen columns over the edits of a run)"},
+    {718, "kinds with 1: column 1 on a row with a record, column 1 on a row without one (the "
+          "station takes the numbers of the tenant's UCD groups alone, and no cell shows one for "
+          "the edit to type)"},
     {723, "kinds with 5: column 1 on a row with a record (the page shows one function, and a "
           "function of one key is refused on another)"},
-    {724, "kind 1: column 5 on a row with a record"},
-    {733, "kind 1: column 11 on a row without one"},
+    {724, "kinds with 1: column 5 on a row without one, column 6 on a row without one"},
+    {733, "kinds with 1: column 11 on a row with a record, column 11 on a row without one, ... "
+          "(a destination typed writes its type word in the column before it)"},
     {760, "kind 1: column 1 on a row with a record"},
     {822, "kind 1: column 3 on a row without one"},
     {826, "kind 1: column 1 on a row with a record"},
@@ -548,7 +561,8 @@ const QList<ListedSheet> kNotYetReached = {
     {607, "kinds with 1: column 14 on a row with a record, column 15 on a row with a record, "
           "column 16 on a row without one, column 17 on a row with a record, column 19 on a row "
           "without one"},
-    {722, "kinds with 1: column 1 on a row with a record"},
+    {722, "kinds with 1: column 1 on a row with a record (a page shows few functions, and a "
+          "function of one key is refused on another)"},
     {807, "kinds with 1: column 2 on a row with a record, column 4 on a row with a record, column "
           "6 on a row with a record, ..., second grid column 1 on a row with a record"},
     {8071, "kinds with 34: column 2 on a row with a record, column 4 on a row with a record, "

@@ -1106,6 +1106,21 @@ inline const QList<QVariant>& speedDialNumbers()
 }
 constexpr int kSpeedDialListSize = 10;
 
+// How many entries of a key the fill stores: six, but an odd number where
+// the key is the last of a sheet's columns, one past them (711's four
+// times of a day, 712's eight classes of a zone). The gaps leave out every
+// other record in key order, and of an even number the same entries in
+// every day or zone: those columns would never hold a record in the file
+// with gaps.
+inline int entriesOfKey(int table, const QString& key)
+{
+    if (table == 711 && key == QLatin1String("time_no"))
+        return 5;
+    if (table == 712 && key == QLatin1String("lcr_class"))
+        return 9;
+    return 6;
+}
+
 // A field whose value the fill holds fixed, rather than drawn, for the
 // sheet to show the table's records at all; none for the others.
 inline std::optional<QVariant> fixedValueOf(int table, int position)
@@ -1180,7 +1195,7 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
                               : table.toInt() == kExternalZones && name == QLatin1String("zone_no")
                                   ? kFirstExternalZone
                                   : 0;
-            for (int entry = first; entry < first + 6; ++entry)
+            for (int entry = first; entry < first + entriesOfKey(table.toInt(), name); ++entry)
                 range << entry;
         }
         if (fieldRange)
