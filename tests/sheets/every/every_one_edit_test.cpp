@@ -534,9 +534,6 @@ const QList<ListedSheet> kNotYetReached = {
           "one, ..."},
     {712, "kinds with 1: column 9 on a row with a record, column 10 on a row with a record, ... "
           "(sixteen columns over the edits of a run)"},
-    {718, "kinds with 1: column 1 on a row with a record, column 1 on a row without one (the "
-          "station takes the numbers of the tenant's UCD groups alone, and no cell shows one for "
-          "the edit to type)"},
     {723, "kinds with 5: column 1 on a row with a record (the page shows one function, and a "
           "function of one key is refused on another)"},
     {724, "kinds with 1: column 5 on a row without one, column 6 on a row without one"},

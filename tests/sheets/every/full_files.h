@@ -1318,6 +1318,22 @@ inline void setShownOnOpening(dao::Database& db)
                                   {shown.value}));
 }
 
+// 718's entries name a UCD group of the tenant by the group's port (the
+// kind's group port base and the group's number), the only numbers its
+// station column takes: the offered entries name the first three groups,
+// whose ports the fill numbers and 601 gives type 2 (its type is a key of
+// the fill).
+inline void nameUcdGroupsOf718(dao::Database& db, int kind)
+{
+    const int base = kindPorts(kind).groupBase;
+    if (base <= 0)
+        return;
+    QVERIFY_RESULT(
+        db.execute(QStringLiteral("UPDATE \"718\" SET entry_port = ? + entry_no % 3 "
+                                  "WHERE entry_port IS NOT NULL AND entry_port <> 32767"),
+                   {base}));
+}
+
 inline void fillEveryTable(Program& program, Fill fill, int kind)
 {
     dao::Database& db = program.state.gWorkDb;
@@ -1340,6 +1356,7 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
     if (fill == Fill::Offered) {
         linkTables(db);
         setShownOnOpening(db);
+        nameUcdGroupsOf718(db, kind);
     }
     QVERIFY_RESULT(transaction->commit());
 }
