@@ -23,7 +23,7 @@ namespace {
 // Sheets this check walked that showed no row from a stored record or a
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
-const QList<ListedSheet> kNotReachedYet = notReachedYet({431, 436, 705, 716, 747, 750, 751, 808});
+const QList<ListedSheet> kNotReachedYet = notReachedYet({431, 436, 751, 808});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
@@ -59,6 +59,8 @@ const QList<ListedSheet> kCutMovesEntries = {
     {1151, "an entry is stored from three cells (mark, hour, minute): one cut leaves it "
            "incomplete, which is stored as no entry and shows three blank cells"},
     {722, "a key without a function shows no extension: a function cut leaves the key's "
+          "extension stored and its cell blank"},
+    {723, "a key without a function shows no extension: a function cut leaves the key's "
           "extension stored and its cell blank"},
     {420, "a blank station saves the tenant's record with empty codes, kinds and numbers 0 and no "
           "port, and a record without a port shows its values blank"},

@@ -194,6 +194,22 @@ const QList<FieldsWrittenBeside> kFieldsWrittenBeside = {
      "both ports' records of the card layout's port list"},
 };
 
+// Tables a sheet's save writes beside its own whatever cell was changed,
+// as the program means it: their changes are not the cell's, each with the
+// reason.
+struct TableWrittenBeside
+{
+    int mmc;
+    QString table;
+    const char* reason;
+};
+
+const QList<TableWrittenBeside> kTablesWrittenBeside = {
+    {723, QStringLiteral("722"),
+     "a saved key set's layout is copied whole into the keys of every station that uses the key "
+     "set"},
+};
+
 // Fields whose meaning a kind field gives: a save that changes the kind
 // writes them anew, as the row showed them under the new kind, and why.
 struct FieldsReadByKind
@@ -246,6 +262,12 @@ QList<TableChange> withoutFieldsWrittenBeside(int mmc, int version, QList<TableC
                     change.fields.insert(together.fields.join(u'+'));
             }
     changes = withoutWritesBeside(kFieldsWrittenBeside, mmc, version, changes, recordsOfARow(mmc));
+    changes.removeIf([mmc](const TableChange& change) {
+        return std::any_of(kTablesWrittenBeside.cbegin(), kTablesWrittenBeside.cend(),
+                           [&](const TableWrittenBeside& beside) {
+                               return beside.mmc == mmc && beside.table == change.table;
+                           });
+    });
     for (const FieldsReadByKind& byKind : kFieldsReadByKind)
         for (TableChange& change : changes)
             if (byKind.mmc == mmc && byKind.table == change.table &&
@@ -441,6 +463,11 @@ constexpr const char* kTextBesidePort = "a forward's text takes typing only besi
 constexpr const char* kSecondNumberOfATriple =
     "a UCD option's second number takes typing only beside its first, or under the option's "
     "third word, and a group without a record shows its first word and no first number";
+constexpr const char* kHourSetsMinute =
+    "an hour typed sets the minute beside it to 0, which a row "
+    "without a record shows blank: it never changes alone there";
+constexpr const char* kNoFunction = "a key without a record has no function, and an extension "
+                                    "typed beside no function is cleared: it takes none";
 constexpr const char* kNoFirstPort = "a group is stored with its first port: a further port typed "
                                      "on a row without a group is refused";
 
@@ -510,6 +537,15 @@ const QList<ColumnNotReached> kColumnsNotReached = {
      "the table with any slot a file lacks: every slot the sheet shows has its record"},
     {607, 16, RowRecord::None, kSecondNumberOfATriple},
     {607, 19, RowRecord::None, kSecondNumberOfATriple},
+    // 711's hours.
+    {711, 1, RowRecord::None, kHourSetsMinute},
+    {711, 4, RowRecord::None, kHourSetsMinute},
+    {711, 7, RowRecord::None, kHourSetsMinute},
+    {711, 10, RowRecord::None, kHourSetsMinute},
+    {722, 2, RowRecord::None, kNoFunction},
+    {723, 2, RowRecord::None, kNoFunction},
+    {746, kEveryColumn, RowRecord::None,
+     "a tenant without a record shows no cell: the sheet has no row without one"},
     {760, kEveryColumn, RowRecord::None,
      "a row without a record shows no name, and its options take no typing while the name is "
      "blank; a name typed sets the row's options to their first word, so no cell of such a row "
@@ -553,24 +589,24 @@ const QList<ListedSheet> kNotYetReached = {
     {321, "kind 1: column 3 on a row with a record"},
     {400, "kind 1: column 2 on a row with a record"},
     {420, "kinds with 1: column 1 on a row with a record"},
-    {704, "kind 1: column 2 on a row with a record"},
-    {705, "kind 1: column 1 on a row with a record"},
-    {711, "kinds with 1: column 1 on a row without one, column 2 on a row without one, column 4 "
-          "on a row with a record, column 4 on a row without one, ..."},
-    {712, "kind 1: column 1 on a row with a record"},
-    {718, "kind 1: column 1 on a row with a record"},
-    {723, "kind 1: column 1 on a row with a record"},
-    {724, "kind 1: column 5 on a row with a record"},
-    {733, "kind 1: column 11 on a row without one"},
-    {746, "kind 1: column 0 on a row without one"},
+    {711, "kinds with 1: column 1 on a row with a record (an hour typed sets its minute to 0 "
+          "beside it: it changes alone only where the minute shows 0), column 2 on a row without "
+          "one, ..."},
+    {712, "kinds with 1: column 9 on a row with a record, column 10 on a row with a record, ... "
+          "(sixteen columns over the edits of a run)"},
+    {723, "kinds with 5: column 1 on a row with a record (the page shows one function, and a "
+          "function of one key is refused on another)"},
+    {724, "kinds with 1: column 5 on a row without one, column 6 on a row without one"},
+    {733, "kinds with 1: column 11 on a row with a record, column 11 on a row without one, ... "
+          "(a destination typed writes its type word in the column before it)"},
     {826, "kind 1: column 1 on a row with a record"},
     {436, "kinds with 34: column 2 on a row with a record, column 3 on a row with a record, column "
           "4 on a row with a record, column 5 on a row with ..."},
     {607, "kinds with 1: column 14 on a row with a record, column 17 on a row with a record (a "
           "word other than the first clears the option's first number beside it, and no record "
           "of the file with gaps holds the option without one)"},
-    {722, "kinds with 1: column 1 on a row with a record, column 1 on a row without one, column 2 "
-          "on a row with a record, column 2 on a row without one"},
+    {722, "kinds with 1: column 1 on a row with a record (a page shows few functions, and a "
+          "function of one key is refused on another)"},
     {751, "kinds with 1: column 2 on a row with a record, column 3 on a row with a record (the "
           "option cards find no slot left on a kind of one cabinet in the file with gaps)"},
     {808, "kinds with 9: column 2 on a row without one, column 3 on a row without one (card 33 "

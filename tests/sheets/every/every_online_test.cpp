@@ -79,6 +79,8 @@ const QList<ListedSheet> kCellOfSeveralValues = {
     {999, "a card's ports follow it into the card port list"},
     {722, "a key is a function with its extension: a new function drops the old one's extension, "
           "stored as none"},
+    {723, "a key is a function with its extension: a new function drops the old one's extension, "
+          "stored as none"},
     {3041, "the flags are packed eight to a byte and the port's record written whole: bytes past "
            "the lists become 0"},
     {3141, "the flags are packed eight to a byte and the port's record written whole: bytes past "

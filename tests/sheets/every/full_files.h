@@ -689,14 +689,23 @@ inline int recordsByPlaceOf(int table)
     return table == 854 ? 6 : 1;
 }
 
-// Keys whose records a sheet shows past the first six: 807 keeps its type
-// records 0 to 10 and its FX record as type 11, 8071 types 0 to 13 and FX
-// 14; the fill stores them all.
+// How many entries of a key the fill stores: six, but all the records a
+// sheet shows past the first six (807 keeps its type records 0 to 10 and
+// its FX record as type 11, 8071 types 0 to 13 and FX 14), and an odd
+// number where the key is the last of a sheet's columns, one past them
+// (711's four times of a day, 712's eight classes of a zone): the gaps
+// leave out every other record in key order, and of an even number the
+// same entries in every day or zone, whose columns would then never hold a
+// record in the file with gaps.
 inline int keyCountOf(int table, const QString& name)
 {
-    if (name != QLatin1String("type"))
-        return 6;
-    return table == 807 ? 12 : table == 8071 ? 15 : 6;
+    if (name == QLatin1String("type"))
+        return table == 807 ? 12 : table == 8071 ? 15 : 6;
+    if (table == 711 && name == QLatin1String("time_no"))
+        return 5;
+    if (table == 712 && name == QLatin1String("lcr_class"))
+        return 9;
+    return 6;
 }
 
 // The fixed-seed values of the fill.
@@ -855,6 +864,15 @@ public:
                 if (mmc.key() >= 1000 && !ids.contains(mmc.key() / 10))
                     read[mmc.key() / 10].unite(inRuns);
             }
+            // The key programming tables (722, 723) store a key's function
+            // as the id of its row of 7223 in item_info (the key sets stand
+            // from 320 on).
+            auto functions = program.state.gSheetInfoDb.openQuery(
+                QStringLiteral("SELECT DISTINCT id FROM item_info WHERE mmc_no = 7223 AND id < "
+                               "320"));
+            for (; functions && !functions->isEOF(); functions->moveNext())
+                for (const int table : {722, 723})
+                    read[table].insert(functions->value(0).toInt());
             QHash<int, QList<int>> byTable;
             for (auto table = read.cbegin(); table != read.cend(); ++table) {
                 QList<int>& list = byTable[table.key()];
@@ -1072,16 +1090,23 @@ private:
                 flags += below(2) == 0 ? u'0' : u'1';
             return flags;
         }
+        int drawn = below(7);
         // A draw of a blank takes the one of a name instead where a blank
         // shows as no record: 801 keeps one passcode and shows a blank one
         // as none, so the offered file holds one; a name a sheet lists its
         // entries by (760) is never blank here, as the sparse fill's gaps
         // give the entries without one.
-        const int drawn = below(7);
         const bool noBlank =
             (m_fill == Fill::Offered && (m_shownText || m_table == kSystemPasscode)) ||
             namesEntries(m_table, field.name);
-        switch (noBlank && drawn < 2 ? 3 : drawn) {
+        if (noBlank && drawn < 2)
+            drawn = 3;
+        // The one record of a table shows only what it holds: a text, where
+        // an empty table shows blank (750's two texts). The file with gaps
+        // gives it its Nulls.
+        else if (m_fill == Fill::Offered && m_oneRecord && drawn <= 1)
+            drawn = drawn == 0 ? 5 : 3;
+        switch (drawn) {
         case 0:
             return field.required ? QVariant(QString()) : QVariant();
         case 1:
@@ -1248,6 +1273,30 @@ inline bool showsValueAlonePerTenant(int table)
     return table == 201 || table == 206;
 }
 
+// The system speed dial (705) numbers its entries from 500, or from 50 on
+// some kinds, versions and countries: the fill holds three entries from
+// each base. Its first field is the size of the list, which the sheet
+// shows its rows by (the save of 606 copies ten times its blocks into
+// every record): each record holds one that shows the entries of either
+// base, where a size drawn at random (-32768, 32767) would show no row or
+// thousands.
+constexpr int kSystemSpeedDial = 705;
+inline const QList<QVariant>& speedDialNumbers()
+{
+    static const QList<QVariant> numbers{50, 51, 52, 500, 501, 502};
+    return numbers;
+}
+constexpr int kSpeedDialListSize = 10;
+
+// A field whose value the fill holds fixed, rather than drawn, for the
+// sheet to show the table's records at all; none for the others.
+inline std::optional<QVariant> fixedValueOf(int table, int position)
+{
+    if (table == kSystemSpeedDial && position == 0)
+        return kSpeedDialListSize;
+    return std::nullopt;
+}
+
 // The records of one table: one per key of its key columns (ports of the
 // plan, tenants 0 and 1, cabinets and slots of the kind, the first entries
 // of the other keys), or one record when it has none.
@@ -1309,6 +1358,8 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
                     range << (last = port - groups->base);
             if (last > 5)
                 range << last + 1;
+        } else if (table.toInt() == kSystemSpeedDial && name == QLatin1String("spd_no")) {
+            range = speedDialNumbers();
         } else {
             const int first = fieldZeroAs && fieldZero == FieldZeroKey::EntryFrom300 ? 300
                               : table.toInt() == kExternalZones && name == QLatin1String("zone_no")
@@ -1366,7 +1417,9 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
                                   keyValues.at(1).at(at.at(1)).toInt());
         for (int i = 0; i < width; ++i) {
             const qsizetype key = positions.indexOf(i);
+            const std::optional<QVariant> fixed = fixedValueOf(tableNumber, i);
             bound << (key >= 0 ? keyValues.at(key).at(at.at(key))
+                      : fixed  ? *fixed
                       : values.holdsPort(tableNumber, i)
                           ? values.memberPort(tableNumber, i, fields->at(i))
                           : values.valueOf(tableNumber, fields->at(i)));
@@ -1416,6 +1469,77 @@ inline void storeAsTheSheetsKeep(dao::Database& db)
         "AND card_id <> 255")));
 }
 
+// The record some sheets open at (their first tenant, page or entry),
+// which the checks that look at the opened page alone see: it holds a value
+// the sheet shows otherwise than no record, where the draw gave it none.
+struct ShownOnOpening
+{
+    const char* table;
+    const char* field;
+    const char* records;
+    QVariant value;
+};
+
+inline const QList<ShownOnOpening>& shownOnOpening()
+{
+    static const QList<ShownOnOpening> records = {
+        // 716 keeps a tenant's option (page 0, where it opens) in the first
+        // record of the page, 0 or 1 for the words 10 and 11; the other
+        // pages' records hold an entry number or a PIN in that field. 1 is
+        // the word a page without a record does not show.
+        {"716", "entry_data",
+         "rowid IN (SELECT min(rowid) FROM \"716\" WHERE item_no = 0 GROUP BY tenant_no)", 1},
+        // 701 opens at class 0's first feature, which shows ON for no
+        // value as for no record: OFF is the word it shows otherwise.
+        {"701", "value",
+         "tenant_no = 0 AND cos_no = 0 AND feat_no = 0 AND (value IS NULL OR value <> 0)", 0},
+        // 723 opens at key set 0, whose key without a function (none, 0 or
+        // 255) shows blank as a key without a record: its first key holds
+        // the first function.
+        {"723", "key_feat",
+         "keyset = 0 AND key_no = 0 AND (key_feat IS NULL OR key_feat IN (0, 255))", 1},
+        // 747 shows 80 for a tenant without a number (Null or 255).
+        {"747", "field_01", "tenant_no = 0 AND (field_01 IS NULL OR field_01 IN (80, 255))", 40},
+        // The text lists show a tenant's entries from 0, blank for none.
+        {"709", "list_text",
+         "tenant_no = 0 AND entry_no = 0 AND trim(coalesce(list_text, '')) = ''",
+         QStringLiteral("9")},
+        {"7091", "list_text",
+         "tenant_no = 0 AND entry_no = 0 AND trim(coalesce(list_text, '')) = ''",
+         QStringLiteral("9")},
+        {"7092", "list_text",
+         "tenant_no = 0 AND entry_no = 0 AND trim(coalesce(list_text, '')) = ''",
+         QStringLiteral("9")},
+    };
+    return records;
+}
+
+inline void setShownOnOpening(dao::Database& db)
+{
+    for (const ShownOnOpening& shown : shownOnOpening())
+        QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3")
+                                      .arg(dao::quoteIdentifier(QLatin1String(shown.table)),
+                                           dao::quoteIdentifier(QLatin1String(shown.field)),
+                                           QLatin1String(shown.records)),
+                                  {shown.value}));
+}
+
+// 718's entries name a UCD group of the tenant by the group's port (the
+// kind's group port base and the group's number), the only numbers its
+// station column takes: the offered entries name the first three groups,
+// whose ports the fill numbers and 601 gives type 2 (its type is a key of
+// the fill).
+inline void nameUcdGroupsOf718(dao::Database& db, int kind)
+{
+    const int base = kindPorts(kind).groupBase;
+    if (base <= 0)
+        return;
+    QVERIFY_RESULT(
+        db.execute(QStringLiteral("UPDATE \"718\" SET entry_port = ? + entry_no % 3 "
+                                  "WHERE entry_port IS NOT NULL AND entry_port <> 32767"),
+                   {base}));
+}
+
 inline void fillEveryTable(Program& program, Fill fill, int kind)
 {
     dao::Database& db = program.state.gWorkDb;
@@ -1438,6 +1562,8 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
     if (fill == Fill::Offered) {
         linkTables(db);
         storeAsTheSheetsKeep(db);
+        setShownOnOpening(db);
+        nameUcdGroupsOf718(db, kind);
     }
     QVERIFY_RESULT(transaction->commit());
 }
@@ -1501,10 +1627,37 @@ inline QString gapsOf(const QString& table)
     return QStringLiteral("n % 2 = 0");
 }
 
+// Tables whose few records are all their sheet shows: the gaps leave out
+// every other record from this value of the first key on, and none before
+// it. 704 shows a column per character number, three of them: a column
+// left out would never hold a record in the file with gaps. 747 shows a
+// number per tenant, of two.
+inline std::optional<int> firstKeyWithGaps(int table)
+{
+    static const QHash<int, int> first{{704, 3}, {747, 2}};
+    if (!first.contains(table))
+        return std::nullopt;
+    return first.value(table);
+}
+
+// The record a table's Nulls start from, of `records` in table order: the
+// first elsewhere. 747's number shows 80 for a Null as for no record, and
+// a tenant's one record holds that number alone: its Nulls go to the
+// record past the last row. The sheets that open at a record holding a
+// value (shownOnOpening: 701's first feature, 716's option, 723's first
+// key, the text lists' first entry) show a Null there as no record: their
+// Nulls start from the second.
+inline qsizetype firstNullRecord(int table, qsizetype records)
+{
+    if (table == 747)
+        return records - 1;
+    static const QSet<int> opened{701, 716, 709, 7091, 7092, 723};
+    return opened.contains(table) ? 1 : 0;
+}
+
 // Gives a filled table the gaps of a real file: every other record in key
-// order left out (or as gapsOf says), so that lists have holes
-// in the middle; a record whose
-// last key is past every row a sheet shows; each field that may be Null
+// order left out (or as gapsOf says), so that lists have holes in the
+// middle; a record whose last key is past every row a sheet shows; each field that may be Null
 // holding Null in one record; and each number field of a table with words
 // (`codes` their codes) a code of none in another.
 inline void thinTable(dao::Database& db, const QString& table, const QList<int>& codes)
@@ -1519,11 +1672,14 @@ inline void thinTable(dao::Database& db, const QString& table, const QList<int>&
         QStringList keyNames;
         for (int k = 0; k < keys; ++k)
             keyNames << dao::quoteIdentifier(fields->at(k).name);
+        const std::optional<int> gapsFrom = firstKeyWithGaps(table.toInt());
         QVERIFY_RESULT(db.execute(
-            QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT rowid FROM (SELECT rowid, "
-                           "row_number() OVER (ORDER BY %2) AS n, * FROM %1) WHERE %3) AND "
-                           "NOT (%4)")
-                .arg(quoted, keyNames.join(u','), gapsOf(table), keptInGaps(table.toInt()))));
+            QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT rowid FROM (SELECT rowid, %3 "
+                           "AS first_key, row_number() OVER (ORDER BY %2) AS n, * FROM %1) WHERE "
+                           "(%4) AND first_key >= ?) AND NOT (%5)")
+                .arg(quoted, keyNames.join(u','), keyNames.first(), gapsOf(table),
+                     keptInGaps(table.toInt())),
+            {gapsFrom.value_or(std::numeric_limits<int>::min())}));
         // The highest value of the last key that is not the code for none.
         const dao::FieldDef& last = fields->at(keys - 1);
         if (const auto range = dao::integerRange(last.type)) {
@@ -1563,7 +1719,7 @@ inline void thinTable(dao::Database& db, const QString& table, const QList<int>&
                                       : nullsPastTheRows(table.toInt()) && pastRecords > 0
                                           ? records.last(1)
                                           : records.first(1);
-    int nullable = 0;
+    qsizetype nullable = firstNullRecord(table.toInt(), records.size());
     for (int k = keys; k < fields->size(); ++k) {
         if (fields->at(k).required || named.contains(k))
             continue;
