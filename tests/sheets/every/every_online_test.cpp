@@ -62,7 +62,6 @@ const QList<ListedSheet> kRewritesItsRecords = {
     {714, "the tenant's translations are rewritten from the non-blank rows, numbered afresh"},
     {715, "the tenant's messages are rewritten, one record per row"},
     {716, "the tenant's page is rewritten, one record per row"},
-    {718, "the tenant's list is rewritten, one record per row"},
     {719, "the texts are rewritten, one record per row"},
     {728, "the list is rewritten from its non-blank rows, numbered afresh"},
     {730, "the tenant's entries are rewritten from the non-blank rows, numbered afresh"},
@@ -149,8 +148,6 @@ const QList<ListedSheet> kNotChangedYet = {
     {722, "each key function tried is in use on another key or is not taken"},
     {723, "each key function tried is in use on another key or is not taken"},
     {807, "a value typed is copied to the cell of its companion field"},
-    {831, "each address octet tried is one past the 255 it shows, which the save refuses"},
-    {854, "a value typed on a row without a record fills the next cell with 0"},
 };
 
 // The kinds the program takes on-line, with the system code the simulated

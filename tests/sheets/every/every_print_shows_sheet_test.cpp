@@ -47,8 +47,7 @@ bool rowLeftOut(dao::Database& db, const Grid& grid, int mmc, int row)
 }
 
 // Sheets no fill reaches yet, as the other checks list them.
-const QList<ListedSheet> kNotReachedYet =
-    notReachedYet({206, 219, 321, 436, 508, 609, 705, 736, 747, 750, 755, 762, 808, 809, 830, 854});
+const QList<ListedSheet> kNotReachedYet = notReachedYet({321, 436, 508, 762, 808});
 
 bool excepted(int mmc)
 {
