@@ -60,13 +60,14 @@ inline const QList<ListedOnKinds>& showsNoRowOnKinds()
         {218, firstFamily,
          "lists its three ports only while the card layout holds a card of type 3, which the "
          "card list of these kinds has not"},
-        {219, {9, 10, 11, 12},
+        {219, midKinds,
          "shows its row on kinds 13 to 16 and 30 to 37 by any card, on kinds 1 to 8 by a card "
          "41, and nothing on these kinds"},
-        {609, {9, 10, 11, 12},
+        {609, midKinds,
          "has data on kinds 1 to 8, 13 to 16 and 30 to 37 alone: on these it says so and shows "
          "no row"},
-        {324, {9, 10, 11, 12, 13, 14, 15, 16},
+        {324,
+         {9, 10, 11, 12, 13, 14, 15, 16},
          "lists the slots that hold a card 53, which the card list of these kinds has not"},
         {6031, firstFamily,
          "a group is its port less 48 within a byte, and these kinds' trunk-group ports stand "
