@@ -144,10 +144,8 @@ const QList<ListedSheet> kNotChangedYet = {
     {222, "no number tried takes: the cell keeps the number it shows"},
     {303, "every number tried is in use or is no station number of the tenant"},
     {703, "a number typed on a row without an entry fills the entry's options beside it"},
-    {718, "no number tried takes: the cell keeps the number it shows"},
     {722, "each key function tried is in use on another key or is not taken"},
     {723, "each key function tried is in use on another key or is not taken"},
-    {807, "a value typed is copied to the cell of its companion field"},
 };
 
 // The kinds the program takes on-line, with the system code the simulated
