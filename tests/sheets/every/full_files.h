@@ -1568,15 +1568,16 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
     QVERIFY_RESULT(transaction->commit());
 }
 
-// Tables whose one record a sheet shows in the file with gaps keeps every
-// value, its Nulls going to the record past the rows: 219's times show as
+// Tables whose records a sheet shows keep every value in the file with
+// gaps, their Nulls going to the record past the rows: 219's times show as
 // an hour and a minute cell, and a time of Null takes no edit of one of
 // them alone, so that one record with half its times Null would leave half
 // the columns unedited on a row with a record (the offered fill holds Null
-// times).
+// times); 747's number shows 80 for a Null as for no record, and a
+// tenant's one record holds that number alone.
 inline bool nullsPastTheRows(int table)
 {
-    return table == 219;
+    return table == 219 || table == 747;
 }
 
 // The records the gaps of the file with gaps pass over, as a condition on
@@ -1640,26 +1641,22 @@ inline std::optional<int> firstKeyWithGaps(int table)
     return first.value(table);
 }
 
-// The record a table's Nulls start from, of `records` in table order: the
-// first elsewhere. 747's number shows 80 for a Null as for no record, and
-// a tenant's one record holds that number alone: its Nulls go to the
-// record past the last row. The sheets that open at a record holding a
-// value (shownOnOpening: 701's first feature, 716's option, 723's first
-// key, the text lists' first entry) show a Null there as no record: their
-// Nulls start from the second.
-inline qsizetype firstNullRecord(int table, qsizetype records)
+// The record a table's Nulls start from, in table order: the first
+// elsewhere. The sheets that open at a record holding a value
+// (shownOnOpening: 701's first feature, 716's option, 723's first key, the
+// text lists' first entry) show a Null there as no record: their Nulls
+// start from the second.
+inline qsizetype firstNullRecord(int table)
 {
-    if (table == 747)
-        return records - 1;
     static const QSet<int> opened{701, 716, 709, 7091, 7092, 723};
     return opened.contains(table) ? 1 : 0;
 }
 
 // Gives a filled table the gaps of a real file: every other record in key
 // order left out (or as gapsOf says), so that lists have holes in the
-// middle; a record whose last key is past every row a sheet shows; each field that may be Null
-// holding Null in one record; and each number field of a table with words
-// (`codes` their codes) a code of none in another.
+// middle; a record whose last key is past every row a sheet shows; each
+// field that may be Null holding Null in one record; and each number field
+// of a table with words (`codes` their codes) a code of none in another.
 inline void thinTable(dao::Database& db, const QString& table, const QList<int>& codes)
 {
     auto fields = db.fields(table);
@@ -1715,11 +1712,11 @@ inline void thinTable(dao::Database& db, const QString& table, const QList<int>&
     // of no tenant is on no page, and the sheet would show none.
     const QList<int> named = keyPositions(table, *fields);
     const bool oneShown = records.size() - pastRecords == 1;
-    const QList<qint64> nullTargets = !oneShown ? records
-                                      : nullsPastTheRows(table.toInt()) && pastRecords > 0
+    const QList<qint64> nullTargets = nullsPastTheRows(table.toInt()) && pastRecords > 0
                                           ? records.last(1)
-                                          : records.first(1);
-    qsizetype nullable = firstNullRecord(table.toInt(), records.size());
+                                      : oneShown ? records.first(1)
+                                                 : records;
+    qsizetype nullable = firstNullRecord(table.toInt());
     for (int k = keys; k < fields->size(); ++k) {
         if (fields->at(k).required || named.contains(k))
             continue;
