@@ -93,8 +93,8 @@ Result<void> displayTimeList(SheetContext& context, int, int, int)
 }
 
 // A record per data row, then the records past the layout's last row as
-// they were. A blank hour and minute store no time; a time of only its
-// hour or only its minute refuses the save. A cell left as shown keeps its
+// they were. A blank hour and minute store no time, an hour alone minute
+// 0; a minute without its hour refuses the save. A cell left as shown keeps its
 // stored value, and the rows after the last record left as shown get none.
 Result<void> saveTimeList(SheetContext& context, int, int, int)
 {
@@ -139,11 +139,16 @@ Result<void> saveTimeList(SheetContext& context, int, int, int)
         dao::FieldValues record;
         for (const auto& [col, field] : {std::pair{kHourCol, QStringLiteral("hour")},
                                          {kMinuteCol, QStringLiteral("minute")}}) {
+            const QString cell = grid.TextMatrix(row, col);
+            // An hour alone is that hour sharp, as typing an hour shows.
+            if (col == kMinuteCol && !noHour && storedvalue::isBlank(cell)) {
+                record.append({field, 0});
+                continue;
+            }
             if (const auto stored = kept(row, col)) {
                 record.append({field, *stored});
                 continue;
             }
-            const QString cell = grid.TextMatrix(row, col);
             if (storedvalue::isBlank(cell))
                 continue;
             const std::optional<int> number = storedvalue::startingNumberIn(cell, 0, kHighest);
@@ -152,9 +157,9 @@ Result<void> saveTimeList(SheetContext& context, int, int, int)
                                             saverefusal::Reason::OutOfRange, 0, kHighest);
             record.append({field, *number});
         }
-        if (noHour || noMinute)
-            return saverefusal::refused(context.state,
-                                        {kTimeListSheet, grid, row, noHour ? kHourCol : kMinuteCol},
+        // A minute without its hour would be stored as no time and lost.
+        if (noHour)
+            return saverefusal::refused(context.state, {kTimeListSheet, grid, row, kHourCol},
                                         saverefusal::Reason::Incomplete);
         rows.append(record);
     }

@@ -1,6 +1,7 @@
 // The time list 854: a record per layout row by position. The display
 // fills only the rows that have a record, the save writes every row and
-// keeps the records past the last row, refuses half a time, and the print
+// keeps the records past the last row, stores an hour alone as that hour
+// sharp, refuses a minute without its hour, and the print
 // to file writes one line.
 
 #include <QtTest>
@@ -84,9 +85,12 @@ void Mmc850TimeListTest::save_data()
         << QStringList{"255|255", "<null>|<null>"} << "";
 
     const QStringList two{"9|5", "12|0"};
-    QTest::newRow("an hour alone")
-        << recordRows(854, {"9, 5", "12, 0"}) << QStringList{"2|7|"} << two
-        << "MMC 854, row 2, column MINUTE: \"\" is half of its entry.";
+    QTest::newRow("an hour alone is that hour sharp")
+        << recordRows(854, {"9, 5", "12, 0"}) << QStringList{"2|7|", "3|8| "}
+        << QStringList{"9|5", "7|0", "8|0"} << "";
+    QTest::newRow("an hour typed beside a minute of no time")
+        << recordRows(854, {"9, 255", "12, NULL"}) << QStringList{"1|10", "2|11"}
+        << QStringList{"10|0", "11|0"} << "";
     QTest::newRow("a minute alone")
         << recordRows(854, {"9, 5", "12, 0"}) << QStringList{"4||15"} << two
         << "MMC 854, row 4, column HOUR: \"\" is half of its entry.";
