@@ -67,7 +67,7 @@ bool shownBlank(int mmc, const QString& word)
 // Sheets this check walked that showed no row from a stored record or a
 // card in any fill of a run yet: the fills do not give them what their rows
 // are built from.
-const QList<ListedSheet> kNotReachedYet = notReachedYet({431, 436, 751, 808});
+const QList<ListedSheet> kNotReachedYet = notReachedYet({});
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.

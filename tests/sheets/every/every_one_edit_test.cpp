@@ -600,17 +600,11 @@ const QList<ListedSheet> kNotYetReached = {
     {733, "kinds with 1: column 11 on a row with a record, column 11 on a row without one, ... "
           "(a destination typed writes its type word in the column before it)"},
     {826, "kind 1: column 1 on a row with a record"},
-    {436, "kinds with 34: column 2 on a row with a record, column 3 on a row with a record, column "
-          "4 on a row with a record, column 5 on a row with ..."},
     {607, "kinds with 1: column 14 on a row with a record, column 17 on a row with a record (a "
           "word other than the first clears the option's first number beside it, and no record "
           "of the file with gaps holds the option without one)"},
     {722, "kinds with 1: column 1 on a row with a record (a page shows few functions, and a "
           "function of one key is refused on another)"},
-    {751, "kinds with 1: column 2 on a row with a record, column 3 on a row with a record (the "
-          "option cards find no slot left on a kind of one cabinet in the file with gaps)"},
-    {808, "kinds with 9: column 2 on a row without one, column 3 on a row without one (card 33 "
-          "finds no slot left on these kinds in the new file)"},
     {836, "kinds with 5: column 1 on a row with a record"},
     {831, "kinds with 1: column 2 on a row with a record, column 5 on a row with a record, column "
           "6 on a row with a record, column 18 on a row witho..."},

@@ -307,6 +307,22 @@ inline QStringList offeredWords(Grid& grid, int row, int col, bool typedToo = fa
     return words;
 }
 
+// A fill's turn, which `rotation` gives less the kind: 0 for the file of
+// offered records (and the file with gaps made from it), 1 outside, 2 new,
+// 3 the cards alone (see cardRotation).
+inline int fillTurn(const Program& program, int rotation)
+{
+    return ((rotation - program.state.gSystemKind) % 4 + 4) % 4;
+}
+
+// Whether the fill of `rotation` holds a card of each card sheet: the file
+// of offered records shows the sheets' rows with a record, the new file
+// the same rows without one.
+inline bool holdsEveryCardSheet(const Program& program, int rotation)
+{
+    return fillTurn(program, rotation) % 2 == 0;
+}
+
 // Every card of the file's card list, in an order `rotation` gives (less
 // the kind: the fill's turn), so that each fill puts the cards in other slots
 // and cabinets
@@ -328,7 +344,7 @@ inline QStringList cardsToPlace(Program& program, int rotation)
     // from its middle on and from its middle back: of cards that compete
     // for the last slots that take them, or that cannot stand together
     // (two option modules), each comes first in some fill.
-    const int turn = ((rotation - program.state.gSystemKind) % 4 + 4) % 4;
+    const int turn = fillTurn(program, rotation);
     if (turn >= 2) {
         const qsizetype half = cards.size() / 2;
         cards = cards.sliced(half) + cards.first(half);
@@ -425,15 +441,17 @@ inline void placeCards(Program& program)
 // The cards of the card list without ports that no slot's list offers
 // (the system reports them in a download: ISDN, T1/E1, the voice-mail and
 // gateway modules), those sheets list their rows by first: of each family,
-// one card of each card sheet before the second of any, those that serve
-// two sheets first (a one-cabinet kind has two or three slots left for
-// them): the trunk cards of 424 and 429, of 808 and 431, the VoIP cards of
-// 831 and 836, the option cards of 751.
+// one card of each card sheet before the second of any, the first five
+// serving every card sheet (the files of holdsEveryCardSheet hold them:
+// see roomForCardSheets). Family 1: 18 for 424, 429 and 821, 31 for 831
+// and 836, 38 for 436, 20 for 751, 48 for 808, 431, 429 and 821; family 2:
+// 38 for 436, 424, 429 and 821, 35 for 431, 24 for 751, 31 for 831 and
+// 836, 33 for 808. Then the second card of those sheets.
 inline QList<int> cardsNoSlotOffers(Program& program)
 {
     static const QHash<int, QList<int>> listedFirst{
-        {1, {18, 31, 48, 20, 47, 45, 49, 50, 51}},
-        {2, {33, 20, 31, 24, 34, 32, 25, 35, 36, 37, 38}},
+        {1, {18, 31, 38, 20, 48, 45, 47, 49, 50, 51}},
+        {2, {38, 35, 24, 31, 33, 25, 36, 20, 34, 32, 37}},
     };
     const int family = CardCatalogue(program.state, program.workspace->info()).family();
     auto rows = program.state.gSheetInfoDb.openQuery(
@@ -469,10 +487,14 @@ inline void storeCardsNoSlotOffers(Program& program, int rotation)
         emptySlots << empty->value(0).toLongLong();
     if (cards.isEmpty() || emptySlots.isEmpty())
         return;
-    const int turn = ((rotation - program.state.gSystemKind) % 4 + 4) % 4;
-    // Two further on each fill, so that a kind of a few empty slots holds
-    // the first cards of the list in one fill or another.
-    const qsizetype from = (qsizetype(turn) * 2) % cards.size();
+    // The files that hold a card of each card sheet from the list's head,
+    // the other two from past those five, three apart, so that a kind of a
+    // few empty slots holds the second cards of the sheets in one fill or
+    // another.
+    const int turn = fillTurn(program, rotation);
+    const qsizetype from = holdsEveryCardSheet(program, rotation) ? 0
+                           : turn == 1                            ? 5 % cards.size()
+                                                                  : 8 % cards.size();
     for (qsizetype i = 0; i < std::min(emptySlots.size(), cards.size()); ++i)
         QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE \"999\" SET card_id = ? WHERE rowid = ?"),
                                   {cards.at((from + i) % cards.size()), emptySlots.at(i)}));
@@ -499,12 +521,57 @@ inline void gatewayInFirstCabinet(Program& program)
     typeCards(program, {name->toString().trimmed()}, 0, false);
 }
 
+// The card sheets list their rows by five cards no slot offers (see
+// cardsNoSlotOffers), and a kind of one cabinet has two or three slots
+// left for them once every card is typed. A check walks such a kind over
+// one fill alone, so the files of holdsEveryCardSheet make room for all
+// five: the technician takes out again, through the card layout sheet,
+// cards whose ports other cards give as well. Family 1: the second station
+// card (STN 16P beside STN 32), and the modules of the control board's
+// option positions but the programming module (which 830 and 219 go by):
+// MISC, XOB and DWJ, whose ports carry no device, and KVD OPT, whose
+// paging ports the paging card gives as well; family 2: STN 4 and STN 16,
+// beside STN 8 and STN 30. The other fills keep every typed card.
+inline void roomForCardSheets(Program& program)
+{
+    static const QHash<int, QList<int>> takenOut{{1, {26, 42, 43, 44, 46}}, {2, {4, 6}}};
+    dao::Database& db = program.state.gWorkDb;
+    auto cabinets = db.scalar(QStringLiteral("SELECT count(DISTINCT cabinet_no) FROM \"999\""));
+    QVERIFY_RESULT(cabinets);
+    const int family = CardCatalogue(program.state, program.workspace->info()).family();
+    const int position = program.positionOf(999);
+    if (cabinets->toInt() != 1 || !takenOut.contains(family) || position < 0)
+        return;
+    QSet<QString> names;
+    for (const int card : takenOut.value(family)) {
+        auto name = program.state.gSheetInfoDb.scalar(
+            QStringLiteral("SELECT name FROM card_define WHERE syskind = ? AND card_id = ?"),
+            {family, card});
+        QVERIFY_RESULT(name);
+        names.insert(name->toString().trimmed());
+    }
+    SheetWindow* window = program.open(position);
+    QVERIFY(window);
+    Grid& grid = window->form().grdForm;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (!names.contains(grid.TextMatrix(row, 1).trimmed()))
+            continue;
+        typeInto(grid, row, 1, QString());
+        QVERIFY2(grid.TextMatrix(row, 1).trimmed().isEmpty(),
+                 qPrintable(QStringLiteral("slot row %1 keeps its card").arg(row)));
+    }
+    window->ExcutetbrChildFunction(SheetWindow::Save);
+    program.workspace->CloseAllSheets();
+}
+
 // Every card of the card list once, in slots and cabinets that turn with
 // `rotation`; gives the cards some slot offered that found no slot left.
 inline QStringList placeCards(Program& program, int rotation)
 {
     const QStringList left = typeCards(program, cardsToPlace(program, rotation), rotation, false);
     gatewayInFirstCabinet(program);
+    if (holdsEveryCardSheet(program, rotation))
+        roomForCardSheets(program);
     storeCardsNoSlotOffers(program, rotation);
     return left;
 }
@@ -655,11 +722,11 @@ inline void pageOnServiceCards(Program& program)
 constexpr int kSystemPasscode = 801;
 
 // The sheets that list the cards of one type, a row per card, each shown
-// from the record its cabinet and slot name: the card settings 736 and
-// 737, the card options 751 and 808.
+// from the record its cabinet and slot name: the card settings 431, 736
+// and 737, the card options 751 and 808.
 inline bool listsCardsByRecord(int table)
 {
-    return table == 736 || table == 737 || table == 751 || table == 808;
+    return table == 431 || table == 736 || table == 737 || table == 751 || table == 808;
 }
 
 // The word a sheet of one option shows while none is set, which its one
@@ -1580,6 +1647,9 @@ inline bool nullsPastTheRows(int table)
     return table == 219 || table == 747;
 }
 
+// The device of the hybrid phones, whose ports 436 lists.
+constexpr int kHybridPhone = 39;
+
 // The records the gaps of the file with gaps pass over, as a condition on
 // a table's records. The sheets that list the cards of a type show a row
 // per card, and the type tables 807 and 8071 a column per type, whether a
@@ -1589,6 +1659,11 @@ inline bool nullsPastTheRows(int table)
 // Nulls.
 inline QString keptInGaps(int table)
 {
+    // 436 lists the ports of one device, which the fills give one port: the
+    // file with gaps keeps its record, the new file shows it without one.
+    if (table == 436)
+        return QStringLiteral("port_no IN (SELECT port_no FROM \"724\" WHERE device = %1)")
+            .arg(kHybridPhone);
     if (listsCardsByRecord(table))
         return QStringLiteral("(cabinet_no, slot_no) IN (SELECT cabinet_no, slot_no FROM \"999\" "
                               "WHERE card_id IS NOT NULL AND card_id <> 255)");
