@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include <QHash>
 #include <QPoint>
@@ -148,7 +149,14 @@ inline QStringList typedValues(const Grid& grid, int row, int col, const QString
     QStringList values;
     // Eight flags or more, as 0s and 1s, change one flag.
     static const QRegularExpression flags(QStringLiteral("^[01]{8,}$"));
-    if (!was.isEmpty()) {
+    // An address of four numbers joined by dots: its last number another
+    // one of a byte, as a changed last digit may pass 255.
+    static const QRegularExpression dotted(
+        QStringLiteral("^(\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.)(\\d{1,3})$"));
+    if (const QRegularExpressionMatch address = dotted.match(was); address.hasMatch()) {
+        const int octet = address.captured(2).toInt();
+        values << address.captured(1) + QString::number(octet < 254 ? octet + 1 : octet - 1);
+    } else if (!was.isEmpty()) {
         QString changed = was;
         const QChar last = changed.back();
         if (flags.match(was).hasMatch())
@@ -257,13 +265,21 @@ inline QStringList valuesOfItsForm(const QString& was, const QStringList& said)
         values << digits;
     }
     static const QRegularExpression length(QStringLiteral("\\((\\d{1,2})\\)"));
-    for (const QString& message : said)
+    // A refusal that shows the form by an example ("such as V1.05."): the
+    // example, as a technician types it from the message.
+    static const QRegularExpression example(QStringLiteral("such as (\\S*[^\\s.,;)])"));
+    for (const QString& message : said) {
         if (const QRegularExpressionMatch match = length.match(message); match.hasMatch()) {
             const int size = match.captured(1).toInt();
             if (size > 0)
                 values << QString(size, u'1') << u'1' + QString(size - 1, u'0')
                        << QString(size, u'2');
         }
+        if (const QRegularExpressionMatch match = example.match(message); match.hasMatch())
+            values << match.captured(1);
+    }
+    values.removeDuplicates();
+    values.removeAll(was);
     return values;
 }
 
@@ -287,9 +303,10 @@ inline bool keysLetIn(Grid& grid, int row, int col, const QString& value)
     return whole;
 }
 
+// `first` are tried before all others (the form a refused save named).
 inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, int col,
                                          const QStringList& stations, int& tries,
-                                         bool formToo = false)
+                                         bool formToo = false, const QStringList& first = {})
 {
     const QString was = grid.TextMatrix(row, col).trimmed();
     const Shown before(grid);
@@ -303,10 +320,12 @@ inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, 
                 values << value;
         program.takeMessages();
     }
-    values.removeAll(was);
     // With `formToo`, values of the form a refusal asks for are tried too.
     if (formToo)
         values << valuesOfItsForm(was, {});
+    values = first + values;
+    values.removeDuplicates();
+    values.removeAll(was);
     for (qsizetype i = 0; i < values.size(); ++i) {
         const QString value = values.at(i);
         if (tries-- <= 0)
@@ -342,6 +361,9 @@ struct Search
     int tries = kValuesTried;
     // A cell could not be put back as it was.
     bool spoiled = false;
+    // Values of the form a save's refusal named ("such as V1.05"), tried
+    // first on the next cell the search takes: the refused one, again.
+    QStringList formOfRefusal;
 };
 
 // The scrollable cells the user sees (row and column not hidden), row by
@@ -381,8 +403,9 @@ inline std::optional<CellChange> changeFirstCellOf(Program& program, Grid& grid,
             return std::nullopt;
         ++search.skipped;
         const Shown before(grid);
+        const QStringList first = std::exchange(search.formOfRefusal, {});
         if (const std::optional<QString> value =
-                changeCell(program, grid, row, col, stations, search.tries, formToo))
+                changeCell(program, grid, row, col, stations, search.tries, formToo, first))
             return CellChange{row, col, was, *value};
         if (!before.firstOtherDifference(Shown(grid), -1, -1).isEmpty()) {
             search.spoiled = true;

@@ -243,6 +243,12 @@ const QList<FieldsWrittenBeside> kFieldsOfOneCell = {
      0,
      "the 32-bit number is stored a byte a field, most significant first: one more than 255 "
      "changes two bytes"},
+    {840,
+     QStringLiteral("840"),
+     {QStringLiteral("version_high"), QStringLiteral("version_low")},
+     0,
+     "the phone's version is one number stored a byte a field, high first, and either byte "
+     "empty shows Disconnect: a version typed over Disconnect writes both"},
 };
 
 // The changes with the fields the sheet writes beside any change, and
@@ -614,10 +620,6 @@ const QList<ListedSheet> kNotYetReached = {
     {836, "kinds with 5: column 1 on a row with a record"},
     {831, "kinds with 1: column 2 on a row with a record, column 5 on a row with a record, column "
           "6 on a row with a record, column 18 on a row witho..."},
-    {840, "kinds with 1: column 3 on a row without one, column 5 on a row with a record, column 11 "
-          "on a row with a record, column 14 on a row with a..."},
-    {846, "kinds with 9: column 2 on a row with a record, column 3 on a row with a record, column "
-          "4 on a row with a record, column 5 on a row with a..."},
     {849, "kinds with 9: column 3 on a row with a record"},
     {416, "kinds with 1: column 3 on a row without one"},
 };
@@ -798,6 +800,13 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
             if (++refusals == kSavesRefused) {
                 cell.reset();
                 break;
+            }
+            // A refusal that names the cell's form ("such as V1.05") has the
+            // same cell tried again with that form first, once.
+            if (const QStringList form = valuesOfItsForm(cell->was, saved->said);
+                !form.contains(cell->now) && !form.isEmpty()) {
+                search.formOfRefusal = form;
+                --search.skipped;
             }
         } else if (!search.spoiled) {
             break;

@@ -1586,12 +1586,22 @@ inline bool nullsPastTheRows(int table)
 // record stands behind it or not: the new file shows each of them without
 // one, so the file with gaps keeps the records of the places that hold a
 // card and of every type, and has its gaps in the rest and in the fields'
-// Nulls.
+// Nulls. The IP phone sheets 840 and 846 list the IP station ports
+// (device 65) alone, of which a kind's fill has one: a gap there would leave
+// the kind without a row holding a record, so theirs are kept too.
+constexpr int kIpStationDevice = 65;
+inline bool listsIpStations(int table)
+{
+    return table == 840 || table == 846;
+}
 inline QString keptInGaps(int table)
 {
     if (listsCardsByRecord(table))
         return QStringLiteral("(cabinet_no, slot_no) IN (SELECT cabinet_no, slot_no FROM \"999\" "
                               "WHERE card_id IS NOT NULL AND card_id <> 255)");
+    if (listsIpStations(table))
+        return QStringLiteral("port_no IN (SELECT port_no FROM \"724\" WHERE device = %1)")
+            .arg(kIpStationDevice);
     return table == 807 || table == 8071 ? QStringLiteral("1") : QStringLiteral("0");
 }
 
