@@ -243,6 +243,8 @@ inline bool typeSticks(Program& program, Grid& grid, int row, int col, const QSt
 // left without a change: some cells' pick-lists take long to build.
 inline constexpr int kValuesTried = 30;
 inline constexpr int kSavesRefused = 3;
+// Values of a cell rule's pick-list typed, at most, once a cell.
+inline constexpr qsizetype kListedValuesTried = 4;
 
 // Changes a cell to the first other value it offers that it takes: a word
 // of its list, or for a typed cell a value it takes. The value taken; none,
@@ -326,6 +328,8 @@ inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, 
     values = first + values;
     values.removeDuplicates();
     values.removeAll(was);
+    program.picks.take();
+    bool listRead = false;
     for (qsizetype i = 0; i < values.size(); ++i) {
         const QString value = values.at(i);
         if (tries-- <= 0)
@@ -333,6 +337,17 @@ inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, 
         QStringList said;
         if (typeSticks(program, grid, row, col, value, before, &said))
             return value;
+        // A value the cell's rule answered with its pick-list: a few of the
+        // values the list offered are typed next, once a cell.
+        if (QStringList offered = program.picks.take(); !listRead && !offered.isEmpty()) {
+            listRead = true;
+            offered.removeAll(was);
+            qsizetype at = i + 1;
+            for (const QString& listed : std::as_const(offered).first(
+                     std::min<qsizetype>(offered.size(), kListedValuesTried)))
+                if (!values.contains(listed))
+                    values.insert(at++, listed);
+        }
         // A cell of a fixed form shows what was typed in that form
         // ("060035020001" as "60.35.20.1").
         if (const QString shown = grid.TextMatrix(row, col).trimmed();

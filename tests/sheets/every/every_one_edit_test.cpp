@@ -591,7 +591,6 @@ const QList<ListedSheet> kNotYetReached = {
     {110, "kinds with 1: column 18 on a row with a record (hidden on the odd kinds below 30 from "
           "version 2.06, and the file with gaps falls on an odd kind in groups 1, 5 and 9)"},
     {217, "kind 1: column 2 on a row with a record"},
-    {222, "kind 1: column 2 on a row with a record"},
     {321, "kind 1: column 3 on a row with a record"},
     {400, "kind 1: column 2 on a row with a record"},
     {420, "kinds with 1: column 1 on a row with a record"},
@@ -600,8 +599,6 @@ const QList<ListedSheet> kNotYetReached = {
           "one, ..."},
     {712, "kinds with 1: column 9 on a row with a record, column 10 on a row with a record, ... "
           "(sixteen columns over the edits of a run)"},
-    {723, "kinds with 5: column 1 on a row with a record (the page shows one function, and a "
-          "function of one key is refused on another)"},
     {724, "kinds with 1: column 5 on a row without one, column 6 on a row without one"},
     {733, "kinds with 1: column 11 on a row with a record, column 11 on a row without one, ... "
           "(a destination typed writes its type word in the column before it)"},
@@ -611,8 +608,6 @@ const QList<ListedSheet> kNotYetReached = {
     {607, "kinds with 1: column 14 on a row with a record, column 17 on a row with a record (a "
           "word other than the first clears the option's first number beside it, and no record "
           "of the file with gaps holds the option without one)"},
-    {722, "kinds with 1: column 1 on a row with a record (a page shows few functions, and a "
-          "function of one key is refused on another)"},
     {751, "kinds with 1: column 2 on a row with a record, column 3 on a row with a record (the "
           "option cards find no slot left on a kind of one cabinet in the file with gaps)"},
     {808, "kinds with 9: column 2 on a row without one, column 3 on a row without one (card 33 "

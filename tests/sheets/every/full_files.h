@@ -161,6 +161,25 @@ inline FieldZeroKey fieldZeroKeyOf(int table)
     return keys.value(table, FieldZeroKey::None);
 }
 
+// The pick-list of the cell rules as the checks meet it: closed without a
+// choice, as the program's stand-in closes it, with the values it offered
+// kept, which a technician reads there and types.
+class OfferedPicks : public CellPicker
+{
+public:
+    QString pick(CellSelection& popup) override
+    {
+        m_offered.clear();
+        for (int i = 0; i < popup.lstCellItem.ListCount(); ++i)
+            m_offered << popup.lstCellItem.List(i);
+        return {};
+    }
+    QStringList take() { return std::exchange(m_offered, {}); }
+
+private:
+    QStringList m_offered;
+};
+
 // A program with its databases open, every sheet family and the real cell
 // rules, over a working file that the checks put in place.
 struct Program
@@ -170,6 +189,7 @@ struct Program
     FakeShellUi ui;
     RecordingServices shell;
     SheetServices services;
+    OfferedPicks picks;
     std::unique_ptr<SheetWorkspace> workspace;
 
     Program()
@@ -181,6 +201,7 @@ struct Program
         installCellRules(services);
         installNumberKindCheck(services);
         installAfterEditValidation(services);
+        services.cellPicker = &picks;
         services.fillMissing(ui.scripted);
         workspace = std::make_unique<SheetWorkspace>(state, ui, shell.services, services);
         installCardTables(workspace->hooks());
@@ -1469,6 +1490,16 @@ inline void storeAsTheSheetsKeep(dao::Database& db)
         "AND card_id <> 255")));
 }
 
+// Many key functions take no extension, and a key of one stores none
+// (32767), which its row shows blank: a function changed there changes that
+// cell alone, where a new function empties the extension of a key that shows
+// one. Every third key of a station (722) is such a key.
+inline void keysWithoutExtension(dao::Database& db)
+{
+    QVERIFY_RESULT(
+        db.execute(QStringLiteral("UPDATE \"722\" SET key_ext = 32767 WHERE key_no % 3 = 1")));
+}
+
 // The record some sheets open at (their first tenant, page or entry),
 // which the checks that look at the opened page alone see: it holds a value
 // the sheet shows otherwise than no record, where the draw gave it none.
@@ -1564,6 +1595,7 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
         storeAsTheSheetsKeep(db);
         setShownOnOpening(db);
         nameUcdGroupsOf718(db, kind);
+        keysWithoutExtension(db);
     }
     QVERIFY_RESULT(transaction->commit());
 }
@@ -1609,10 +1641,11 @@ inline QString keptInGaps(int table)
 // one: 112 keeps six alarms a port, of which every other record would leave
 // out the same alarms under every port, so that no row showed a record
 // there; and 125, whose rows are the ports 303 lists, both with a record a
-// port, would keep a record on every port 303 keeps.
+// port, would keep a record on every port 303 keeps, as 222 would on every
+// port 221 keeps (its rows, the ports of types 1 and 2).
 inline bool gapsInPairs(const QString& table)
 {
-    static const QSet<QString> tables{"112", "125"};
+    static const QSet<QString> tables{"112", "125", "222"};
     return tables.contains(table);
 }
 
