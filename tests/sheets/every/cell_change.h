@@ -137,6 +137,22 @@ struct CellChange
     }
 };
 
+// A new station number of about `length` digits: one that no number of the
+// plan begins with or is the beginning of, which the numbering plan takes
+// without a clash; empty when every such number clashes.
+inline QString newStationNumber(const QStringList& stations, qsizetype length)
+{
+    const qsizetype digits = std::clamp<qsizetype>(length, 2, 4);
+    for (char digit = '9'; digit > '0'; --digit) {
+        const QString fresh(digits, QChar::fromLatin1(digit));
+        if (std::none_of(stations.cbegin(), stations.cend(), [&fresh](const QString& station) {
+                return station.startsWith(fresh) || fresh.startsWith(station);
+            }))
+            return fresh;
+    }
+    return {};
+}
+
 // Values to type into a cell without a list that shows `was`: its last
 // digit, letter or flag changed, what other rows of its column show,
 // station numbers of the plan the sheet does not show, then a few short
@@ -188,18 +204,9 @@ inline QStringList typedValues(const Grid& grid, int row, int col, const QString
             break;
     }
     values << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("10");
-    // A new station number: one that no number of the plan begins with or
-    // is the beginning of, which the numbering plan takes without a clash.
-    const qsizetype digits = std::clamp<qsizetype>(number ? was.size() : 3, 2, 4);
-    for (char digit = '9'; digit > '0'; --digit) {
-        const QString fresh(digits, QChar::fromLatin1(digit));
-        if (std::none_of(stations.cbegin(), stations.cend(), [&fresh](const QString& station) {
-                return station.startsWith(fresh) || fresh.startsWith(station);
-            })) {
-            values << fresh;
-            break;
-        }
-    }
+    if (const QString fresh = newStationNumber(stations, number ? was.size() : 3);
+        !fresh.isEmpty())
+        values << fresh;
     if (!number)
         values << QStringLiteral("A");
     values.removeDuplicates();

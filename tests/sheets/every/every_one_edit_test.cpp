@@ -566,6 +566,9 @@ const QList<ColumnNotReached> kColumnsNotReached = {
      "an hour typed sets its row's minute to 0, and a row without a record shows no minute"},
     {854, 2, RowRecord::None,
      "a minute takes typing only beside an hour, and a row without a record shows none"},
+    {218, 1, RowRecord::None,
+     "a special port's station number is stored in its record of the numbering plan (724), "
+     "which holds one for every port: a changed number never stands on a row without one"},
 };
 
 // Sheets whose editable columns the edits do not reach yet over the fills
@@ -579,8 +582,6 @@ const QList<ListedSheet> kNotYetReached = {
      "on a row without one, ..."},
     {4261, "kinds with 1: column 5 on a row with a record, column 5 on a row without one, column 6 "
            "on a row with a record, column 6 on a row without one"},
-    {218, "kinds with 9: column 1 on a row with a record, column 1 on a row without one (each "
-          "number tried first is the next port's, which the save refuses as taken)"},
     {429, "kinds with 1: column 3 on a row with a record"},
     {821, "kinds with 1: column 2 on a row with a record"},
     {102, "kinds with 1: column 10 on a row with a record, column 10 on a row without one, column "
@@ -797,9 +798,14 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
                 break;
             }
             // A refusal that names the cell's form ("such as V1.05") has the
-            // same cell tried again with that form first, once.
-            if (const QStringList form = valuesOfItsForm(cell->was, saved->said);
-                !form.contains(cell->now) && !form.isEmpty()) {
+            // same cell tried again with that form first, once. A station
+            // number of the plan refused (another port's, as a number changed
+            // in its last digit most often is) is tried again as a new one.
+            QStringList form = valuesOfItsForm(cell->was, saved->said);
+            if (form.isEmpty() && m_stations.contains(cell->was))
+                form << newStationNumber(m_stations, cell->was.size());
+            form.removeAll(QString());
+            if (!form.contains(cell->now) && !form.isEmpty()) {
                 search.formOfRefusal = form;
                 --search.skipped;
             }
