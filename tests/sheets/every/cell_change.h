@@ -193,8 +193,10 @@ inline QStringList typedValues(const Grid& grid, int row, int col, const QString
         if (other != row && !shown.isEmpty() && (alsoNumber || !number))
             values << shown;
     }
-    const Shown shown(grid);
-    const QSet<QString> shownTexts(shown.cells.cbegin(), shown.cells.cend());
+    // Trimmed, as the rules compare them: a cell may keep blanks around.
+    QSet<QString> shownTexts;
+    for (const QString& text : Shown(grid).cells)
+        shownTexts.insert(text.trimmed());
     int unused = 0;
     for (const QString& station : stations) {
         if (shownTexts.contains(station))

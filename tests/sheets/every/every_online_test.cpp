@@ -142,7 +142,6 @@ const QList<ListedSheet> kNotChangedYet = {
           "are in use"},
     {217, "a partner typed takes the row's station as its own partner: another row changes "
           "with it"},
-    {303, "every number tried is in use or is no station number of the tenant"},
     {703, "a number typed on a row without an entry fills the entry's options beside it"},
 };
 

@@ -1500,6 +1500,14 @@ inline void keysWithoutExtension(dao::Database& db)
         db.execute(QStringLiteral("UPDATE \"722\" SET key_ext = 32767 WHERE key_no % 3 = 1")));
 }
 
+// A number that heads a port entry (303) stands in no other entry, and a
+// port's entry is headed by its own number: with an entry on every port no
+// number is left to type into one. The entries stand on every other port.
+inline void portEntriesOnEveryOtherPort(dao::Database& db)
+{
+    QVERIFY_RESULT(db.execute(QStringLiteral("DELETE FROM \"303\" WHERE port_no % 2 = 1")));
+}
+
 // The record some sheets open at (their first tenant, page or entry),
 // which the checks that look at the opened page alone see: it holds a value
 // the sheet shows otherwise than no record, where the draw gave it none.
@@ -1596,6 +1604,7 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
         setShownOnOpening(db);
         nameUcdGroupsOf718(db, kind);
         keysWithoutExtension(db);
+        portEntriesOnEveryOtherPort(db);
     }
     QVERIFY_RESULT(transaction->commit());
 }
