@@ -584,16 +584,17 @@ const QList<ListedSheet> kNotYetReached = {
            "on a row with a record, column 6 on a row without one"},
     {429, "kinds with 1: column 3 on a row with a record"},
     {821, "kinds with 1: column 2 on a row with a record"},
-    {102, "kinds with 1: column 10 on a row with a record, column 10 on a row without one, column "
-          "12 on a row with a record, ... (columns 10 to 15 show on the Enhanced and All kinds "
-          "alone, and the file with gaps falls on a Standard or Hotel kind in groups 1, 5 and 9; "
-          "on kinds 5 to 16 no value the check types into column 8 is one its number check "
-          "takes, and without a picker the cell keeps what it had)"},
-    {110, "kinds with 1: column 18 on a row with a record (hidden on the odd kinds below 30 from "
-          "version 2.06, and the file with gaps falls on an odd kind in groups 1, 5 and 9)"},
+    {102, "kinds with 1, 5 and 9: columns 10, 12 and 14 on a row with a record (columns 10 to 15 "
+          "show on the Enhanced and All kinds below 30 alone, the even ones, and the check's "
+          "file with gaps stands on an odd kind in groups 1, 5 and 9: 3, 7, 11)"},
+    {110, "kinds with 1, 5 and 9: column 18 on a row with a record (from version 2.06 column 18 "
+          "shows on the even kinds below 30 alone, and the check's file with gaps stands on an "
+          "odd kind in groups 1, 5 and 9: 3, 7, 11)"},
     {217, "kind 1: column 2 on a row with a record"},
     {321, "kind 1: column 3 on a row with a record"},
-    {400, "kind 1: column 2 on a row with a record"},
+    {400, "kinds with 1, 5 and 9: column 9 on a row with a record (from version 2.06 column 9 "
+          "shows on the even kinds below 30 alone, and the check's file with gaps stands on an "
+          "odd kind in groups 1, 5 and 9: 3, 7, 11)"},
     {420, "kinds with 1: column 1 on a row with a record"},
     {711, "kinds with 1: column 1 on a row with a record (an hour typed sets its minute to 0 "
           "beside it: it changes alone only where the minute shows 0), column 2 on a row without "

@@ -138,8 +138,9 @@ const QList<ListedSheet> kNotYetMended = {};
 // any kind of its run yet: no cell took another value, or each save was
 // refused. Each with what the check met.
 const QList<ListedSheet> kNotChangedYet = {
-    {102, "a forward changed on a row is copied to its paired port's row, and the numbers tried "
-          "are in use"},
+    {102, "kinds with 5, the offered file: a forward changed on a row is copied to the row of the "
+          "port 217 pairs with it, and the first rows' ports are each paired with another row's "
+          "port; the values tried run out before a row without a shown partner"},
     {217, "a partner typed takes the row's station as its own partner: another row changes "
           "with it"},
     {703, "a number typed on a row without an entry fills the entry's options beside it"},
