@@ -1502,10 +1502,12 @@ inline void keysWithoutExtension(dao::Database& db)
 
 // A number that heads a port entry (303) stands in no other entry, and a
 // port's entry is headed by its own number: with an entry on every port no
-// number is left to type into one. The entries stand on every other port.
-inline void portEntriesOnEveryOtherPort(dao::Database& db)
+// number is left to type into one. The entries stand on every third port,
+// so that the file with gaps keeps some whose port has a record of 125 (its
+// gaps fall two ports on, two off) and some whose port has none.
+inline void portEntriesOnEveryThirdPort(dao::Database& db)
 {
-    QVERIFY_RESULT(db.execute(QStringLiteral("DELETE FROM \"303\" WHERE port_no % 2 = 1")));
+    QVERIFY_RESULT(db.execute(QStringLiteral("DELETE FROM \"303\" WHERE port_no % 3 <> 0")));
 }
 
 // The record some sheets open at (their first tenant, page or entry),
@@ -1604,7 +1606,7 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
         setShownOnOpening(db);
         nameUcdGroupsOf718(db, kind);
         keysWithoutExtension(db);
-        portEntriesOnEveryOtherPort(db);
+        portEntriesOnEveryThirdPort(db);
     }
     QVERIFY_RESULT(transaction->commit());
 }
