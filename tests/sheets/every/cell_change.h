@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include <QHash>
 #include <QPoint>
@@ -136,6 +137,22 @@ struct CellChange
     }
 };
 
+// A new station number of about `length` digits: one that no number of the
+// plan begins with or is the beginning of, which the numbering plan takes
+// without a clash; empty when every such number clashes.
+inline QString newStationNumber(const QStringList& stations, qsizetype length)
+{
+    const qsizetype digits = std::clamp<qsizetype>(length, 2, 4);
+    for (char digit = '9'; digit > '0'; --digit) {
+        const QString fresh(digits, QChar::fromLatin1(digit));
+        if (std::none_of(stations.cbegin(), stations.cend(), [&fresh](const QString& station) {
+                return station.startsWith(fresh) || fresh.startsWith(station);
+            }))
+            return fresh;
+    }
+    return {};
+}
+
 // Values to type into a cell without a list that shows `was`: its last
 // digit, letter or flag changed, what other rows of its column show,
 // station numbers of the plan the sheet does not show, then a few short
@@ -148,7 +165,14 @@ inline QStringList typedValues(const Grid& grid, int row, int col, const QString
     QStringList values;
     // Eight flags or more, as 0s and 1s, change one flag.
     static const QRegularExpression flags(QStringLiteral("^[01]{8,}$"));
-    if (!was.isEmpty()) {
+    // An address of four numbers joined by dots: its last number another
+    // one of a byte, as a changed last digit may pass 255.
+    static const QRegularExpression dotted(
+        QStringLiteral("^(\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.)(\\d{1,3})$"));
+    if (const QRegularExpressionMatch address = dotted.match(was); address.hasMatch()) {
+        const int octet = address.captured(2).toInt();
+        values << address.captured(1) + QString::number(octet < 254 ? octet + 1 : octet - 1);
+    } else if (!was.isEmpty()) {
         QString changed = was;
         const QChar last = changed.back();
         if (flags.match(was).hasMatch())
@@ -169,8 +193,10 @@ inline QStringList typedValues(const Grid& grid, int row, int col, const QString
         if (other != row && !shown.isEmpty() && (alsoNumber || !number))
             values << shown;
     }
-    const Shown shown(grid);
-    const QSet<QString> shownTexts(shown.cells.cbegin(), shown.cells.cend());
+    // Trimmed, as the rules compare them: a cell may keep blanks around.
+    QSet<QString> shownTexts;
+    for (const QString& text : Shown(grid).cells)
+        shownTexts.insert(text.trimmed());
     int unused = 0;
     for (const QString& station : stations) {
         if (shownTexts.contains(station))
@@ -180,18 +206,9 @@ inline QStringList typedValues(const Grid& grid, int row, int col, const QString
             break;
     }
     values << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("10");
-    // A new station number: one that no number of the plan begins with or
-    // is the beginning of, which the numbering plan takes without a clash.
-    const qsizetype digits = std::clamp<qsizetype>(number ? was.size() : 3, 2, 4);
-    for (char digit = '9'; digit > '0'; --digit) {
-        const QString fresh(digits, QChar::fromLatin1(digit));
-        if (std::none_of(stations.cbegin(), stations.cend(), [&fresh](const QString& station) {
-                return station.startsWith(fresh) || fresh.startsWith(station);
-            })) {
-            values << fresh;
-            break;
-        }
-    }
+    if (const QString fresh = newStationNumber(stations, number ? was.size() : 3);
+        !fresh.isEmpty())
+        values << fresh;
     if (!number)
         values << QStringLiteral("A");
     values.removeDuplicates();
@@ -235,6 +252,8 @@ inline bool typeSticks(Program& program, Grid& grid, int row, int col, const QSt
 // left without a change: some cells' pick-lists take long to build.
 inline constexpr int kValuesTried = 30;
 inline constexpr int kSavesRefused = 3;
+// Values of a cell rule's pick-list typed, at most, once a cell.
+inline constexpr qsizetype kListedValuesTried = 4;
 
 // Changes a cell to the first other value it offers that it takes: a word
 // of its list, or for a typed cell a value it takes. The value taken; none,
@@ -257,13 +276,21 @@ inline QStringList valuesOfItsForm(const QString& was, const QStringList& said)
         values << digits;
     }
     static const QRegularExpression length(QStringLiteral("\\((\\d{1,2})\\)"));
-    for (const QString& message : said)
+    // A refusal that shows the form by an example ("such as V1.05."): the
+    // example, as a technician types it from the message.
+    static const QRegularExpression example(QStringLiteral("such as (\\S*[^\\s.,;)])"));
+    for (const QString& message : said) {
         if (const QRegularExpressionMatch match = length.match(message); match.hasMatch()) {
             const int size = match.captured(1).toInt();
             if (size > 0)
                 values << QString(size, u'1') << u'1' + QString(size - 1, u'0')
                        << QString(size, u'2');
         }
+        if (const QRegularExpressionMatch match = example.match(message); match.hasMatch())
+            values << match.captured(1);
+    }
+    values.removeDuplicates();
+    values.removeAll(was);
     return values;
 }
 
@@ -287,9 +314,10 @@ inline bool keysLetIn(Grid& grid, int row, int col, const QString& value)
     return whole;
 }
 
+// `first` are tried before all others (the form a refused save named).
 inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, int col,
                                          const QStringList& stations, int& tries,
-                                         bool formToo = false)
+                                         bool formToo = false, const QStringList& first = {})
 {
     const QString was = grid.TextMatrix(row, col).trimmed();
     const Shown before(grid);
@@ -303,10 +331,14 @@ inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, 
                 values << value;
         program.takeMessages();
     }
-    values.removeAll(was);
     // With `formToo`, values of the form a refusal asks for are tried too.
     if (formToo)
         values << valuesOfItsForm(was, {});
+    values = first + values;
+    values.removeDuplicates();
+    values.removeAll(was);
+    program.picks.take();
+    bool listRead = false;
     for (qsizetype i = 0; i < values.size(); ++i) {
         const QString value = values.at(i);
         if (tries-- <= 0)
@@ -314,6 +346,17 @@ inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, 
         QStringList said;
         if (typeSticks(program, grid, row, col, value, before, &said))
             return value;
+        // A value the cell's rule answered with its pick-list: a few of the
+        // values the list offered are typed next, once a cell.
+        if (QStringList offered = program.picks.take(); !listRead && !offered.isEmpty()) {
+            listRead = true;
+            offered.removeAll(was);
+            qsizetype at = i + 1;
+            for (const QString& listed : std::as_const(offered).first(
+                     std::min<qsizetype>(offered.size(), kListedValuesTried)))
+                if (!values.contains(listed))
+                    values.insert(at++, listed);
+        }
         // A cell of a fixed form shows what was typed in that form
         // ("060035020001" as "60.35.20.1").
         if (const QString shown = grid.TextMatrix(row, col).trimmed();
@@ -342,6 +385,9 @@ struct Search
     int tries = kValuesTried;
     // A cell could not be put back as it was.
     bool spoiled = false;
+    // Values of the form a save's refusal named ("such as V1.05"), tried
+    // first on the next cell the search takes: the refused one, again.
+    QStringList formOfRefusal;
 };
 
 // The scrollable cells the user sees (row and column not hidden), row by
@@ -381,8 +427,9 @@ inline std::optional<CellChange> changeFirstCellOf(Program& program, Grid& grid,
             return std::nullopt;
         ++search.skipped;
         const Shown before(grid);
+        const QStringList first = std::exchange(search.formOfRefusal, {});
         if (const std::optional<QString> value =
-                changeCell(program, grid, row, col, stations, search.tries, formToo))
+                changeCell(program, grid, row, col, stations, search.tries, formToo, first))
             return CellChange{row, col, was, *value};
         if (!before.firstOtherDifference(Shown(grid), -1, -1).isEmpty()) {
             search.spoiled = true;

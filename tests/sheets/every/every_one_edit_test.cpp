@@ -243,6 +243,12 @@ const QList<FieldsWrittenBeside> kFieldsOfOneCell = {
      0,
      "the 32-bit number is stored a byte a field, most significant first: one more than 255 "
      "changes two bytes"},
+    {840,
+     QStringLiteral("840"),
+     {QStringLiteral("version_high"), QStringLiteral("version_low")},
+     0,
+     "the phone's version is one number stored a byte a field, high first, and either byte "
+     "empty shows Disconnect: a version typed over Disconnect writes both"},
 };
 
 // The changes with the fields the sheet writes beside any change, and
@@ -560,6 +566,9 @@ const QList<ColumnNotReached> kColumnsNotReached = {
      "an hour typed sets its row's minute to 0, and a row without a record shows no minute"},
     {854, 2, RowRecord::None,
      "a minute takes typing only beside an hour, and a row without a record shows none"},
+    {218, 1, RowRecord::None,
+     "a special port's station number is stored in its record of the numbering plan (724), "
+     "which holds one for every port: a changed number never stands on a row without one"},
 };
 
 // Sheets whose editable columns the edits do not reach yet over the fills
@@ -573,29 +582,25 @@ const QList<ListedSheet> kNotYetReached = {
      "on a row without one, ..."},
     {4261, "kinds with 1: column 5 on a row with a record, column 5 on a row without one, column 6 "
            "on a row with a record, column 6 on a row without one"},
-    {218, "kinds with 9: column 1 on a row with a record, column 1 on a row without one (each "
-          "number tried first is the next port's, which the save refuses as taken)"},
     {429, "kinds with 1: column 3 on a row with a record"},
     {821, "kinds with 1: column 2 on a row with a record"},
-    {102, "kinds with 1: column 10 on a row with a record, column 10 on a row without one, column "
-          "12 on a row with a record, ... (columns 10 to 15 show on the Enhanced and All kinds "
-          "alone, and the file with gaps falls on a Standard or Hotel kind in groups 1, 5 and 9; "
-          "on kinds 5 to 16 no value the check types into column 8 is one its number check "
-          "takes, and without a picker the cell keeps what it had)"},
-    {110, "kinds with 1: column 18 on a row with a record (hidden on the odd kinds below 30 from "
-          "version 2.06, and the file with gaps falls on an odd kind in groups 1, 5 and 9)"},
+    {102, "kinds with 1, 5 and 9: columns 10, 12 and 14 on a row with a record (columns 10 to 15 "
+          "show on the Enhanced and All kinds below 30 alone, the even ones, and the check's "
+          "file with gaps stands on an odd kind in groups 1, 5 and 9: 3, 7, 11)"},
+    {110, "kinds with 1, 5 and 9: column 18 on a row with a record (from version 2.06 column 18 "
+          "shows on the even kinds below 30 alone, and the check's file with gaps stands on an "
+          "odd kind in groups 1, 5 and 9: 3, 7, 11)"},
     {217, "kind 1: column 2 on a row with a record"},
-    {222, "kind 1: column 2 on a row with a record"},
     {321, "kind 1: column 3 on a row with a record"},
-    {400, "kind 1: column 2 on a row with a record"},
+    {400, "kinds with 1, 5 and 9: column 9 on a row with a record (from version 2.06 column 9 "
+          "shows on the even kinds below 30 alone, and the check's file with gaps stands on an "
+          "odd kind in groups 1, 5 and 9: 3, 7, 11)"},
     {420, "kinds with 1: column 1 on a row with a record"},
     {711, "kinds with 1: column 1 on a row with a record (an hour typed sets its minute to 0 "
           "beside it: it changes alone only where the minute shows 0), column 2 on a row without "
           "one, ..."},
     {712, "kinds with 1: column 9 on a row with a record, column 10 on a row with a record, ... "
           "(sixteen columns over the edits of a run)"},
-    {723, "kinds with 5: column 1 on a row with a record (the page shows one function, and a "
-          "function of one key is refused on another)"},
     {724, "kinds with 1: column 5 on a row without one, column 6 on a row without one"},
     {733, "kinds with 1: column 11 on a row with a record, column 11 on a row without one, ... "
           "(a destination typed writes its type word in the column before it)"},
@@ -603,15 +608,9 @@ const QList<ListedSheet> kNotYetReached = {
     {607, "kinds with 1: column 14 on a row with a record, column 17 on a row with a record (a "
           "word other than the first clears the option's first number beside it, and no record "
           "of the file with gaps holds the option without one)"},
-    {722, "kinds with 1: column 1 on a row with a record (a page shows few functions, and a "
-          "function of one key is refused on another)"},
     {836, "kinds with 5: column 1 on a row with a record"},
     {831, "kinds with 1: column 2 on a row with a record, column 5 on a row with a record, column "
           "6 on a row with a record, column 18 on a row witho..."},
-    {840, "kinds with 1: column 3 on a row without one, column 5 on a row with a record, column 11 "
-          "on a row with a record, column 14 on a row with a..."},
-    {846, "kinds with 9: column 2 on a row with a record, column 3 on a row with a record, column "
-          "4 on a row with a record, column 5 on a row with a..."},
     {849, "kinds with 9: column 3 on a row with a record"},
     {416, "kinds with 1: column 3 on a row without one"},
 };
@@ -792,6 +791,18 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
             if (++refusals == kSavesRefused) {
                 cell.reset();
                 break;
+            }
+            // A refusal that names the cell's form ("such as V1.05") has the
+            // same cell tried again with that form first, once. A station
+            // number of the plan refused (another port's, as a number changed
+            // in its last digit most often is) is tried again as a new one.
+            QStringList form = valuesOfItsForm(cell->was, saved->said);
+            if (form.isEmpty() && m_stations.contains(cell->was))
+                form << newStationNumber(m_stations, cell->was.size());
+            form.removeAll(QString());
+            if (!form.contains(cell->now) && !form.isEmpty()) {
+                search.formOfRefusal = form;
+                --search.skipped;
             }
         } else if (!search.spoiled) {
             break;

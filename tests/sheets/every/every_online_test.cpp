@@ -104,6 +104,9 @@ const QList<ListedSheet> kChangedOtherwise = {
     {753, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
     {7531, "the all-slots column shows whether any flag is set, and its own word is stored apart"},
     {8511, "a command to the system: the sheet shows its first words, whatever the table holds"},
+    {740, "its one setting is whether its record exists: a stored record shows ENABLE, and its "
+          "one change, DISABLE, empties the table, which on-line the save refuses to send, "
+          "saying so"},
 };
 
 // Sheets whose save of a change asks a question of its own, and stores the
@@ -135,17 +138,12 @@ const QList<ListedSheet> kNotYetMended = {};
 // any kind of its run yet: no cell took another value, or each save was
 // refused. Each with what the check met.
 const QList<ListedSheet> kNotChangedYet = {
-    {740, "its one setting is whether its record exists: the fills store it, and a change to "
-          "DISABLE leaves a table without entries, which cannot be sent"},
-    {102, "a forward changed on a row is copied to its paired port's row, and the numbers tried "
-          "are in use"},
+    {102, "kinds with 5, the offered file: a forward changed on a row is copied to the row of the "
+          "port 217 pairs with it, and the first rows' ports are each paired with another row's "
+          "port; the values tried run out before a row without a shown partner"},
     {217, "a partner typed takes the row's station as its own partner: another row changes "
           "with it"},
-    {222, "no number tried takes: the cell keeps the number it shows"},
-    {303, "every number tried is in use or is no station number of the tenant"},
     {703, "a number typed on a row without an entry fills the entry's options beside it"},
-    {722, "each key function tried is in use on another key or is not taken"},
-    {723, "each key function tried is in use on another key or is not taken"},
 };
 
 // The kinds the program takes on-line, with the system code the simulated
@@ -573,6 +571,10 @@ void EveryOnlineTest::onlineSaveSendsItsChangeAlone()
                 saved = saveSheet(m_program, *window);
                 if (saved->wentThrough)
                     break;
+                if (qEnvironmentVariableIsSet("EVERY_SHEET_TRACE"))
+                    qInfo().noquote() << QStringLiteral("MMC %1 ").arg(mmc) + cell->name() +
+                                             QStringLiteral("refused: ") +
+                                             saved->said.join(u' ').simplified();
                 // What the rest of the page holds may be refused too.
                 if (++refusals == kSavesRefused) {
                     cell.reset();

@@ -161,6 +161,25 @@ inline FieldZeroKey fieldZeroKeyOf(int table)
     return keys.value(table, FieldZeroKey::None);
 }
 
+// The pick-list of the cell rules as the checks meet it: closed without a
+// choice, as the program's stand-in closes it, with the values it offered
+// kept, which a technician reads there and types.
+class OfferedPicks : public CellPicker
+{
+public:
+    QString pick(CellSelection& popup) override
+    {
+        m_offered.clear();
+        for (int i = 0; i < popup.lstCellItem.ListCount(); ++i)
+            m_offered << popup.lstCellItem.List(i);
+        return {};
+    }
+    QStringList take() { return std::exchange(m_offered, {}); }
+
+private:
+    QStringList m_offered;
+};
+
 // A program with its databases open, every sheet family and the real cell
 // rules, over a working file that the checks put in place.
 struct Program
@@ -170,6 +189,7 @@ struct Program
     FakeShellUi ui;
     RecordingServices shell;
     SheetServices services;
+    OfferedPicks picks;
     std::unique_ptr<SheetWorkspace> workspace;
 
     Program()
@@ -181,6 +201,7 @@ struct Program
         installCellRules(services);
         installNumberKindCheck(services);
         installAfterEditValidation(services);
+        services.cellPicker = &picks;
         services.fillMissing(ui.scripted);
         workspace = std::make_unique<SheetWorkspace>(state, ui, shell.services, services);
         installCardTables(workspace->hooks());
@@ -1536,6 +1557,26 @@ inline void storeAsTheSheetsKeep(dao::Database& db)
         "AND card_id <> 255")));
 }
 
+// Many key functions take no extension, and a key of one stores none
+// (32767), which its row shows blank: a function changed there changes that
+// cell alone, where a new function empties the extension of a key that shows
+// one. Every third key of a station (722) is such a key.
+inline void keysWithoutExtension(dao::Database& db)
+{
+    QVERIFY_RESULT(
+        db.execute(QStringLiteral("UPDATE \"722\" SET key_ext = 32767 WHERE key_no % 3 = 1")));
+}
+
+// A number that heads a port entry (303) stands in no other entry, and a
+// port's entry is headed by its own number: with an entry on every port no
+// number is left to type into one. The entries stand on every third port,
+// so that the file with gaps keeps some whose port has a record of 125 (its
+// gaps fall two ports on, two off) and some whose port has none.
+inline void portEntriesOnEveryThirdPort(dao::Database& db)
+{
+    QVERIFY_RESULT(db.execute(QStringLiteral("DELETE FROM \"303\" WHERE port_no % 3 <> 0")));
+}
+
 // The record some sheets open at (their first tenant, page or entry),
 // which the checks that look at the opened page alone see: it holds a value
 // the sheet shows otherwise than no record, where the draw gave it none.
@@ -1631,6 +1672,8 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
         storeAsTheSheetsKeep(db);
         setShownOnOpening(db);
         nameUcdGroupsOf718(db, kind);
+        keysWithoutExtension(db);
+        portEntriesOnEveryThirdPort(db);
     }
     QVERIFY_RESULT(transaction->commit());
 }
@@ -1656,7 +1699,14 @@ constexpr int kHybridPhone = 39;
 // record stands behind it or not: the new file shows each of them without
 // one, so the file with gaps keeps the records of the places that hold a
 // card and of every type, and has its gaps in the rest and in the fields'
-// Nulls.
+// Nulls. The IP phone sheets 840 and 846 list the IP station ports
+// (device 65) alone, of which a kind's fill has one: a gap there would leave
+// the kind without a row holding a record, so theirs are kept too.
+constexpr int kIpStationDevice = 65;
+inline bool listsIpStations(int table)
+{
+    return table == 840 || table == 846;
+}
 inline QString keptInGaps(int table)
 {
     // 436 lists the ports of one device, which the fills give one port: the
@@ -1667,6 +1717,9 @@ inline QString keptInGaps(int table)
     if (listsCardsByRecord(table))
         return QStringLiteral("(cabinet_no, slot_no) IN (SELECT cabinet_no, slot_no FROM \"999\" "
                               "WHERE card_id IS NOT NULL AND card_id <> 255)");
+    if (listsIpStations(table))
+        return QStringLiteral("port_no IN (SELECT port_no FROM \"724\" WHERE device = %1)")
+            .arg(kIpStationDevice);
     return table == 807 || table == 8071 ? QStringLiteral("1") : QStringLiteral("0");
 }
 
@@ -1674,10 +1727,11 @@ inline QString keptInGaps(int table)
 // one: 112 keeps six alarms a port, of which every other record would leave
 // out the same alarms under every port, so that no row showed a record
 // there; and 125, whose rows are the ports 303 lists, both with a record a
-// port, would keep a record on every port 303 keeps.
+// port, would keep a record on every port 303 keeps, as 222 would on every
+// port 221 keeps (its rows, the ports of types 1 and 2).
 inline bool gapsInPairs(const QString& table)
 {
-    static const QSet<QString> tables{"112", "125"};
+    static const QSet<QString> tables{"112", "125", "222"};
     return tables.contains(table);
 }
 
