@@ -560,6 +560,12 @@ const QList<ColumnNotReached> kColumnsNotReached = {
      "an hour typed sets its row's minute to 0, and a row without a record shows no minute"},
     {854, 2, RowRecord::None,
      "a minute takes typing only beside an hour, and a row without a record shows none"},
+    {306, 3, RowRecord::None,
+     "a port's text takes typing only beside a station number whose port's device takes one, "
+     "and a port without a record shows no station"},
+    {416, 3, RowRecord::None,
+     "a port's trunk number takes typing only beside the ring word Follow Trunk Ring, and a port "
+     "without a record shows Normal Ring"},
 };
 
 // Sheets whose editable columns the edits do not reach yet over the fills
@@ -567,7 +573,6 @@ const QList<ColumnNotReached> kColumnsNotReached = {
 // takes), each with the first column the check found unreached: the
 // stronger fills are to reach them.
 const QList<ListedSheet> kNotYetReached = {
-    {306, "kinds with 9: column 3 on a row without one"},
     {426,
      "kinds with 1: column 4 on a row with a record, column 7 on a row with a record, column 7 "
      "on a row without one, ..."},
@@ -575,8 +580,6 @@ const QList<ListedSheet> kNotYetReached = {
            "on a row with a record, column 6 on a row without one"},
     {218, "kinds with 9: column 1 on a row with a record, column 1 on a row without one (each "
           "number tried first is the next port's, which the save refuses as taken)"},
-    {429, "kinds with 1: column 3 on a row with a record"},
-    {821, "kinds with 1: column 2 on a row with a record"},
     {102, "kinds with 1: column 10 on a row with a record, column 10 on a row without one, column "
           "12 on a row with a record, ... (columns 10 to 15 show on the Enhanced and All kinds "
           "alone, and the file with gaps falls on a Standard or Hotel kind in groups 1, 5 and 9; "
@@ -586,7 +589,6 @@ const QList<ListedSheet> kNotYetReached = {
           "version 2.06, and the file with gaps falls on an odd kind in groups 1, 5 and 9)"},
     {217, "kind 1: column 2 on a row with a record"},
     {222, "kind 1: column 2 on a row with a record"},
-    {321, "kind 1: column 3 on a row with a record"},
     {400, "kind 1: column 2 on a row with a record"},
     {420, "kinds with 1: column 1 on a row with a record"},
     {711, "kinds with 1: column 1 on a row with a record (an hour typed sets its minute to 0 "
@@ -599,7 +601,6 @@ const QList<ListedSheet> kNotYetReached = {
     {724, "kinds with 1: column 5 on a row without one, column 6 on a row without one"},
     {733, "kinds with 1: column 11 on a row with a record, column 11 on a row without one, ... "
           "(a destination typed writes its type word in the column before it)"},
-    {826, "kind 1: column 1 on a row with a record"},
     {436, "kinds with 34: column 2 on a row with a record, column 3 on a row with a record, column "
           "4 on a row with a record, column 5 on a row with ..."},
     {607, "kinds with 1: column 14 on a row with a record, column 17 on a row with a record (a "
@@ -611,15 +612,12 @@ const QList<ListedSheet> kNotYetReached = {
           "option cards find no slot left on a kind of one cabinet in the file with gaps)"},
     {808, "kinds with 9: column 2 on a row without one, column 3 on a row without one (card 33 "
           "finds no slot left on these kinds in the new file)"},
-    {836, "kinds with 5: column 1 on a row with a record"},
-    {831, "kinds with 1: column 2 on a row with a record, column 5 on a row with a record, column "
-          "6 on a row with a record, column 18 on a row witho..."},
+    {831, "kinds with 1: column 18 on a row without one (a card without a record shows no "
+          "version, and each value tried there is no version the save takes)"},
     {840, "kinds with 1: column 3 on a row without one, column 5 on a row with a record, column 11 "
           "on a row with a record, column 14 on a row with a..."},
     {846, "kinds with 9: column 2 on a row with a record, column 3 on a row with a record, column "
           "4 on a row with a record, column 5 on a row with a..."},
-    {849, "kinds with 9: column 3 on a row with a record"},
-    {416, "kinds with 1: column 3 on a row without one"},
 };
 
 bool notReachedByDesign(int mmc, int col, RowRecord record)

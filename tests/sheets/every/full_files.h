@@ -656,10 +656,13 @@ constexpr int kSystemPasscode = 801;
 
 // The sheets that list the cards of one type, a row per card, each shown
 // from the record its cabinet and slot name: the card settings 736 and
-// 737, the card options 751 and 808.
+// 737, the card options 751 and 808, the card list 821 of two trunk card
+// families, the trunk card codes 429, and the VoIP cards' settings 831
+// (a row each) and 836 (a column each).
 inline bool listsCardsByRecord(int table)
 {
-    return table == 736 || table == 737 || table == 751 || table == 808;
+    static const QSet<int> tables{736, 737, 751, 808, 821, 429, 831, 836};
+    return tables.contains(table);
 }
 
 // The word a sheet of one option shows while none is set, which its one
@@ -1574,10 +1577,29 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
 // them alone, so that one record with half its times Null would leave half
 // the columns unedited on a row with a record (the offered fill holds Null
 // times); 747's number shows 80 for a Null as for no record, and a
-// tenant's one record holds that number alone.
+// tenant's one record holds that number alone; 826 shows an entry with a
+// Null number as SELF in both its cells, and a number typed beside SELF
+// fills the other cell too, so that its few entries with a Null each
+// would leave no number to change alone on a row with a record; 508's two
+// numbers of a tenant and 762's values show 100 for a Null as for no
+// record, and the gaps keep one tenant's record of 508 and three of 762's
+// six entries.
 inline bool nullsPastTheRows(int table)
 {
-    return table == 219 || table == 747;
+    static const QSet<int> tables{219, 747, 826, 508, 762};
+    return tables.contains(table);
+}
+
+// Tables whose records of each device's first port the file with gaps
+// keeps whole, the row a sheet that lists a device's ports shows first:
+// 849 lists the wireless LAN phones (device 55), which the fills spread
+// over a port or two, so every other port's record left out would leave
+// it no row with one; 321 keeps a trunk's texts a record per table number,
+// a column each, and every other record left out in key order would leave
+// the same columns of every trunk without one.
+inline bool keepsFirstPortsWhole(int table)
+{
+    return table == 849 || table == 321;
 }
 
 // The records the gaps of the file with gaps pass over, as a condition on
@@ -1586,9 +1608,12 @@ inline bool nullsPastTheRows(int table)
 // record stands behind it or not: the new file shows each of them without
 // one, so the file with gaps keeps the records of the places that hold a
 // card and of every type, and has its gaps in the rest and in the fields'
-// Nulls.
+// Nulls; so too the records of each device's first port where
+// keepsFirstPortsWhole says.
 inline QString keptInGaps(int table)
 {
+    if (keepsFirstPortsWhole(table))
+        return QStringLiteral("port_no IN (SELECT min(port_no) FROM \"724\" GROUP BY device)");
     if (listsCardsByRecord(table))
         return QStringLiteral("(cabinet_no, slot_no) IN (SELECT cabinet_no, slot_no FROM \"999\" "
                               "WHERE card_id IS NOT NULL AND card_id <> 255)");
