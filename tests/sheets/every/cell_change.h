@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include <QHash>
 #include <QPoint>
@@ -267,6 +268,24 @@ inline QStringList valuesOfItsForm(const QString& was, const QStringList& said)
     return values;
 }
 
+// The examples a refusal gives of the form it asks for ("such as V1.2",
+// "such as 192.168.0.10."): what a technician types next into the cell
+// whose value a save refused.
+inline QStringList examplesOfItsForm(const QStringList& said)
+{
+    static const QRegularExpression example(QStringLiteral("such as (\\S+)"));
+    QStringList values;
+    for (const QString& message : said)
+        for (const QRegularExpressionMatch& match : example.globalMatch(message)) {
+            QString value = match.captured(1);
+            while (!value.isEmpty() && (value.back() == u'.' || value.back() == u','))
+                value.chop(1);
+            if (!value.isEmpty() && !values.contains(value))
+                values << value;
+        }
+    return values;
+}
+
 // Whether the keys of cell (row, col) let `value` in whole, typed key by
 // key as a technician types it: a value with a character its rules drop
 // (a letter in a version row, which takes digits alone) never reaches the
@@ -289,7 +308,7 @@ inline bool keysLetIn(Grid& grid, int row, int col, const QString& value)
 
 inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, int col,
                                          const QStringList& stations, int& tries,
-                                         bool formToo = false)
+                                         bool formToo = false, const QStringList& first = {})
 {
     const QString was = grid.TextMatrix(row, col).trimmed();
     const Shown before(grid);
@@ -298,8 +317,8 @@ inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, 
         // A typed value the cell's keys let in whole: a word of another
         // row typed past them would reach a cell no technician's keys
         // reach, and its after-edit rule would show it in a form of its own.
-        for (const QString& value : typedValues(grid, row, col, was, stations))
-            if (keysLetIn(grid, row, col, value))
+        for (const QString& value : first + typedValues(grid, row, col, was, stations))
+            if (keysLetIn(grid, row, col, value) && !values.contains(value))
                 values << value;
         program.takeMessages();
     }
@@ -342,6 +361,25 @@ struct Search
     int tries = kValuesTried;
     // A cell could not be put back as it was.
     bool spoiled = false;
+    // Values of the form a refused save asked for, typed first into the
+    // next cell tried (the one refused, taken again); each search takes
+    // one such turn.
+    QStringList asked;
+    bool askedOnce = false;
+
+    // A save refused the value of the cell tried last: the cell is tried
+    // again with the examples the refusal gives of its form, once.
+    void refusedSaying(const QStringList& said)
+    {
+        asked.clear();
+        if (askedOnce || skipped == 0)
+            return;
+        asked = examplesOfItsForm(said);
+        if (asked.isEmpty())
+            return;
+        askedOnce = true;
+        --skipped;
+    }
 };
 
 // The scrollable cells the user sees (row and column not hidden), row by
@@ -381,8 +419,9 @@ inline std::optional<CellChange> changeFirstCellOf(Program& program, Grid& grid,
             return std::nullopt;
         ++search.skipped;
         const Shown before(grid);
+        const QStringList asked = std::exchange(search.asked, {});
         if (const std::optional<QString> value =
-                changeCell(program, grid, row, col, stations, search.tries, formToo))
+                changeCell(program, grid, row, col, stations, search.tries, formToo, asked))
             return CellChange{row, col, was, *value};
         if (!before.firstOtherDifference(Shown(grid), -1, -1).isEmpty()) {
             search.spoiled = true;

@@ -243,6 +243,20 @@ const QList<FieldsWrittenBeside> kFieldsOfOneCell = {
      0,
      "the 32-bit number is stored a byte a field, most significant first: one more than 255 "
      "changes two bytes"},
+    {846,
+     QStringLiteral("846"),
+     {QStringLiteral("ip_1"), QStringLiteral("ip_2"), QStringLiteral("ip_3"),
+      QStringLiteral("ip_4")},
+     0,
+     "the IP address is stored an octet a field: an address typed whole writes each octet that "
+     "differs"},
+    {846,
+     QStringLiteral("846"),
+     {QStringLiteral("mac_1"), QStringLiteral("mac_2"), QStringLiteral("mac_3"),
+      QStringLiteral("mac_4"), QStringLiteral("mac_5"), QStringLiteral("mac_6")},
+     0,
+     "the hardware address is stored an octet a field: an address typed whole writes each octet "
+     "that differs"},
 };
 
 // The changes with the fields the sheet writes beside any change, and
@@ -612,8 +626,6 @@ const QList<ListedSheet> kNotYetReached = {
           "option cards find no slot left on a kind of one cabinet in the file with gaps)"},
     {808, "kinds with 9: column 2 on a row without one, column 3 on a row without one (card 33 "
           "finds no slot left on these kinds in the new file)"},
-    {831, "kinds with 1: column 18 on a row without one (a card without a record shows no "
-          "version, and each value tried there is no version the save takes)"},
     {840, "kinds with 1: column 3 on a row without one, column 5 on a row with a record, column 11 "
           "on a row with a record, column 14 on a row with a..."},
     {846, "kinds with 9: column 2 on a row with a record, column 3 on a row with a record, column "
@@ -797,6 +809,7 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
                 cell.reset();
                 break;
             }
+            search.refusedSaying(saved->said);
         } else if (!search.spoiled) {
             break;
         }
