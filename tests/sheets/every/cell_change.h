@@ -255,10 +255,6 @@ inline constexpr int kSavesRefused = 3;
 // Values of a cell rule's pick-list typed, at most, once a cell.
 inline constexpr qsizetype kListedValuesTried = 4;
 
-// Changes a cell to the first other value it offers that it takes: a word
-// of its list, or for a typed cell a value it takes. The value taken; none,
-// with the cell as it was where it could be put back, when it takes none or
-// `tries` have run out.
 // Values of the length a refusal names ("must have (4) characters"), and
 // an address shown dotted typed as its twelve digits with its last part
 // changed: what a cell with a fixed form takes.
@@ -314,6 +310,10 @@ inline bool keysLetIn(Grid& grid, int row, int col, const QString& value)
     return whole;
 }
 
+// Changes a cell to the first other value it offers that it takes: a word
+// of its list, or for a typed cell a value it takes. The value taken; none,
+// with the cell as it was where it could be put back, when it takes none or
+// `tries` have run out.
 // `first` are tried before all others (the form a refused save named).
 inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, int col,
                                          const QStringList& stations, int& tries,

@@ -68,6 +68,8 @@ const QList<ListedSheet> kCutMovesEntries = {
           "row shows its options blank"},
     {303, "a group is kept by its first port: a first port cut from a group without further "
           "ports leaves no group, which the save drops, and the groups below move up a row"},
+    {826, "an entry with an empty number shows SELF in both its cells: a number cut is stored "
+          "empty, and opened again its row shows SELF beside it too"},
 };
 
 // Sheets whose row without a record shows blank, and once a cell pasted

@@ -228,6 +228,22 @@ void EveryFullFilesTest::coverageTellsRecordsCardsAndNothing_data()
     QTest::newRow("card gains, with gaps") << 13 << 737 << int(Fill::Sparse) << record;
     QTest::newRow("card options of the T1/E1 card, with gaps")
         << 35 << 808 << int(Fill::Sparse) << record;
+    // The file with gaps keeps the records of the cards a sheet lists by
+    // their place: a card of an odd slot, or whose record fell in a gap,
+    // showed only by its card.
+    QTest::newRow("card list of the trunk cards, with gaps")
+        << 3 << 821 << int(Fill::Sparse) << record;
+    QTest::newRow("trunk card codes, with gaps") << 11 << 429 << int(Fill::Sparse) << record;
+    QTest::newRow("VoIP card rows, card in an odd slot, with gaps")
+        << 11 << 831 << int(Fill::Sparse) << record;
+    QTest::newRow("VoIP card columns, card in an odd slot, with gaps")
+        << 11 << 836 << int(Fill::Sparse) << record;
+    // The one port a device no card gives keeps its record in the gaps.
+    QTest::newRow("wireless LAN phones, with gaps") << 3 << 849 << int(Fill::Sparse) << record;
+    // Values that show as none where Null keep them, their Nulls past the
+    // rows: a tenant's two numbers, the value list.
+    QTest::newRow("tenant values, with gaps") << 8 << 508 << int(Fill::Sparse) << record;
+    QTest::newRow("value list, with gaps") << 4 << 762 << int(Fill::Sparse) << record;
     // What a sheet reads its one record as: flags of "0" and "1", an option
     // other than the word it shows unset.
     QTest::newRow("flags as a text of 0 and 1") << 5 << 755 << int(Fill::Offered) << record;

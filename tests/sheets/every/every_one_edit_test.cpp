@@ -249,6 +249,20 @@ const QList<FieldsWrittenBeside> kFieldsOfOneCell = {
      0,
      "the phone's version is one number stored a byte a field, high first, and either byte "
      "empty shows Disconnect: a version typed over Disconnect writes both"},
+    {846,
+     QStringLiteral("846"),
+     {QStringLiteral("ip_1"), QStringLiteral("ip_2"), QStringLiteral("ip_3"),
+      QStringLiteral("ip_4")},
+     0,
+     "the IP address is stored an octet a field: an address typed whole writes each octet that "
+     "differs"},
+    {846,
+     QStringLiteral("846"),
+     {QStringLiteral("mac_1"), QStringLiteral("mac_2"), QStringLiteral("mac_3"),
+      QStringLiteral("mac_4"), QStringLiteral("mac_5"), QStringLiteral("mac_6")},
+     0,
+     "the hardware address is stored an octet a field: an address typed whole writes each octet "
+     "that differs"},
 };
 
 // The changes with the fields the sheet writes beside any change, and
@@ -569,6 +583,12 @@ const QList<ColumnNotReached> kColumnsNotReached = {
     {218, 1, RowRecord::None,
      "a special port's station number is stored in its record of the numbering plan (724), "
      "which holds one for every port: a changed number never stands on a row without one"},
+    {306, 3, RowRecord::None,
+     "a port's text takes typing only beside a station number whose port's device takes one, "
+     "and a port without a record shows no station"},
+    {416, 3, RowRecord::None,
+     "a port's trunk number takes typing only beside the ring word Follow Trunk Ring, and a port "
+     "without a record shows Normal Ring"},
 };
 
 // Sheets whose editable columns the edits do not reach yet over the fills
@@ -576,14 +596,11 @@ const QList<ColumnNotReached> kColumnsNotReached = {
 // takes), each with the first column the check found unreached: the
 // stronger fills are to reach them.
 const QList<ListedSheet> kNotYetReached = {
-    {306, "kinds with 9: column 3 on a row without one"},
     {426,
      "kinds with 1: column 4 on a row with a record, column 7 on a row with a record, column 7 "
      "on a row without one, ..."},
     {4261, "kinds with 1: column 5 on a row with a record, column 5 on a row without one, column 6 "
            "on a row with a record, column 6 on a row without one"},
-    {429, "kinds with 1: column 3 on a row with a record"},
-    {821, "kinds with 1: column 2 on a row with a record"},
     {102, "kinds with 1, 5 and 9: columns 10, 12 and 14 on a row with a record (columns 10 to 15 "
           "show on the Enhanced and All kinds below 30 alone, the even ones, and the check's "
           "file with gaps stands on an odd kind in groups 1, 5 and 9: 3, 7, 11)"},
@@ -591,7 +608,6 @@ const QList<ListedSheet> kNotYetReached = {
           "shows on the even kinds below 30 alone, and the check's file with gaps stands on an "
           "odd kind in groups 1, 5 and 9: 3, 7, 11)"},
     {217, "kind 1: column 2 on a row with a record"},
-    {321, "kind 1: column 3 on a row with a record"},
     {400, "kinds with 1, 5 and 9: column 9 on a row with a record (from version 2.06 column 9 "
           "shows on the even kinds below 30 alone, and the check's file with gaps stands on an "
           "odd kind in groups 1, 5 and 9: 3, 7, 11)"},
@@ -604,15 +620,9 @@ const QList<ListedSheet> kNotYetReached = {
     {724, "kinds with 1: column 5 on a row without one, column 6 on a row without one"},
     {733, "kinds with 1: column 11 on a row with a record, column 11 on a row without one, ... "
           "(a destination typed writes its type word in the column before it)"},
-    {826, "kind 1: column 1 on a row with a record"},
     {607, "kinds with 1: column 14 on a row with a record, column 17 on a row with a record (a "
           "word other than the first clears the option's first number beside it, and no record "
           "of the file with gaps holds the option without one)"},
-    {836, "kinds with 5: column 1 on a row with a record"},
-    {831, "kinds with 1: column 2 on a row with a record, column 5 on a row with a record, column "
-          "6 on a row with a record, column 18 on a row witho..."},
-    {849, "kinds with 9: column 3 on a row with a record"},
-    {416, "kinds with 1: column 3 on a row without one"},
 };
 
 bool notReachedByDesign(int mmc, int col, RowRecord record)

@@ -47,7 +47,7 @@ bool rowLeftOut(dao::Database& db, const Grid& grid, int mmc, int row)
 }
 
 // Sheets no fill reaches yet, as the other checks list them.
-const QList<ListedSheet> kNotReachedYet = notReachedYet({321, 508, 762});
+const QList<ListedSheet> kNotReachedYet = notReachedYet({});
 
 bool excepted(int mmc)
 {

@@ -744,10 +744,13 @@ constexpr int kSystemPasscode = 801;
 
 // The sheets that list the cards of one type, a row per card, each shown
 // from the record its cabinet and slot name: the card settings 431, 736
-// and 737, the card options 751 and 808.
+// and 737, the card options 751 and 808, the card list 821 of two trunk
+// card families, the trunk card codes 429, and the VoIP cards' settings
+// 831 (a row each) and 836 (a column each).
 inline bool listsCardsByRecord(int table)
 {
-    return table == 431 || table == 736 || table == 737 || table == 751 || table == 808;
+    static const QSet<int> tables{431, 736, 737, 751, 808, 821, 429, 831, 836};
+    return tables.contains(table);
 }
 
 // The word a sheet of one option shows while none is set, which its one
@@ -1684,10 +1687,29 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
 // them alone, so that one record with half its times Null would leave half
 // the columns unedited on a row with a record (the offered fill holds Null
 // times); 747's number shows 80 for a Null as for no record, and a
-// tenant's one record holds that number alone.
+// tenant's one record holds that number alone; 826 shows an entry with a
+// Null number as SELF in both its cells, and a number typed beside SELF
+// fills the other cell too, so that its few entries with a Null each
+// would leave no number to change alone on a row with a record; 508's two
+// numbers of a tenant and 762's values show 100 for a Null as for no
+// record, and the gaps keep one tenant's record of 508 and three of 762's
+// six entries.
 inline bool nullsPastTheRows(int table)
 {
-    return table == 219 || table == 747;
+    static const QSet<int> tables{219, 747, 826, 508, 762};
+    return tables.contains(table);
+}
+
+// Tables whose records of each device's first port the file with gaps
+// keeps whole, the row a sheet that lists a device's ports shows first:
+// 849 lists the wireless LAN phones (device 55), which the fills spread
+// over a port or two, so every other port's record left out would leave
+// it no row with one; 321 keeps a trunk's texts a record per table number,
+// a column each, and every other record left out in key order would leave
+// the same columns of every trunk without one.
+inline bool keepsFirstPortsWhole(int table)
+{
+    return table == 849 || table == 321;
 }
 
 // The device of the hybrid phones, whose ports 436 lists.
@@ -1699,9 +1721,11 @@ constexpr int kHybridPhone = 39;
 // record stands behind it or not: the new file shows each of them without
 // one, so the file with gaps keeps the records of the places that hold a
 // card and of every type, and has its gaps in the rest and in the fields'
-// Nulls. The IP phone sheets 840 and 846 list the IP station ports
-// (device 65) alone, of which a kind's fill has one: a gap there would leave
-// the kind without a row holding a record, so theirs are kept too.
+// Nulls; so too the records of each device's first port where
+// keepsFirstPortsWhole says. The IP phone sheets 840 and 846 list the IP
+// station ports (device 65) alone, of which a kind's fill has one: a gap
+// there would leave the kind without a row holding a record, so theirs are
+// kept too.
 constexpr int kIpStationDevice = 65;
 inline bool listsIpStations(int table)
 {
@@ -1714,6 +1738,8 @@ inline QString keptInGaps(int table)
     if (table == 436)
         return QStringLiteral("port_no IN (SELECT port_no FROM \"724\" WHERE device = %1)")
             .arg(kHybridPhone);
+    if (keepsFirstPortsWhole(table))
+        return QStringLiteral("port_no IN (SELECT min(port_no) FROM \"724\" GROUP BY device)");
     if (listsCardsByRecord(table))
         return QStringLiteral("(cabinet_no, slot_no) IN (SELECT cabinet_no, slot_no FROM \"999\" "
                               "WHERE card_id IS NOT NULL AND card_id <> 255)");
