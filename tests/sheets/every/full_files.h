@@ -1540,6 +1540,54 @@ inline void nameUcdGroupsOf718(dao::Database& db, int kind)
                    {base}));
 }
 
+// Cells that a sheet's rule writes beside the cell typed, held as the rule
+// would write them, so that a change of the typed cell alone is met on a
+// row with a record:
+// - 426 and 733 write a destination's kind word in the hidden column
+//   before it, the station's word for a station typed: every kind holds it,
+//   beside a destination of none too (which shows none whatever its kind),
+//   as a file the system sent back holds a kind beside a cleared target;
+// - 420 clears a kind's number when a kind word is chosen: the first
+//   tenant's record holds its kinds without numbers;
+// - 607 clears an option's hour and minute when its word changes, and
+//   takes an hour only under the option's word of code 1: the first,
+//   third and fifth groups of each tenant hold both options at that word,
+//   the first and third without their hours and minutes;
+// - 711 sets a band's minute to 0 when its hour is typed: the bands start
+//   on the hour.
+inline void holdCellsAsTheirRulesWrite(dao::Database& db)
+{
+    constexpr int kStationWord = 1;
+    QStringList updates;
+    for (int dest = 1; dest <= 6; ++dest)
+        updates << QStringLiteral("UPDATE \"426\" SET dest_kind_%1 = %2").arg(dest).arg(kStationWord);
+    // 733's number check takes the stations of its line types alone: the
+    // targets it holds name single-line stations (device 0, numbered in
+    // both tenants), so that a target another row shows is one a target
+    // typed may be.
+    constexpr int kSingleLine = 0;
+    for (int dest = 1; dest <= 4; ++dest)
+        updates << QStringLiteral("UPDATE \"733\" SET dest%1_kind = %2, dest%1_target = CASE WHEN "
+                                  "dest%1_target IS NULL OR dest%1_target = 32767 THEN dest%1_target "
+                                  "ELSE coalesce((SELECT port_no FROM (SELECT port_no, row_number() "
+                                  "OVER (ORDER BY port_no) AS n FROM \"724\" WHERE device = %3 AND "
+                                  "trim(coalesce(tenant1_no, '')) <> '' AND "
+                                  "trim(coalesce(tenant2_no, '')) <> '') WHERE n = "
+                                  "(\"733\".plan_no + %1) % 5 + 1), dest%1_target) END")
+                       .arg(dest)
+                       .arg(kStationWord)
+                       .arg(kSingleLine);
+    updates << QStringLiteral("UPDATE \"420\" SET number_1 = 255, number_2 = 255 WHERE tenant_no = 0")
+            << QStringLiteral("UPDATE \"607\" SET field_14 = 1, field_17 = 1 WHERE field_01 IN (0, 2, "
+                              "4)")
+            << QStringLiteral("UPDATE \"607\" SET field_15 = 255, field_16 = 255, field_18 = 255, "
+                              "field_19 = 255 WHERE field_01 IN (0, 2)")
+            << QStringLiteral("UPDATE \"711\" SET time_minute = 0 WHERE time_hour IS NOT NULL AND "
+                              "time_hour <> 255");
+    for (const QString& update : std::as_const(updates))
+        QVERIFY_RESULT(db.execute(update));
+}
+
 inline void fillEveryTable(Program& program, Fill fill, int kind)
 {
     dao::Database& db = program.state.gWorkDb;
@@ -1564,6 +1612,7 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
         storeAsTheSheetsKeep(db);
         setShownOnOpening(db);
         nameUcdGroupsOf718(db, kind);
+        holdCellsAsTheirRulesWrite(db);
     }
     QVERIFY_RESULT(transaction->commit());
 }
@@ -1574,10 +1623,13 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
 // them alone, so that one record with half its times Null would leave half
 // the columns unedited on a row with a record (the offered fill holds Null
 // times); 747's number shows 80 for a Null as for no record, and a
-// tenant's one record holds that number alone.
+// tenant's one record holds that number alone; 426 shows a pair a row, of
+// which a kind has one or two, and a destination's kind of Null takes the
+// station's word when a station is typed, so that the pair's one record
+// with half its kinds Null would leave those destinations unedited alone.
 inline bool nullsPastTheRows(int table)
 {
-    return table == 219 || table == 747;
+    return table == 219 || table == 747 || table == 426;
 }
 
 // The records the gaps of the file with gaps pass over, as a condition on
@@ -1617,10 +1669,28 @@ inline bool firstTenantWhole(const QString& table)
     return tables.contains(table);
 }
 
+// Tables whose sheet shows a row with a record per column or group of
+// columns, the key of the row first: the route table (712) a zone a row, a
+// record per class, its save writing a route whole; the weekly time table
+// (711) a day a row, a record per band. Their gaps leave out whole rows,
+// so that a row holds a record in every column or in none, as the check
+// that edits a row by whether it has one takes it. The condition on a
+// record that leaves it out; none for the other tables.
+inline QString rowsLeftOutWhole(const QString& table)
+{
+    if (table == QLatin1String("712"))
+        return QStringLiteral("zone_no % 2 = 1");
+    if (table == QLatin1String("711"))
+        return QStringLiteral("week_no % 2 = 1");
+    return {};
+}
+
 // The records of a table that its gaps leave out, by their place `n` in key
 // order (from 1).
 inline QString gapsOf(const QString& table)
 {
+    if (const QString wholeRows = rowsLeftOutWhole(table); !wholeRows.isEmpty())
+        return wholeRows;
     if (gapsInPairs(table))
         return QStringLiteral("(n - 1) % 4 >= 2");
     if (firstTenantWhole(table))
