@@ -139,11 +139,12 @@ const QList<ListedSheet> kNotChangedYet = {
           "DISABLE leaves a table without entries, which cannot be sent"},
     {102, "a forward changed on a row is copied to its paired port's row, and the numbers tried "
           "are in use"},
-    {217, "a partner typed takes the row's station as its own partner: another row changes "
-          "with it"},
+    {217, "pairs stay mutual: a partner typed names the row back on the partner's row and lets "
+          "go the row that named it before, so a row changes alone only beside a partner that "
+          "names it already, one-sided, which the sheet's rule never leaves (the check meets one "
+          "in the offered file of kind 4 alone)"},
     {222, "no number tried takes: the cell keeps the number it shows"},
     {303, "every number tried is in use or is no station number of the tenant"},
-    {703, "a number typed on a row without an entry fills the entry's options beside it"},
     {722, "each key function tried is in use on another key or is not taken"},
     {723, "each key function tried is in use on another key or is not taken"},
 };

@@ -1715,10 +1715,12 @@ inline std::optional<int> firstKeyWithGaps(int table)
 // elsewhere. The sheets that open at a record holding a value
 // (shownOnOpening: 701's first feature, 716's option, 723's first key, the
 // text lists' first entry) show a Null there as no record: their Nulls
-// start from the second.
+// start from the second. So does 703, whose entry takes a change of its
+// options only beside its text, and a text typed sets them to their first
+// word: its first entry keeps its text, the cell a change first meets.
 inline qsizetype firstNullRecord(int table)
 {
-    static const QSet<int> opened{701, 716, 709, 7091, 7092, 723};
+    static const QSet<int> opened{701, 716, 709, 7091, 7092, 723, 703};
     return opened.contains(table) ? 1 : 0;
 }
 
