@@ -691,12 +691,10 @@ inline int recordsByPlaceOf(int table)
 
 // How many entries of a key the fill stores: six, but all the records a
 // sheet shows past the first six (807 keeps its type records 0 to 10 and
-// its FX record as type 11, 8071 types 0 to 13 and FX 14), and an odd
-// number where the key is the last of a sheet's columns, one past them
-// (711's four times of a day, 712's eight classes of a zone): the gaps
-// leave out every other record in key order, and of an even number the
-// same entries in every day or zone, whose columns would then never hold a
-// record in the file with gaps.
+// its FX record as type 11, 8071 types 0 to 13 and FX 14), and all the
+// columns' keys and one past them where the key is the last of a sheet's
+// columns (711's four times of a day, 712's eight classes of a zone), whose
+// gaps leave out whole rows (rowsLeftOutWhole).
 inline int keyCountOf(int table, const QString& name)
 {
     if (name == QLatin1String("type"))
