@@ -542,7 +542,9 @@ INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "country") VALUES
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17") VALUES (91, 426, 18, 63, 2, 1, 20, 20, 1, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1);
 
 -- 4261 Port-Pair Entry List: a row per pair of ports of device 24, the
--- destinations numbered in tenant 1.
+-- destinations numbered in tenant 1. On both lists a destination is typed
+-- as a station number of up to five digits, as on the other sheets that
+-- take one: a place of the key row without a length takes no key.
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8") VALUES (4261, '11', 3, 1, 9, 1, 900, 350, '0', 0, 900, 1000, 1200, 2000, 900, 900, 1100, 1100);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 300, 'TENANT');
@@ -564,9 +566,9 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (4261, 12, 'PRIV
 INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "country") VALUES (4261, 0, '001002', '01000000000000000000000000000000000000000000000');
 INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "country") VALUES (4261, 0, '001008', '10111111111111111111111111111111111111111111111');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7") VALUES (92, 4261, 8, 49, 2, 1, 20, 20, 1, 2, 2, 1);
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_4", "max_len_5") VALUES (426, 0, '00009902020202020211', 10, 20);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_4", "max_len_5", "max_len_7", "max_len_9", "max_len_11", "max_len_13", "max_len_15", "max_len_17") VALUES (426, 0, '00009902020202020211', 10, 20, 5, 5, 5, 5, 5, 5);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_9", "param_11", "param_13", "param_15", "param_17", "param_18", "param_19") VALUES (426, 0, '00000001010101010122', '4260', '4260', '4260', '4260', '4260', '4260', '020023', '030032');
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3", "max_len_4") VALUES (4261, 0, '000992211', 20, 20);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3", "max_len_4", "max_len_5", "max_len_6") VALUES (4261, 0, '000992211', 20, 20, 5, 5);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_8") VALUES (4261, 0, '000000022', '000002', '010012');
 
 -- 424, 429 and 431 Card Settings: a row per installed card of the kind's

@@ -439,7 +439,6 @@ struct ColumnReach
     bool withRecord = false;
     bool withoutRecord = false;
 
-    bool whole() const { return withRecord && withoutRecord; }
     bool needs(RowRecord record) const
     {
         return record == RowRecord::Held ? !withRecord : !withoutRecord;
@@ -490,6 +489,15 @@ constexpr const char* kNoFunction = "a key without a record has no function, and
                                     "typed beside no function is cleared: it takes none";
 constexpr const char* kNoFirstPort = "a group is stored with its first port: a further port typed "
                                      "on a row without a group is refused";
+constexpr const char* kBandMinuteAfterHour =
+    "a band's minute takes typing only beside its hour, and a band without a record shows no hour";
+constexpr const char* kKindBesideDestination =
+    "a destination typed writes its kind word in the hidden column before it, which a row "
+    "without a record shows blank: it never changes alone there";
+constexpr const char* kPairsStayMutual =
+    "pairs stay mutual: a partner typed or chosen (a station of another row) names the row back "
+    "on the partner's row and lets go the row that named it before, so a row changes alone only "
+    "beside a partner that names it already, one-sided, which the sheet's rule never leaves";
 
 const QList<ColumnNotReached> kColumnsNotReached = {
     {860, kEveryColumn, RowRecord::None,
@@ -562,6 +570,26 @@ const QList<ColumnNotReached> kColumnsNotReached = {
     {711, 4, RowRecord::None, kHourSetsMinute},
     {711, 7, RowRecord::None, kHourSetsMinute},
     {711, 10, RowRecord::None, kHourSetsMinute},
+    {711, 2, RowRecord::None, kBandMinuteAfterHour},
+    {711, 5, RowRecord::None, kBandMinuteAfterHour},
+    {711, 8, RowRecord::None, kBandMinuteAfterHour},
+    {711, 11, RowRecord::None, kBandMinuteAfterHour},
+    // 426's and 733's destinations.
+    {426, 7, RowRecord::None, kKindBesideDestination},
+    {426, 9, RowRecord::None, kKindBesideDestination},
+    {426, 11, RowRecord::None, kKindBesideDestination},
+    {426, 13, RowRecord::None, kKindBesideDestination},
+    {426, 15, RowRecord::None, kKindBesideDestination},
+    {426, 17, RowRecord::None, kKindBesideDestination},
+    {733, 11, RowRecord::None, kKindBesideDestination},
+    {733, 14, RowRecord::None, kKindBesideDestination},
+    {733, 17, RowRecord::None, kKindBesideDestination},
+    {733, 20, RowRecord::None, kKindBesideDestination},
+    {217, 2, RowRecord::Held, kPairsStayMutual},
+    {217, 2, RowRecord::None, kPairsStayMutual},
+    {724, kEveryColumn, RowRecord::None,
+     "the numbering plan sheet shows a row for each record of the plan, which a new file holds "
+     "for every port of its kind: no row is without one"},
     {722, 2, RowRecord::None, kNoFunction},
     {723, 2, RowRecord::None, kNoFunction},
     {746, kEveryColumn, RowRecord::None,
@@ -596,33 +624,18 @@ const QList<ColumnNotReached> kColumnsNotReached = {
 // takes), each with the first column the check found unreached: the
 // stronger fills are to reach them.
 const QList<ListedSheet> kNotYetReached = {
-    {426,
-     "kinds with 1: column 4 on a row with a record, column 7 on a row with a record, column 7 "
-     "on a row without one, ..."},
-    {4261, "kinds with 1: column 5 on a row with a record, column 5 on a row without one, column 6 "
-           "on a row with a record, column 6 on a row without one"},
     {102, "kinds with 1, 5 and 9: columns 10, 12 and 14 on a row with a record (columns 10 to 15 "
           "show on the Enhanced and All kinds below 30 alone, the even ones, and the check's "
           "file with gaps stands on an odd kind in groups 1, 5 and 9: 3, 7, 11)"},
     {110, "kinds with 1, 5 and 9: column 18 on a row with a record (from version 2.06 column 18 "
           "shows on the even kinds below 30 alone, and the check's file with gaps stands on an "
           "odd kind in groups 1, 5 and 9: 3, 7, 11)"},
-    {217, "kind 1: column 2 on a row with a record"},
     {400, "kinds with 1, 5 and 9: column 9 on a row with a record (from version 2.06 column 9 "
           "shows on the even kinds below 30 alone, and the check's file with gaps stands on an "
           "odd kind in groups 1, 5 and 9: 3, 7, 11)"},
-    {420, "kinds with 1: column 1 on a row with a record"},
-    {711, "kinds with 1: column 1 on a row with a record (an hour typed sets its minute to 0 "
-          "beside it: it changes alone only where the minute shows 0), column 2 on a row without "
-          "one, ..."},
-    {712, "kinds with 1: column 9 on a row with a record, column 10 on a row with a record, ... "
-          "(sixteen columns over the edits of a run)"},
-    {724, "kinds with 1: column 5 on a row without one, column 6 on a row without one"},
-    {733, "kinds with 1: column 11 on a row with a record, column 11 on a row without one, ... "
-          "(a destination typed writes its type word in the column before it)"},
-    {607, "kinds with 1: column 14 on a row with a record, column 17 on a row with a record (a "
-          "word other than the first clears the option's first number beside it, and no record "
-          "of the file with gaps holds the option without one)"},
+    {724, "kinds with 34: columns 5 and 6 on a row with a record (the fill numbers every port 100 "
+          "+ port, so that on these kinds of some 1500 ports every number of three digits is a "
+          "station and every longer one begins with one: no number typed is free)"},
 };
 
 bool notReachedByDesign(int mmc, int col, RowRecord record)
@@ -632,6 +645,15 @@ bool notReachedByDesign(int mmc, int col, RowRecord record)
             listed.record == record)
             return true;
     return false;
+}
+
+// Whether the edits reached a column of a sheet as far as they can: on a
+// row with a record and on one without, but where the sheet's rules keep
+// one edit from changing it alone there, so that no edit goes on it again.
+bool reachedAsFarAsItCan(int mmc, int key, const ColumnReach& reach)
+{
+    return (reach.withRecord || notReachedByDesign(mmc, key, RowRecord::Held)) &&
+           (reach.withoutRecord || notReachedByDesign(mmc, key, RowRecord::None));
 }
 
 // Edits of one sheet in a run, at most: its pages once each, and three
@@ -939,13 +961,14 @@ void EveryOneEditTest::editSheet(int position, int mmc, const FaultNote& fault)
     int edits = 0;
     // Whether a page has an editable column left that an edit may reach
     // further, or has not been looked at yet.
-    const auto leftOn = [&reach](const Page& page) {
+    const auto leftOn = [&reach, mmc](const Page& page) {
         if (page.lost)
             return false;
         if (!page.columns)
             return true;
         return std::any_of(page.columns->cbegin(), page.columns->cend(), [&](int col) {
-            return !page.exhausted.contains(col) && !reach.columns.value(page.key(col)).whole();
+            return !page.exhausted.contains(col) &&
+                   !reachedAsFarAsItCan(mmc, page.key(col), reach.columns.value(page.key(col)));
         });
     };
     for (int step = 0; !pages.isEmpty(); ++step) {
@@ -987,11 +1010,15 @@ void EveryOneEditTest::editSheet(int position, int mmc, const FaultNote& fault)
         std::optional<int> col;
         const QList<int>& columns = *page.columns;
         // The turn is the page's own count of visits, so that each page
-        // turns through its columns however many pages the sheet has.
+        // turns through its columns however many pages the sheet has; each
+        // page starts from a column of its own, so that the pages of a
+        // visit spread over the columns rather than all edit the one that
+        // only a row the pages lack (a record, or none) would complete.
         const int visit = step / int(pages.size());
         for (int i = 0; i < columns.size() && !col; ++i) {
-            const int candidate = columns.at((visit + i) % columns.size());
-            if (!page.exhausted.contains(candidate) && !reach.columns[page.key(candidate)].whole())
+            const int candidate = columns.at((visit + index + i) % columns.size());
+            if (!page.exhausted.contains(candidate) &&
+                !reachedAsFarAsItCan(mmc, page.key(candidate), reach.columns[page.key(candidate)]))
                 col = candidate;
         }
         for (int i = 0; i < columns.size() && !col; ++i)

@@ -141,9 +141,10 @@ const QList<ListedSheet> kNotChangedYet = {
     {102, "kinds with 5, the offered file: a forward changed on a row is copied to the row of the "
           "port 217 pairs with it, and the first rows' ports are each paired with another row's "
           "port; the values tried run out before a row without a shown partner"},
-    {217, "a partner typed takes the row's station as its own partner: another row changes "
-          "with it"},
-    {703, "a number typed on a row without an entry fills the entry's options beside it"},
+    {217, "pairs stay mutual: a partner typed names the row back on the partner's row and lets "
+          "go the row that named it before, so a row changes alone only beside a partner that "
+          "names it already, one-sided, which the sheet's rule never leaves (the check meets one "
+          "in the offered file of kind 4 alone)"},
 };
 
 // The kinds the program takes on-line, with the system code the simulated

@@ -782,12 +782,10 @@ inline int recordsByPlaceOf(int table)
 
 // How many entries of a key the fill stores: six, but all the records a
 // sheet shows past the first six (807 keeps its type records 0 to 10 and
-// its FX record as type 11, 8071 types 0 to 13 and FX 14), and an odd
-// number where the key is the last of a sheet's columns, one past them
-// (711's four times of a day, 712's eight classes of a zone): the gaps
-// leave out every other record in key order, and of an even number the
-// same entries in every day or zone, whose columns would then never hold a
-// record in the file with gaps.
+// its FX record as type 11, 8071 types 0 to 13 and FX 14), and all the
+// columns' keys and one past them where the key is the last of a sheet's
+// columns (711's four times of a day, 712's eight classes of a zone), whose
+// gaps leave out whole rows (rowsLeftOutWhole).
 inline int keyCountOf(int table, const QString& name)
 {
     if (name == QLatin1String("type"))
@@ -1651,6 +1649,54 @@ inline void nameUcdGroupsOf718(dao::Database& db, int kind)
                    {base}));
 }
 
+// Cells that a sheet's rule writes beside the cell typed, held as the rule
+// would write them, so that a change of the typed cell alone is met on a
+// row with a record:
+// - 426 and 733 write a destination's kind word in the hidden column
+//   before it, the station's word for a station typed: every kind holds it,
+//   beside a destination of none too (which shows none whatever its kind),
+//   as a file the system sent back holds a kind beside a cleared target;
+// - 420 clears a kind's number when a kind word is chosen: the first
+//   tenant's record holds its kinds without numbers;
+// - 607 clears an option's hour and minute when its word changes, and
+//   takes an hour only under the option's word of code 1: the first,
+//   third and fifth groups of each tenant hold both options at that word,
+//   the first and third without their hours and minutes;
+// - 711 sets a band's minute to 0 when its hour is typed: the bands start
+//   on the hour.
+inline void holdCellsAsTheirRulesWrite(dao::Database& db)
+{
+    constexpr int kStationWord = 1;
+    QStringList updates;
+    for (int dest = 1; dest <= 6; ++dest)
+        updates << QStringLiteral("UPDATE \"426\" SET dest_kind_%1 = %2").arg(dest).arg(kStationWord);
+    // 733's number check takes the stations of its line types alone: the
+    // targets it holds name single-line stations (device 0, numbered in
+    // both tenants), so that a target another row shows is one a target
+    // typed may be.
+    constexpr int kSingleLine = 0;
+    for (int dest = 1; dest <= 4; ++dest)
+        updates << QStringLiteral("UPDATE \"733\" SET dest%1_kind = %2, dest%1_target = CASE WHEN "
+                                  "dest%1_target IS NULL OR dest%1_target = 32767 THEN dest%1_target "
+                                  "ELSE coalesce((SELECT port_no FROM (SELECT port_no, row_number() "
+                                  "OVER (ORDER BY port_no) AS n FROM \"724\" WHERE device = %3 AND "
+                                  "trim(coalesce(tenant1_no, '')) <> '' AND "
+                                  "trim(coalesce(tenant2_no, '')) <> '') WHERE n = "
+                                  "(\"733\".plan_no + %1) % 5 + 1), dest%1_target) END")
+                       .arg(dest)
+                       .arg(kStationWord)
+                       .arg(kSingleLine);
+    updates << QStringLiteral("UPDATE \"420\" SET number_1 = 255, number_2 = 255 WHERE tenant_no = 0")
+            << QStringLiteral("UPDATE \"607\" SET field_14 = 1, field_17 = 1 WHERE field_01 IN (0, 2, "
+                              "4)")
+            << QStringLiteral("UPDATE \"607\" SET field_15 = 255, field_16 = 255, field_18 = 255, "
+                              "field_19 = 255 WHERE field_01 IN (0, 2)")
+            << QStringLiteral("UPDATE \"711\" SET time_minute = 0 WHERE time_hour IS NOT NULL AND "
+                              "time_hour <> 255");
+    for (const QString& update : std::as_const(updates))
+        QVERIFY_RESULT(db.execute(update));
+}
+
 inline void fillEveryTable(Program& program, Fill fill, int kind)
 {
     dao::Database& db = program.state.gWorkDb;
@@ -1677,6 +1723,7 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
         nameUcdGroupsOf718(db, kind);
         keysWithoutExtension(db);
         portEntriesOnEveryThirdPort(db);
+        holdCellsAsTheirRulesWrite(db);
     }
     QVERIFY_RESULT(transaction->commit());
 }
@@ -1693,10 +1740,13 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
 // would leave no number to change alone on a row with a record; 508's two
 // numbers of a tenant and 762's values show 100 for a Null as for no
 // record, and the gaps keep one tenant's record of 508 and three of 762's
-// six entries.
+// six entries; 426 shows a pair a row, of which a kind has one or two, and
+// a destination's kind of Null takes the station's word when a station is
+// typed, so that the pair's one record with half its kinds Null would
+// leave those destinations unedited alone.
 inline bool nullsPastTheRows(int table)
 {
-    static const QSet<int> tables{219, 747, 826, 508, 762};
+    static const QSet<int> tables{219, 747, 826, 508, 762, 426};
     return tables.contains(table);
 }
 
@@ -1772,10 +1822,28 @@ inline bool firstTenantWhole(const QString& table)
     return tables.contains(table);
 }
 
+// Tables whose sheet shows a row with a record per column or group of
+// columns, the key of the row first: the route table (712) a zone a row, a
+// record per class, its save writing a route whole; the weekly time table
+// (711) a day a row, a record per band. Their gaps leave out whole rows,
+// so that a row holds a record in every column or in none, as the check
+// that edits a row by whether it has one takes it. The condition on a
+// record that leaves it out; none for the other tables.
+inline QString rowsLeftOutWhole(const QString& table)
+{
+    if (table == QLatin1String("712"))
+        return QStringLiteral("zone_no % 2 = 1");
+    if (table == QLatin1String("711"))
+        return QStringLiteral("week_no % 2 = 1");
+    return {};
+}
+
 // The records of a table that its gaps leave out, by their place `n` in key
 // order (from 1).
 inline QString gapsOf(const QString& table)
 {
+    if (const QString wholeRows = rowsLeftOutWhole(table); !wholeRows.isEmpty())
+        return wholeRows;
     if (gapsInPairs(table))
         return QStringLiteral("(n - 1) % 4 >= 2");
     if (firstTenantWhole(table))
@@ -1800,10 +1868,12 @@ inline std::optional<int> firstKeyWithGaps(int table)
 // elsewhere. The sheets that open at a record holding a value
 // (shownOnOpening: 701's first feature, 716's option, 723's first key, the
 // text lists' first entry) show a Null there as no record: their Nulls
-// start from the second.
+// start from the second. So does 703, whose entry takes a change of its
+// options only beside its text, and a text typed sets them to their first
+// word: its first entry keeps its text, the cell a change first meets.
 inline qsizetype firstNullRecord(int table)
 {
-    static const QSet<int> opened{701, 716, 709, 7091, 7092, 723};
+    static const QSet<int> opened{701, 716, 709, 7091, 7092, 723, 703};
     return opened.contains(table) ? 1 : 0;
 }
 

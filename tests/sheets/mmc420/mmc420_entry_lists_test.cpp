@@ -11,6 +11,7 @@
 #include "support/test_main.h"
 
 #include "mmc420_fixture.h"
+#include "sheet/key_filter.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_layout.h"
 
@@ -112,6 +113,8 @@ private slots:
     void wordsOfTheCellsOwnList_data();
     void wordsOfTheCellsOwnList();
     void unknownNumberRefused();
+    void destinationsTakeStationNumbers_data();
+    void destinationsTakeStationNumbers();
     void keptCellsStay_data();
     void keptCellsStay();
     void print_data();
@@ -383,6 +386,44 @@ void Mmc420EntryListsTest::unknownNumberRefused()
     QVERIFY2(saved.error().message.contains(QStringLiteral("no station number")),
              qPrintable(saved.error().message));
     QCOMPARE(sheet.stored(426), before);
+}
+
+void Mmc420EntryListsTest::destinationsTakeStationNumbers_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("col");
+
+    QTest::newRow("426 first destination") << 426 << 7;
+    QTest::newRow("426 fourth destination") << 426 << 13;
+    QTest::newRow("426 last destination") << 426 << 17;
+    QTest::newRow("4261 first destination") << 4261 << 5;
+    QTest::newRow("4261 second destination") << 4261 << 6;
+}
+
+// A destination is typed as a station number: the keys let digits in up
+// to five, and nothing else.
+void Mmc420EntryListsTest::destinationsTakeStationNumbers()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, col);
+    EntrySheet sheet;
+    sheet.form.txtMmc = QString::number(mmc);
+    sheet.showEntry(mmc, 0, 0);
+    const int row = sheet.grid().FixedRows();
+    struct Key
+    {
+        QString before;
+        char key;
+        bool passes;
+    };
+    for (const Key& typed : {Key{QString(), '2', true}, Key{QStringLiteral("2101"), '7', true},
+                             Key{QStringLiteral("21017"), '7', false},
+                             Key{QStringLiteral("21"), 'A', false}}) {
+        int key = typed.key;
+        grdForm_KeyPressEdit(*sheet.context, row, col, typed.before, key);
+        QVERIFY2((key != 0) == typed.passes,
+                 qPrintable(QStringLiteral("\"%1\" then %2").arg(typed.before).arg(typed.key)));
+    }
 }
 
 void Mmc420EntryListsTest::print_data()
