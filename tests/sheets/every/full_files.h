@@ -1561,11 +1561,14 @@ inline void storeAsTheSheetsKeep(dao::Database& db)
 // Many key functions take no extension, and a key of one stores none
 // (32767), which its row shows blank: a function changed there changes that
 // cell alone, where a new function empties the extension of a key that shows
-// one. Every third key of a station (722) is such a key.
+// one. Every third key of a station (722) and of a keyset (723) is such a
+// key.
 inline void keysWithoutExtension(dao::Database& db)
 {
-    QVERIFY_RESULT(
-        db.execute(QStringLiteral("UPDATE \"722\" SET key_ext = 32767 WHERE key_no % 3 = 1")));
+    for (const char* table : {"722", "723"})
+        QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE \"%1\" SET key_ext = 32767 WHERE "
+                                                 "key_no % 3 = 1")
+                                      .arg(QLatin1String(table))));
 }
 
 // A number that heads a port entry (303) stands in no other entry, and a
@@ -1669,26 +1672,30 @@ inline void holdCellsAsTheirRulesWrite(dao::Database& db)
     constexpr int kStationWord = 1;
     QStringList updates;
     for (int dest = 1; dest <= 6; ++dest)
-        updates << QStringLiteral("UPDATE \"426\" SET dest_kind_%1 = %2").arg(dest).arg(kStationWord);
+        updates
+            << QStringLiteral("UPDATE \"426\" SET dest_kind_%1 = %2").arg(dest).arg(kStationWord);
     // 733's number check takes the stations of its line types alone: the
     // targets it holds name single-line stations (device 0, numbered in
     // both tenants), so that a target another row shows is one a target
     // typed may be.
     constexpr int kSingleLine = 0;
     for (int dest = 1; dest <= 4; ++dest)
-        updates << QStringLiteral("UPDATE \"733\" SET dest%1_kind = %2, dest%1_target = CASE WHEN "
-                                  "dest%1_target IS NULL OR dest%1_target = 32767 THEN dest%1_target "
-                                  "ELSE coalesce((SELECT port_no FROM (SELECT port_no, row_number() "
-                                  "OVER (ORDER BY port_no) AS n FROM \"724\" WHERE device = %3 AND "
-                                  "trim(coalesce(tenant1_no, '')) <> '' AND "
-                                  "trim(coalesce(tenant2_no, '')) <> '') WHERE n = "
-                                  "(\"733\".plan_no + %1) % 5 + 1), dest%1_target) END")
+        updates << QStringLiteral(
+                       "UPDATE \"733\" SET dest%1_kind = %2, dest%1_target = CASE WHEN "
+                       "dest%1_target IS NULL OR dest%1_target = 32767 THEN dest%1_target "
+                       "ELSE coalesce((SELECT port_no FROM (SELECT port_no, row_number() "
+                       "OVER (ORDER BY port_no) AS n FROM \"724\" WHERE device = %3 AND "
+                       "trim(coalesce(tenant1_no, '')) <> '' AND "
+                       "trim(coalesce(tenant2_no, '')) <> '') WHERE n = "
+                       "(\"733\".plan_no + %1) % 5 + 1), dest%1_target) END")
                        .arg(dest)
                        .arg(kStationWord)
                        .arg(kSingleLine);
-    updates << QStringLiteral("UPDATE \"420\" SET number_1 = 255, number_2 = 255 WHERE tenant_no = 0")
-            << QStringLiteral("UPDATE \"607\" SET field_14 = 1, field_17 = 1 WHERE field_01 IN (0, 2, "
-                              "4)")
+    updates << QStringLiteral(
+                   "UPDATE \"420\" SET number_1 = 255, number_2 = 255 WHERE tenant_no = 0")
+            << QStringLiteral(
+                   "UPDATE \"607\" SET field_14 = 1, field_17 = 1 WHERE field_01 IN (0, 2, "
+                   "4)")
             << QStringLiteral("UPDATE \"607\" SET field_15 = 255, field_16 = 255, field_18 = 255, "
                               "field_19 = 255 WHERE field_01 IN (0, 2)")
             << QStringLiteral("UPDATE \"711\" SET time_minute = 0 WHERE time_hour IS NOT NULL AND "
