@@ -19,6 +19,7 @@
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
 #include "sheet/selector_lists.h"
+#include "sheet/text_letters.h"
 
 namespace every_one_edit_test {
 
@@ -230,6 +231,19 @@ const QList<FieldsReadByKind> kFieldsReadByKind = {
      "changed stores the destination the row showed, none included, under it"},
 };
 
+// The four fields of an IP address stored an octet a field, named by
+// `pattern` from the number `first` on (field_04 to field_07).
+QStringList octetFields(const QString& pattern, int first = 1)
+{
+    QStringList fields;
+    for (int octet = first; octet < first + 4; ++octet)
+        fields << pattern.arg(octet, first > 1 ? 2 : 1, 10, QLatin1Char('0'));
+    return fields;
+}
+constexpr const char* kAddressByOctets =
+    "the IP address is stored an octet a field: an address typed whole writes each octet that "
+    "differs";
+
 // Fields that one cell stands for together (from a database version on),
 // a number stored a byte a field: a changed number writes each byte that
 // differs, two or more where a carry runs, and counts as one field
@@ -249,13 +263,13 @@ const QList<FieldsWrittenBeside> kFieldsOfOneCell = {
      0,
      "the phone's version is one number stored a byte a field, high first, and either byte "
      "empty shows Disconnect: a version typed over Disconnect writes both"},
-    {846,
-     QStringLiteral("846"),
-     {QStringLiteral("ip_1"), QStringLiteral("ip_2"), QStringLiteral("ip_3"),
-      QStringLiteral("ip_4")},
-     0,
-     "the IP address is stored an octet a field: an address typed whole writes each octet that "
-     "differs"},
+    {846, QStringLiteral("846"), octetFields(QStringLiteral("ip_%1")), 0, kAddressByOctets},
+    {8311, QStringLiteral("8311"), octetFields(QStringLiteral("ip1_%1")), 0, kAddressByOctets},
+    {8311, QStringLiteral("8311"), octetFields(QStringLiteral("ip2_%1")), 0, kAddressByOctets},
+    {8311, QStringLiteral("8311"), octetFields(QStringLiteral("ip3_%1")), 0, kAddressByOctets},
+    {8311, QStringLiteral("8311"), octetFields(QStringLiteral("public_ip_%1")), 0,
+     kAddressByOctets},
+    {8480, QStringLiteral("8480"), octetFields(QStringLiteral("field_%1"), 4), 0, kAddressByOctets},
     {846,
      QStringLiteral("846"),
      {QStringLiteral("mac_1"), QStringLiteral("mac_2"), QStringLiteral("mac_3"),
@@ -624,19 +638,28 @@ const QList<ColumnNotReached> kColumnsNotReached = {
 // takes), each with the first column the check found unreached: the
 // stronger fills are to reach them.
 const QList<ListedSheet> kNotYetReached = {
-    {102, "kinds with 1, 5 and 9: columns 10, 12 and 14 on a row with a record (columns 10 to 15 "
-          "show on the Enhanced and All kinds below 30 alone, the even ones, and the check's "
-          "file with gaps stands on an odd kind in groups 1, 5 and 9: 3, 7, 11)"},
-    {110, "kinds with 1, 5 and 9: column 18 on a row with a record (from version 2.06 column 18 "
-          "shows on the even kinds below 30 alone, and the check's file with gaps stands on an "
-          "odd kind in groups 1, 5 and 9: 3, 7, 11)"},
-    {400, "kinds with 1, 5 and 9: column 9 on a row with a record (from version 2.06 column 9 "
-          "shows on the even kinds below 30 alone, and the check's file with gaps stands on an "
-          "odd kind in groups 1, 5 and 9: 3, 7, 11)"},
+    {411, "kinds with 5: column 3 on a row without one (the new files of kinds 5 to 8 show no "
+          "row the check edits, and kind 8's file with gaps keeps a record on each row)"},
+    {711, "kinds with 9: column 7 on a row with a record (an hour typed sets its minute to 0 "
+          "beside it, and the rows of kind 12's file with gaps the edits reach hold neither)"},
     {724, "kinds with 34: columns 5 and 6 on a row with a record (the fill numbers every port 100 "
           "+ port, so that on these kinds of some 1500 ports every number of three digits is a "
           "station and every longer one begins with one: no number typed is free)"},
 };
+
+// A refusal that names another cell of the edited row: a word that cell's
+// value no longer fits (607's destination left as a P code under the word
+// for a station) is refused for that cell, as the technician is told.
+bool refusesAnotherCellOfTheRow(const AppState& state, const Grid& grid, int mmc,
+                                const CellChange& cell, const QString& refusal)
+{
+    for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+        if (col != cell.col &&
+            refusal.contains(textletters::cellPlace(state, grid, mmc, cell.row, col,
+                                                    grid.TextMatrix(cell.row, col))))
+            return true;
+    return false;
+}
 
 bool notReachedByDesign(int mmc, int col, RowRecord record)
 {
@@ -764,7 +787,12 @@ SheetWindow* EveryOneEditTest::showPage(SheetWindow* window, int position, const
 
 void EveryOneEditTest::oneEditWritesOneChange_data()
 {
-    addKindAndFillRows(everyBuiltFill());
+    // Several columns show on the Enhanced and All kinds below 30 alone (the
+    // even ones): the new file and the file with gaps stand two kinds apart,
+    // so that in this check's turn both fall on such a kind (2 and 4, 6 and
+    // 8, 10 and 12) and those columns are changed on rows without a record
+    // and with one.
+    addKindAndFillRows({Fill::Offered, Fill::Outside, Fill::New, Fill::CardsOnly, Fill::Sparse});
 }
 
 EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int position,
@@ -813,7 +841,8 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
             // A typed value a save refuses is the value's fault; a word of
             // the cell's own list, the save's.
             const QString refusal = saved->said.join(u' ').simplified();
-            if (offeredWords(grid, cell->row, cell->col, true).contains(cell->now))
+            if (offeredWords(grid, cell->row, cell->col, true).contains(cell->now) &&
+                !refusesAnotherCellOfTheRow(m_program.state, grid, at.mmc, *cell, refusal))
                 fault(at, cell->name() +
                               QStringLiteral("the save refuses a word the cell offers: ") +
                               refusal);
