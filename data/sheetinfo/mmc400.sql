@@ -219,6 +219,9 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (411, 34, 'MODE 
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (411, 35, 'MODE 16');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (411, 36, 'MODE 17');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (411, 37, 'MODE 18');
+-- Both the line and its option take a word of their lists; the sheet's rule
+-- then locks the option beside a line that carries none.
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (411, 0, '0011');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (57, 411, 3, 4, 2, 1, 1);
 
 -- 412, 414 Per-Port Option: one option word, the word of id 0 for none.

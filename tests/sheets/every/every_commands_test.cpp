@@ -51,6 +51,8 @@ const QList<FieldsWrittenBeside> kFieldsWrittenBeside = {
 // program means it: passed over, each with the reason. (Lists whose save
 // closes them up are in kSavesCloseUp.)
 const QList<ListedSheet> kCutMovesEntries = {
+    {411, "a blank line is stored as line 0 (LOOP), and the option is read by its line: a line "
+          "cut is stored as LOOP with its option anew, and a port without a record gets one"},
     {604, "a zone's members are stored packed: a member cut, or pasted below a gap, moves the "
           "members below it"},
     {7531, "the all-slots column shows whether any flag is set, and its own word is stored apart"},

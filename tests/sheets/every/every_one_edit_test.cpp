@@ -223,6 +223,12 @@ struct FieldsReadByKind
 };
 
 const QList<FieldsReadByKind> kFieldsReadByKind = {
+    {411,
+     QStringLiteral("411"),
+     QStringLiteral("line"),
+     {QStringLiteral("line_option")},
+     "the option is read by its line (its words, or none beside a line that carries none): a "
+     "line changed stores the option the row showed under it, none included"},
     {607,
      QStringLiteral("607"),
      QStringLiteral("field_07"),
@@ -628,6 +634,9 @@ const QList<ColumnNotReached> kColumnsNotReached = {
     {306, 3, RowRecord::None,
      "a port's text takes typing only beside a station number whose port's device takes one, "
      "and a port without a record shows no station"},
+    {411, 3, RowRecord::None,
+     "an option takes typing only beside a line that carries one, and a port without a record "
+     "shows NONE, which carries none"},
     {416, 3, RowRecord::None,
      "a port's trunk number takes typing only beside the ring word Follow Trunk Ring, and a port "
      "without a record shows Normal Ring"},
@@ -638,10 +647,6 @@ const QList<ColumnNotReached> kColumnsNotReached = {
 // takes), each with the first column the check found unreached: the
 // stronger fills are to reach them.
 const QList<ListedSheet> kNotYetReached = {
-    {411, "kinds with 5: column 3 on a row without one (the new files of kinds 5 to 8 show no "
-          "row the check edits, and kind 8's file with gaps keeps a record on each row)"},
-    {711, "kinds with 9: column 7 on a row with a record (an hour typed sets its minute to 0 "
-          "beside it, and the rows of kind 12's file with gaps the edits reach hold neither)"},
     {724, "kinds with 34: columns 5 and 6 on a row with a record (the fill numbers every port 100 "
           "+ port, so that on these kinds of some 1500 ports every number of three digits is a "
           "station and every longer one begins with one: no number typed is free)"},

@@ -73,6 +73,8 @@ const QList<ListedSheet> kRewritesItsRecords = {
 
 // Sheets whose changed cell stands for several stored values.
 const QList<ListedSheet> kCellOfSeveralValues = {
+    {411, "a line stands with its option, which is read by the line: a line changed sends its "
+          "option anew, none beside a line that carries none"},
     {845, "the text is stored one character to a field: characters shown as ? do not type back"},
     {8370, "the text is stored one character to a field: characters shown as ? do not type back"},
     {999, "a card's ports follow it into the card port list"},

@@ -1666,7 +1666,8 @@ inline void nameUcdGroupsOf718(dao::Database& db, int kind)
 //   third and fifth groups of each tenant hold both options at that word,
 //   the first and third without their hours and minutes;
 // - 711 sets a band's minute to 0 when its hour is typed: the bands start
-//   on the hour.
+//   on the hour, those without an hour too, so that an hour typed there
+//   changes that cell alone.
 inline void holdCellsAsTheirRulesWrite(dao::Database& db)
 {
     constexpr int kStationWord = 1;
@@ -1698,8 +1699,7 @@ inline void holdCellsAsTheirRulesWrite(dao::Database& db)
                    "4)")
             << QStringLiteral("UPDATE \"607\" SET field_15 = 255, field_16 = 255, field_18 = 255, "
                               "field_19 = 255 WHERE field_01 IN (0, 2)")
-            << QStringLiteral("UPDATE \"711\" SET time_minute = 0 WHERE time_hour IS NOT NULL AND "
-                              "time_hour <> 255");
+            << QStringLiteral("UPDATE \"711\" SET time_minute = 0");
     for (const QString& update : std::as_const(updates))
         QVERIFY_RESULT(db.execute(update));
 }

@@ -10,6 +10,7 @@
 #include "support/test_main.h"
 
 #include "mmc400_fixture.h"
+#include "sheet/editable_cells.h"
 #include "sheet/validation/validation_frame.h"
 #include "window_harness.h"
 
@@ -46,6 +47,8 @@ private slots:
     void packedOptions410();
     void lines411_data();
     void lines411();
+    void lineCellsTakeEditing411_data();
+    void lineCellsTakeEditing411();
     void refusedCellWritesNothing_data();
     void refusedCellWritesNothing();
     void editTakenBackWritesNothing_data();
@@ -374,6 +377,40 @@ void Mmc400SheetsTest::lines411()
             sheet.type("701", col, sheet.grid().TextMatrix(row, col));
     QVERIFY_RESULT(sheet.save(411));
     QCOMPARE(sheet.storedOf(411, 3), stored);
+}
+
+void Mmc400SheetsTest::lineCellsTakeEditing411_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("record"); // line and option of port 3; "" for none
+    QTest::addColumn<int>("col");
+    QTest::addColumn<bool>("editable");
+
+    QTest::newRow("a port without a record: its line") << 0 << "" << 2 << true;
+    QTest::newRow("a port without a record: no option beside NONE") << 0 << "" << 3 << false;
+    QTest::newRow("country 0, line DID: its line") << 0 << "2, 1" << 2 << true;
+    QTest::newRow("country 0, line DID: its option") << 0 << "2, 1" << 3 << true;
+    QTest::newRow("country 0, line LOOP: no option") << 0 << "0, 1" << 3 << false;
+    QTest::newRow("country 2, line LOOP: its option") << 2 << "0, 1" << 3 << true;
+}
+
+// The line of every port takes a word from its list, whatever cell was
+// clicked before; the option only beside a line that carries one.
+void Mmc400SheetsTest::lineCellsTakeEditing411()
+{
+    QFETCH(int, country);
+    QFETCH(QString, record);
+    QFETCH(int, col);
+    QFETCH(bool, editable);
+
+    LineSheet sheet(record.isEmpty() ? QString() : lineRecord(411, 3, record), 1, country);
+    sheet.show(411);
+    const int row = sheet.rowOf("701");
+    for (const GridEditable before : {GridEditable::None, GridEditable::KbdMouse}) {
+        sheet.grid().setEditable(before);
+        SetEditableOfCell(*sheet.context, 411, row, col);
+        QCOMPARE(sheet.grid().Editable() == GridEditable::KbdMouse, editable);
+    }
 }
 
 void Mmc400SheetsTest::refusedCellWritesNothing_data()
