@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "cards/card_tables.h"
+#include "every/written_tables.h"
 #include "files/new_file.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -521,6 +522,16 @@ inline void storeCardsNoSlotOffers(Program& program, int rotation)
                                   {cards.at((from + i) % cards.size()), emptySlots.at(i)}));
 }
 
+// The name the card layout shows for card `card` of the kind's family;
+// empty when the family has no such card.
+inline QString cardName(Program& program, int card)
+{
+    auto name = program.state.gSheetInfoDb.scalar(
+        QStringLiteral("SELECT name FROM card_define WHERE syskind = ? AND card_id = ?"),
+        {CardCatalogue(program.state, program.workspace->info()).family(), card});
+    return name && !name->isNull() ? name->toString().trimmed() : QString();
+}
+
 // 324 lists the slots of its gateway card (53) in the first cabinet alone
 // but on kinds 5 to 8, whose cabinet selector offers all three: a kind of
 // three cabinets whose turn put the card in another cabinet gets one typed
@@ -534,12 +545,10 @@ inline void gatewayInFirstCabinet(Program& program)
     auto inFirst = program.state.gWorkDb.scalar(
         QStringLiteral("SELECT count(*) FROM \"999\" WHERE cabinet_no = 0 AND card_id = ?"),
         {kGateway});
-    auto name = program.state.gSheetInfoDb.scalar(
-        QStringLiteral("SELECT name FROM card_define WHERE syskind = ? AND card_id = ?"),
-        {CardCatalogue(program.state, program.workspace->info()).family(), kGateway});
-    if (!inFirst || inFirst->toInt() > 0 || !name || name->isNull())
+    const QString name = cardName(program, kGateway);
+    if (!inFirst || inFirst->toInt() > 0 || name.isEmpty())
         return;
-    typeCards(program, {name->toString().trimmed()}, 0, false);
+    typeCards(program, {name}, 0, false);
 }
 
 // The card sheets list their rows by five cards no slot offers (see
@@ -564,13 +573,8 @@ inline void roomForCardSheets(Program& program)
     if (cabinets->toInt() != 1 || !takenOut.contains(family) || position < 0)
         return;
     QSet<QString> names;
-    for (const int card : takenOut.value(family)) {
-        auto name = program.state.gSheetInfoDb.scalar(
-            QStringLiteral("SELECT name FROM card_define WHERE syskind = ? AND card_id = ?"),
-            {family, card});
-        QVERIFY_RESULT(name);
-        names.insert(name->toString().trimmed());
-    }
+    for (const int card : takenOut.value(family))
+        names.insert(cardName(program, card));
     SheetWindow* window = program.open(position);
     QVERIFY(window);
     Grid& grid = window->form().grdForm;
@@ -777,15 +781,23 @@ inline bool namesEntries(int table, const QString& field)
 // fill stores: 854 keeps a time per row of its list, in row order.
 inline int recordsByPlaceOf(int table)
 {
-    return table == 854 ? 6 : 1;
+    return recordsByPlace(QString::number(table)) ? 6 : 1;
 }
+
+// The tenant options (210): its items are numbered from 1, so the fill's
+// items start there (item 0 is no row of the sheet); twelve of them, as a
+// tenant's item that holds its default word shows as one without a record,
+// and the file with gaps keeps every other one, the first of them Null.
+constexpr int kTenantOptions = 210;
+constexpr int kFirstTenantOption = 1;
+constexpr int kTenantOptionItems = 12;
 
 // How many entries of a key the fill stores: six, but all the records a
 // sheet shows past the first six (807 keeps its type records 0 to 10 and
 // its FX record as type 11, 8071 types 0 to 13 and FX 14), and all the
 // columns' keys and one past them where the key is the last of a sheet's
 // columns (711's four times of a day, 712's eight classes of a zone), whose
-// gaps leave out whole rows (rowsLeftOutWhole).
+// gaps leave out whole rows (rowsLeftOutWhole), and 210's twelve items.
 inline int keyCountOf(int table, const QString& name)
 {
     if (name == QLatin1String("type"))
@@ -794,6 +806,8 @@ inline int keyCountOf(int table, const QString& name)
         return 5;
     if (table == 712 && name == QLatin1String("lcr_class"))
         return 9;
+    if (table == kTenantOptions && name == QLatin1String("item_no"))
+        return kTenantOptionItems;
     return 6;
 }
 
@@ -1345,14 +1359,6 @@ constexpr int kFirstExternalZone = 3;
 // past them.
 constexpr int kFirstPrinterPort = 19;
 
-// The tenant options (210): its items are numbered from 1, so the fill's
-// items start there (item 0 is no row of the sheet); twelve of them, as a
-// tenant's item that holds its default word shows as one without a record,
-// and the file with gaps keeps every other one, the first of them Null.
-constexpr int kTenantOptions = 210;
-constexpr int kFirstTenantOption = 1;
-constexpr int kTenantOptionItems = 12;
-
 // Tables of one value a tenant whose sheet shows a tenant without a record
 // as it shows a blank, a Null or the first word: 201's passcode (a blank
 // one is none) and 206's option (code 0, Null and 255 show the first word).
@@ -1457,9 +1463,7 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
                                   ? kFirstTenantOption
                               : name == QLatin1String("prt_port") ? kFirstPrinterPort
                                                                   : 0;
-            const int count = first == kFirstTenantOption && table.toInt() == kTenantOptions
-                                  ? kTenantOptionItems
-                                  : keyCountOf(table.toInt(), name);
+            const int count = keyCountOf(table.toInt(), name);
             for (int entry = first; entry < first + count; ++entry)
                 range << entry;
         }

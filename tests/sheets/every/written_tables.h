@@ -144,35 +144,29 @@ public:
                 into << record;
             }
         };
-        if (recordsByPlace(table)) {
-            // A record is the same where it stands at the same place.
-            const QString numbered =
-                QStringLiteral("SELECT *, row_number() OVER (ORDER BY rowid) FROM %1");
-            read(QStringLiteral("SELECT * FROM (%1 EXCEPT %2) ORDER BY %3")
-                     .arg(numbered.arg(before), numbered.arg(QStringLiteral("main.") + quoted))
-                     .arg(allColumns(table).count(u',') + 2),
-                 records.gone);
-            read(QStringLiteral("SELECT * FROM (%1 EXCEPT %2) ORDER BY %3")
-                     .arg(numbered.arg(QStringLiteral("main.") + quoted), numbered.arg(before))
-                     .arg(allColumns(table).count(u',') + 2),
-                 records.come);
+        // A record of a table by place is the same where it stands at the
+        // same place; of the others, records that stand twice count twice.
+        const bool byPlace = recordsByPlace(table);
+        const QString numbering = byPlace ? QStringLiteral("ORDER BY rowid")
+                                          : QStringLiteral("PARTITION BY ") + allColumns(table);
+        const auto numbered = [&numbering](const QString& from) {
+            return QStringLiteral("SELECT *, row_number() OVER (%1) FROM %2").arg(numbering, from);
+        };
+        const QString now = QStringLiteral("main.") + quoted;
+        const QString inPlaceOrder =
+            byPlace ? QStringLiteral(" ORDER BY %1").arg(allColumns(table).count(u',') + 2)
+                    : QString();
+        read(QStringLiteral("SELECT * FROM (%1 EXCEPT %2)").arg(numbered(before), numbered(now)) +
+                 inPlaceOrder,
+             records.gone);
+        read(QStringLiteral("SELECT * FROM (%1 EXCEPT %2)").arg(numbered(now), numbered(before)) +
+                 inPlaceOrder,
+             records.come);
+        if (byPlace)
             for (const auto& [list, places] : {std::pair{&records.gone, &records.gonePlaces},
                                                std::pair{&records.come, &records.comePlaces}})
                 for (const QVariantList& record : *list)
                     places->append(record.last().toLongLong());
-        } else {
-            // Records that stand twice count twice.
-            read(QStringLiteral(
-                     "SELECT * FROM (SELECT *, row_number() OVER (PARTITION BY %3) FROM "
-                     "%2 EXCEPT SELECT *, row_number() OVER (PARTITION BY %3) FROM main.%1)")
-                     .arg(quoted, before, allColumns(table)),
-                 records.gone);
-            read(QStringLiteral(
-                     "SELECT * FROM (SELECT *, row_number() OVER (PARTITION BY %3) FROM "
-                     "main.%1 EXCEPT SELECT *, row_number() OVER (PARTITION BY %3) FROM %2)")
-                     .arg(quoted, before, allColumns(table)),
-                 records.come);
-        }
         // The numbering column goes again.
         if (!records.fields.isEmpty())
             records.fields.removeLast();
