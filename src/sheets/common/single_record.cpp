@@ -52,18 +52,13 @@ bool changes(const Record& stored, const QMap<int, QVariant>& values)
 Result<void> write(dao::Database& work, int mmc, const Record& stored,
                    const QMap<int, QVariant>& changed)
 {
-    // Nothing changed: a table without a record keeps standing for its
-    // defaults, and one with records keeps them as they are.
-    if (changed.isEmpty())
-        return {};
+    // The first record takes the changed fields in place: the fields the
+    // sheet does not write, and every later record, keep what they hold.
     dao::FieldValues values;
-    for (int position = 0; position < stored.fields.size(); ++position) {
-        if (!stored.exists() && !changed.contains(position))
-            continue;
-        values.append(
-            {stored.fields.at(position).name, changed.value(position, stored.value(position))});
-    }
-    return tablewrites::replaceRows(work, QString::number(mmc), dao::Criteria(), {values});
+    for (auto value = changed.cbegin(); value != changed.cend(); ++value)
+        if (value.key() >= 0 && value.key() < stored.fields.size())
+            values.append({stored.fields.at(value.key()).name, value.value()});
+    return tablewrites::writeFirstRecord(work, QString::number(mmc), dao::Criteria(), values);
 }
 
 } // namespace singlerecord

@@ -13,7 +13,7 @@ class Recordset;
 } // namespace dao
 
 /// The tables of one record (system options, time settings, a choice): the
-/// sheets read the first record in table order and write the table back as
+/// sheets read the first record in table order and write their changes over
 /// that one record.
 namespace singlerecord {
 
@@ -43,9 +43,9 @@ Record first(dao::Recordset& table);
 /// record. Positions the table lacks count for nothing.
 bool changes(const Record& stored, const QMap<int, QVariant>& values);
 
-/// Replaces every record of table `mmc` by one: the stored values with
-/// `changed`, by field position, written over them, so the fields a sheet
-/// does not write keep theirs; a table without a record gets the changed
+/// Writes `changed`, by field position, over the first record of table
+/// `mmc`, where it differs: the fields a sheet does not write, and every
+/// later record, keep theirs; a table without a record gets the changed
 /// fields and its defaults. Positions the table lacks are left out. Nothing
 /// is written when nothing changed.
 Result<void> write(dao::Database& work, int mmc, const Record& stored,

@@ -347,6 +347,34 @@ Result<void> replaceRows(dao::Database& db, const QString& table, const dao::Cri
     return db.insertRows(table, rows);
 }
 
+Result<void> writeFirstRecord(dao::Database& db, const QString& table, const dao::Criteria& where,
+                              const dao::FieldValues& changed, const dao::FieldValues& whenAdded)
+{
+    if (changed.isEmpty())
+        return {};
+    auto rows = db.openTable(table, where);
+    if (!rows)
+        return rows.error();
+    rows->moveFirst();
+    if (rows->isEOF()) {
+        dao::FieldValues added = whenAdded;
+        added << changed;
+        return db.insertRows(table, {added});
+    }
+    const FieldPositions positions(*rows);
+    if (holds(*rows, positions, changed))
+        return {};
+    if (auto editing = rows->edit(); !editing)
+        return editing.error();
+    for (const auto& [field, value] : changed) {
+        const int index = positions.of(field);
+        if (auto set = index >= 0 ? rows->setValue(index, value) : rows->setValue(field, value);
+            !set)
+            return set.error();
+    }
+    return rows->update();
+}
+
 bool sameStoredValue(const QVariant& stored, const QVariant& value)
 {
     if (stored.isNull() || value.isNull())

@@ -13,6 +13,23 @@
 /// How the sheets' saves write their records, inside the save dispatcher's
 /// transaction (an error undoes the whole save). A save computes all its
 /// records first, refusing what cannot be stored, and then writes them.
+///
+/// What a save may touch: by the record's key, the fields that changed of
+/// the records its sheet showed; a new record only for a shown row that had
+/// none and one of whose cells changed; a deletion only of a record whose
+/// row the technician emptied or cut. No save replaces a table, a tenant's
+/// part or a page wholesale: every record its sheet did not show (a later
+/// record of a key, an entry past the grid, another tenant's) stays as it
+/// is stored. The helpers, each keeping all it does not name:
+/// - writeFirstRecord: the one record a sheet shows of a table or of a
+///   tenant (singlerecord::write, tenant sheets);
+/// - updateOrAdd / updateExisting: records by key, first record of a key;
+/// - keyedrecords::writeByKey: the same by field position;
+/// - keyedrecords::closeUpRecords: a list that closes up, renumbering the
+///   rows it showed and keeping every entry past them;
+/// - keepListed: lists whose rows are records (a card or port each);
+/// - storedvalue packing helpers: a packed field keeps the bits of the part
+///   left as shown.
 namespace tablewrites {
 
 /// One record of an update-or-add: the key's value (a list of values, one
@@ -66,11 +83,21 @@ Result<QVariantList> updateExisting(dao::Database& db, const QString& table,
 Result<void> keepListed(dao::Database& db, const QString& table, const QStringList& keyFields,
                         const QList<QVariantList>& shown, const QList<QVariantList>& kept);
 
+/// Writes the fields of `changed` that differ over the first record (in
+/// table order) that meets `where`, or adds a record holding `whenAdded`
+/// and `changed` when none meets it. Every other record, and every field
+/// `changed` does not name, stays as stored; nothing is written when the
+/// record already holds the values.
+Result<void> writeFirstRecord(dao::Database& db, const QString& table, const dao::Criteria& where,
+                              const dao::FieldValues& changed,
+                              const dao::FieldValues& whenAdded = {});
+
 /// Whether a stored value already holds `value` as these writes compare
 /// them: both Null, or the same text (two whole numbers, the same number).
 bool sameStoredValue(const QVariant& stored, const QVariant& value);
 
-/// Replaces the rows meeting `key` by `rows`, in their order.
+/// Replaces the rows meeting `key` by `rows`, in their order. Being retired
+/// from the saves: it loses every record the rows do not name.
 Result<void> replaceRows(dao::Database& db, const QString& table, const dao::Criteria& key,
                          const QList<dao::FieldValues>& rows);
 
