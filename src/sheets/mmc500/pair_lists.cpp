@@ -228,8 +228,8 @@ Result<void> savePairList(SheetContext& context, int, int tenant, int)
     const int shownEntries = grid.Rows() - grid.FixedRows();
     for (int entry = written; entry < shownEntries; ++entry)
         records.append(record(entry, EmptyByte, EmptyByte));
-    const dao::Criteria part = dao::Criteria().eq(tenantrecords::kTenantNo, tenant);
-    if (auto closed = keyedrecords::closeUpRecords(work, kListSheet, part,
+    const dao::Criteria ofTenant = dao::Criteria().eq(tenantrecords::kTenantNo, tenant);
+    if (auto closed = keyedrecords::closeUpRecords(work, kListSheet, ofTenant,
                                                    {kEntryField, shownEntries}, records);
         !closed)
         return closed;
