@@ -375,6 +375,18 @@ Result<void> writeFirstRecord(dao::Database& db, const QString& table, const dao
     return rows->update();
 }
 
+Result<void> deleteFirstRecord(dao::Database& db, const QString& table,
+                               const dao::Criteria& where)
+{
+    auto rows = db.openTable(table, where);
+    if (!rows)
+        return rows.error();
+    rows->moveFirst();
+    if (rows->isEOF())
+        return {};
+    return rows->remove();
+}
+
 bool sameStoredValue(const QVariant& stored, const QVariant& value)
 {
     if (stored.isNull() || value.isNull())
