@@ -3,13 +3,11 @@
 // prints or quotes it: a stored passcode shows as "****", and a cell still
 // reading so keeps it.
 
-#include "platform/dao/criteria.h"
 #include "platform/grid/grid.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/single_record.h"
 #include "sheets/common/stored_values.h"
-#include "sheets/common/table_writes.h"
 #include "sheets/mmc800/mmc800_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -75,9 +73,8 @@ Result<void> savePasscode(SheetContext& context, int mmc, int, int)
     // technician out.
     if (CutTextToBytes(cell, kPasscodeBytes, state.gUseLang) != cell)
         return refusedPasscode(state, GetLangText(state, kTooLongText).arg(kPasscodeBytes));
-    const QString field = record->fields.isEmpty() ? QString() : record->fields.first().name;
-    auto written = tablewrites::replaceRows(state.gWorkDb, QString::number(mmc), dao::Criteria(),
-                                            {dao::FieldValues{{field, cell}}});
+    // The passcode is the first record's: a later record stays as stored.
+    auto written = singlerecord::write(state.gWorkDb, mmc, *record, {{0, cell}});
     if (!written)
         return written;
     // Once stored, the new passcode is masked as on opening; a save that

@@ -1,6 +1,6 @@
 // The system passcode 801: a stored passcode shows masked and survives a
-// save of the mask; a new one replaces every record by one holding it as
-// typed; a blank cell writes nothing. A refusal never quotes the passcode,
+// save of the mask; a new one is written over the first record as typed,
+// every later record kept; a blank cell writes nothing. A refusal never quotes the passcode,
 // and nothing of the sheet prints.
 
 #include <QtTest>
@@ -42,9 +42,13 @@ void Mmc800PasscodeTest::roundTrip_data()
         << recordRows(801, {"'ab12'"}) << "****"
         << " **** " << QStringList{"ab12"} << " **** "
         << "****";
-    QTest::newRow("several records replaced by the one typed, blanks kept")
+    QTest::newRow("the first of several records takes the one typed, blanks kept")
         << recordRows(801, {"'ab12'", "'zz99'", "NULL"}) << "****"
-        << "9 x1" << QStringList{"9 x1"} << "****"
+        << "9 x1" << QStringList{"9 x1", "zz99", "<null>"} << "****"
+        << "****";
+    QTest::newRow("a blank first record takes the one typed, the later stays")
+        << recordRows(801, {"NULL", "'zz99'"}) << ""
+        << "wxyz" << QStringList{"wxyz", "zz99"} << "****"
         << "****";
     QTest::newRow("none stored, a blank writes nothing")
         << QString() << "" << QString() << QStringList{} << ""
