@@ -1,7 +1,8 @@
 // The halt status sheet (810): the group selector chooses a view of the
 // system, of its cabinets or of its installed cards, each laying its own
-// grid out. The table holds the records of the view saved last: every save
-// replaces all of them by the view's.
+// grid out. Each view's records have their own place (cabinet and slot,
+// 255 where the view has none), so a save writes the rows it changed at
+// their places and keeps the records of the other views.
 
 #include <algorithm>
 #include <optional>
@@ -72,14 +73,13 @@ int intOf(const QVariant& value, int whenNull)
     return value.isNull() ? whenNull : value.toInt();
 }
 
-// Whether a record of `type` stands for the cabinet (and slot, when given).
-bool holds(const QList<keyedrecords::Values>& records, int type, int cabinet,
-           std::optional<int> slot = std::nullopt)
+// Whether the first record of the cabinet and slot has `type`.
+bool holds(const QList<keyedrecords::Values>& records, int type, int cabinet, int slot)
 {
     for (const keyedrecords::Values& record : records) {
         if (intOf(fieldOf(record, kHaltStatusCabinetField), -1) != cabinet)
             continue;
-        if (slot && intOf(fieldOf(record, kHaltStatusSlotField), -1) != *slot)
+        if (intOf(fieldOf(record, kHaltStatusSlotField), -1) != slot)
             continue;
         // The first record of the place decides.
         return intOf(fieldOf(record, kHaltStatusTypeField), -1) == type;
@@ -104,8 +104,9 @@ void showSystem(SheetContext& context, const QList<keyedrecords::Values>& record
     grid.setColWidth(0, 2000);
     grid.setColWidth(1, 1500);
     grid.setTextMatrix(0, 0, QStringLiteral("System Halt"));
-    const bool halted = !records.isEmpty() && intOf(fieldOf(records.first(), kHaltStatusTypeField),
-                                                    kHaltStatusNoKey) == kSystemHalted;
+    // The system's record is the one without a cabinet: the records of the
+    // other views may come before it.
+    const bool halted = holds(records, kSystemHalted, kHaltStatusNoKey, kHaltStatusNoKey);
     grid.setTextMatrix(0, 1, words.text(halted ? kHaltedWord : kRunningWord));
     // While the system is halted no other view can be chosen.
     context.form.cboGroup.setEnabled(!halted);
@@ -126,7 +127,8 @@ void showCabinets(Grid& grid, const QList<keyedrecords::Values>& records,
         grid.setTextMatrix(row, 0, QString::number(row));
         grid.setTextMatrix(
             row, kStatusColOfCabinets,
-            words.text(holds(records, kCabinetHalted, row - 1) ? kHaltedWord : kRunningWord));
+            words.text(holds(records, kCabinetHalted, row - 1, kHaltStatusNoKey) ? kHaltedWord
+                                                                                 : kRunningWord));
     }
 }
 
@@ -238,8 +240,8 @@ Result<void> displayHaltStatus(SheetContext& context, int mmc, int, int group)
             return shown;
         break;
     }
-    // A status cell saves the word it reads; a view whose cells are all
-    // left as shown writes nothing, so the records of another view stay.
+    // A status cell saves the word it reads once it is changed; a cell left
+    // as shown writes nothing.
     const int statusCol = statusColOf(view);
     for (int row = firstRowOf(view, grid); row < grid.Rows(); ++row)
         if (statusCol < grid.Cols())
@@ -263,8 +265,11 @@ Result<void> saveHaltStatus(SheetContext& context, int mmc, int, int group)
     QList<keyedrecords::Positioned> records;
     const int end = view == View::System ? std::min(1, grid.Rows()) : grid.Rows();
     for (int row = first; row < end; ++row) {
-        // Hidden card rows are no cards.
+        // Hidden card rows are no cards; a status left as shown keeps its
+        // record, or stays without one.
         if (view == View::Cards && grid.RowHeight(row) <= 0)
+            continue;
+        if (statusCol < grid.Cols() && grid.storedValue(row, statusCol))
             continue;
         const QString cell = statusCol < grid.Cols() ? grid.TextMatrix(row, statusCol) : QString();
         const std::optional<int> status = statusOf(context, cell);
@@ -295,7 +300,8 @@ Result<void> saveHaltStatus(SheetContext& context, int mmc, int, int group)
                             {kHaltStatusCabinetField, *keys[0] - 1},
                             {kHaltStatusSlotField, *keys[1] - 1}});
     }
-    if (auto written = keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria(), records);
+    if (auto written = keyedrecords::writeByKey(
+            state.gWorkDb, mmc, {kHaltStatusCabinetField, kHaltStatusSlotField}, records);
         !written)
         return written;
     // A system halt locks the group selector once it is in the file.
