@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -92,6 +94,13 @@ Result<void> keepListed(dao::Database& db, const QString& table, const QStringLi
 Result<void> writeFirstRecord(dao::Database& db, const QString& table, const dao::Criteria& where,
                               const dao::FieldValues& changed,
                               const dao::FieldValues& whenAdded = {});
+
+/// The same over the first record `meets` accepts, for a match criteria
+/// cannot say (a key whose Null stands for a value).
+Result<void> writeFirstMeeting(dao::Database& db, const QString& table,
+                               const std::function<bool(const dao::Recordset&)>& meets,
+                               const dao::FieldValues& changed,
+                               const dao::FieldValues& whenAdded = {});
 
 /// Deletes the first record (in table order) that meets `where`, the one a
 /// sheet showed for a row the technician emptied; every later record that

@@ -9,6 +9,8 @@
 
 #include <QList>
 
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
 #include "sheet/card_catalogue.h"
 #include "sheet/sheet_context.h"
@@ -18,6 +20,7 @@
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/mmc810/mmc810_cases.h"
 #include "sheets/mmc810/table_values.h"
 #include "shell/app_state.h"
@@ -73,13 +76,27 @@ int intOf(const QVariant& value, int whenNull)
     return value.isNull() ? whenNull : value.toInt();
 }
 
+// A cabinet or slot of a record: a Null one (the system's 0xFF, read back
+// from it) is none, as 255 is.
+int placeOf(const QVariant& value)
+{
+    return intOf(value, kHaltStatusNoKey);
+}
+
+// A status to write at its place.
+struct Halt
+{
+    int type;
+    int cabinet;
+    int slot;
+};
+
 // Whether the first record of the cabinet and slot has `type`.
 bool holds(const QList<keyedrecords::Values>& records, int type, int cabinet, int slot)
 {
     for (const keyedrecords::Values& record : records) {
-        if (intOf(fieldOf(record, kHaltStatusCabinetField), -1) != cabinet)
-            continue;
-        if (intOf(fieldOf(record, kHaltStatusSlotField), -1) != slot)
+        if (placeOf(fieldOf(record, kHaltStatusCabinetField)) != cabinet ||
+            placeOf(fieldOf(record, kHaltStatusSlotField)) != slot)
             continue;
         // The first record of the place decides.
         return intOf(fieldOf(record, kHaltStatusTypeField), -1) == type;
@@ -262,7 +279,7 @@ Result<void> saveHaltStatus(SheetContext& context, int mmc, int, int group)
     if (keptcells::allKept(grid, first, grid.Rows(), {statusCol}))
         return {};
 
-    QList<keyedrecords::Positioned> records;
+    QList<Halt> halts;
     const int end = view == View::System ? std::min(1, grid.Rows()) : grid.Rows();
     for (int row = first; row < end; ++row) {
         // Hidden card rows are no cards; a status left as shown keeps its
@@ -277,9 +294,7 @@ Result<void> saveHaltStatus(SheetContext& context, int mmc, int, int group)
             return saverefusal::refused(state, {mmc, grid, row, statusCol},
                                         saverefusal::Reason::NotAWord);
         if (view == View::System) {
-            records.append({{kHaltStatusTypeField, *status},
-                            {kHaltStatusCabinetField, kHaltStatusNoKey},
-                            {kHaltStatusSlotField, kHaltStatusNoKey}});
+            halts.append({*status, kHaltStatusNoKey, kHaltStatusNoKey});
             continue;
         }
         std::optional<int> keys[2];
@@ -292,21 +307,36 @@ Result<void> saveHaltStatus(SheetContext& context, int mmc, int, int group)
         }
         const bool halted = *status == kHaltedWord;
         if (view == View::Cabinets)
-            records.append({{kHaltStatusTypeField, halted ? kCabinetHalted : kNotHalted},
-                            {kHaltStatusCabinetField, *keys[0] - 1},
-                            {kHaltStatusSlotField, kHaltStatusNoKey}});
+            halts.append({halted ? kCabinetHalted : kNotHalted, *keys[0] - 1, kHaltStatusNoKey});
         else
-            records.append({{kHaltStatusTypeField, halted ? kCardHalted : kNotHalted},
-                            {kHaltStatusCabinetField, *keys[0] - 1},
-                            {kHaltStatusSlotField, *keys[1] - 1}});
+            halts.append({halted ? kCardHalted : kNotHalted, *keys[0] - 1, *keys[1] - 1});
     }
-    if (auto written = keyedrecords::writeByKey(
-            state.gWorkDb, mmc, {kHaltStatusCabinetField, kHaltStatusSlotField}, records);
-        !written)
-        return written;
+    const QString table = QString::number(mmc);
+    auto fields = state.gWorkDb.fields(table);
+    if (!fields)
+        return fields.error();
+    if (fields->size() <= kHaltStatusSlotField)
+        return Error{std::make_error_code(std::errc::invalid_argument),
+                     QStringLiteral("MMC %1 has no field %2").arg(mmc).arg(kHaltStatusSlotField)};
+    const QString typeField = fields->at(kHaltStatusTypeField).name;
+    const QString cabinetField = fields->at(kHaltStatusCabinetField).name;
+    const QString slotField = fields->at(kHaltStatusSlotField).name;
+    // Each status goes over the first record of its place, the one the
+    // display showed it from.
+    for (const Halt& halt : std::as_const(halts)) {
+        auto atPlace = [&halt](const dao::Recordset& record) {
+            return placeOf(record.value(kHaltStatusCabinetField)) == halt.cabinet &&
+                   placeOf(record.value(kHaltStatusSlotField)) == halt.slot;
+        };
+        if (auto written = tablewrites::writeFirstMeeting(
+                state.gWorkDb, table, atPlace, {{typeField, halt.type}},
+                {{cabinetField, halt.cabinet}, {slotField, halt.slot}});
+            !written)
+            return written;
+    }
     // A system halt locks the group selector once it is in the file.
-    if (view == View::System && !records.isEmpty()) {
-        const bool halted = records.first().first().second.toInt() == kSystemHalted;
+    if (view == View::System && !halts.isEmpty()) {
+        const bool halted = halts.first().type == kSystemHalted;
         context.afterCommit.add(
             [&form = context.form, halted] { form.cboGroup.setEnabled(!halted); });
     }

@@ -94,6 +94,8 @@ private slots:
     void cardSaveAfterSystemHalt();
     void othersKept_data();
     void othersKept();
+    void readBackPlaces_data();
+    void readBackPlaces();
 };
 
 void Mmc810HaltStatusTest::views_data()
@@ -109,6 +111,13 @@ void Mmc810HaltStatusTest::views_data()
     QTest::newRow("kind 5: a card record before the cabinet's")
         << 5 << 1 << halts({"3, 1, 3", "2, 1, 255"})
         << QStringList{"Cabinet No|Status", "1|RUN", "2|HALT", "3|RUN"};
+    // Read back from the system, a place's 255 is Null.
+    QTest::newRow("kind 5: cabinets read back from the system")
+        << 5 << 1 << halts({"3, 0, 4", "2, 1, NULL"})
+        << QStringList{"Cabinet No|Status", "1|RUN", "2|HALT", "3|RUN"};
+    QTest::newRow("kind 1: the system read back from the system")
+        << 1 << 0 << halts({"3, 0, 4", "0, NULL, NULL", "1, 255, 255"})
+        << QStringList{"System Halt|RUN"};
     QTest::newRow("kind 5, empty table: cabinets not halted")
         << 5 << 1 << QString() << QStringList{"Cabinet No|Status", "1|RUN", "2|RUN", "3|RUN"};
     QTest::newRow("kind 1, group 1: the known cards")
@@ -234,6 +243,40 @@ void Mmc810HaltStatusTest::othersKept_data()
     QTest::newRow("a cabinet halted: added") << 5 << 1 << "1,1=HALT" << with(6, "2|0|255");
     QTest::newRow("a cabinet running") << 5 << 1 << "3,1=RUN" << with(2, "0|2|255");
     QTest::newRow("the system halted") << 1 << 0 << "0,1=HALT" << with(1, "1|255|255");
+}
+
+// Read back from the system, the places of the system and of a cabinet
+// hold Null for 255: a status goes over their records all the same.
+void Mmc810HaltStatusTest::readBackPlaces_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("typed"); // "row,col=word"
+    QTest::addColumn<QStringList>("stored");
+
+    QTest::newRow("the system running")
+        << 1 << 0 << "0,1=RUN" << QStringList{"3|0|4", "0|<null>|<null>", "2|1|<null>"};
+    QTest::newRow("a cabinet running")
+        << 5 << 1 << "2,1=RUN" << QStringList{"3|0|4", "1|<null>|<null>", "0|1|<null>"};
+}
+
+void Mmc810HaltStatusTest::readBackPlaces()
+{
+    QFETCH(int, kind);
+    QFETCH(int, group);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, stored);
+
+    HaltSheet sheet(halts({"3, 0, 4", "1, NULL, NULL", "2, 1, NULL"}), kind);
+    sheet.showGroup(group);
+    const QString at = typed.section(u'=', 0, 0);
+    sheet.grid().setTextMatrix(at.section(u',', 0, 0).toInt(), at.section(u',', 1).toInt(),
+                               typed.section(u'=', 1));
+    QCOMPARE(sheet.refusalOfGroup(group), QString());
+    QCOMPARE(sheet.stored(810), stored);
+    sheet.showGroup(group);
+    QCOMPARE(sheet.grid().TextMatrix(at.section(u',', 0, 0).toInt(), at.section(u',', 1).toInt()),
+             typed.section(u'=', 1));
 }
 
 void Mmc810HaltStatusTest::othersKept()
