@@ -24,8 +24,9 @@
 /// record of a key, an entry past the grid, another tenant's) stays as it
 /// is stored. The helpers, each keeping all it does not name:
 /// - writeFirstRecord: the one record a sheet shows of a table or of a
-///   tenant (singlerecord::write, tenant sheets); deleteFirstRecord, that
-///   record of a row emptied;
+///   tenant (singlerecord::write, tenant sheets), writeFirstMeeting where
+///   criteria cannot find it; deleteFirstRecord, that record of a row
+///   emptied;
 /// - updateOrAdd / updateExisting: records by key, first record of a key;
 /// - keyedrecords::writeByKey: the same by field position;
 /// - keyedrecords::closeUpRecords: a list that closes up, renumbering the
