@@ -366,8 +366,7 @@ Result<void> writeOver(dao::Database& db, const QString& table, dao::Recordset& 
         return editing.error();
     for (const auto& [field, value] : changed) {
         const int index = positions.of(field);
-        if (auto set = index >= 0 ? rows.setValue(index, value) : rows.setValue(field, value);
-            !set)
+        if (auto set = index >= 0 ? rows.setValue(index, value) : rows.setValue(field, value); !set)
             return set.error();
     }
     return rows.update();
@@ -401,8 +400,7 @@ Result<void> writeFirstMeeting(dao::Database& db, const QString& table,
     return writeOver(db, table, *rows, changed, whenAdded);
 }
 
-Result<void> deleteFirstRecord(dao::Database& db, const QString& table,
-                               const dao::Criteria& where)
+Result<void> deleteFirstRecord(dao::Database& db, const QString& table, const dao::Criteria& where)
 {
     auto rows = db.openTable(table, where);
     if (!rows)

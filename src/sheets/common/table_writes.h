@@ -106,8 +106,7 @@ Result<void> writeFirstMeeting(dao::Database& db, const QString& table,
 /// Deletes the first record (in table order) that meets `where`, the one a
 /// sheet showed for a row the technician emptied; every later record that
 /// meets it stays. Nothing is written when none meets it.
-Result<void> deleteFirstRecord(dao::Database& db, const QString& table,
-                               const dao::Criteria& where);
+Result<void> deleteFirstRecord(dao::Database& db, const QString& table, const dao::Criteria& where);
 
 /// Whether a stored value already holds `value` as these writes compare
 /// them: both Null, or the same text (two whole numbers, the same number).

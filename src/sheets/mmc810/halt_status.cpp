@@ -142,10 +142,10 @@ void showCabinets(Grid& grid, const QList<keyedrecords::Values>& records,
     grid.setTextMatrix(0, 1, QStringLiteral("Status"));
     for (int row = 1; row <= kCabinets; ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
-        grid.setTextMatrix(
-            row, kStatusColOfCabinets,
-            words.text(holds(records, kCabinetHalted, row - 1, kHaltStatusNoKey) ? kHaltedWord
-                                                                                 : kRunningWord));
+        grid.setTextMatrix(row, kStatusColOfCabinets,
+                           words.text(holds(records, kCabinetHalted, row - 1, kHaltStatusNoKey)
+                                          ? kHaltedWord
+                                          : kRunningWord));
     }
 }
 

@@ -286,8 +286,8 @@ void Mmc810HaltStatusTest::othersKept()
     QFETCH(QString, typed);
     QFETCH(QStringList, stored);
 
-    HaltSheet sheet(
-        halts({"3, 0, 0", "0, 255, 255", "2, 2, 255", "0, 0, 4", "3, 0, 4", "5, 7, 7"}), kind);
+    HaltSheet sheet(halts({"3, 0, 0", "0, 255, 255", "2, 2, 255", "0, 0, 4", "3, 0, 4", "5, 7, 7"}),
+                    kind);
     sheet.showGroup(group);
     if (!typed.isEmpty()) {
         const QString at = typed.section(u'=', 0, 0);

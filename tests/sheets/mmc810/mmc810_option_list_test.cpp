@@ -188,7 +188,7 @@ void Mmc810OptionListTest::selectorPositionRunsNoChange()
 void Mmc810OptionListTest::laterRecordKept_data()
 {
     QTest::addColumn<QString>("typed"); // a word for row 1's low half; empty: left as shown
-    QTest::addColumn<int>("selector"); // -1: left where it stands
+    QTest::addColumn<int>("selector");  // -1: left where it stands
     QTest::addColumn<QString>("first"); // fields 0 and 1 of the first record once saved
 
     QTest::newRow("left as shown") << "" << -1 << "0|33";

@@ -311,11 +311,16 @@ void Mmc830GatewayCodecTest::laterRecordKept_data()
     QTest::addColumn<int>("row"); // -1: left as shown
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("changes");
-    QTest::newRow("list left as shown") << 202 << 0 << -1 << "" << "";
-    QTest::newRow("list 40 ms") << 202 << 0 << 22 << "40 ms" << "21=4";
-    QTest::newRow("page 0 left as shown") << 206 << 0 << -1 << "" << "";
-    QTest::newRow("page 0 bits 101") << 206 << 0 << 20 << "101" << "24=160";
-    QTest::newRow("page 1 blank delay") << 206 << 1 << 5 << "" << "27=32767 34=1";
+    QTest::newRow("list left as shown") << 202 << 0 << -1 << ""
+                                        << "";
+    QTest::newRow("list 40 ms") << 202 << 0 << 22 << "40 ms"
+                                << "21=4";
+    QTest::newRow("page 0 left as shown") << 206 << 0 << -1 << ""
+                                          << "";
+    QTest::newRow("page 0 bits 101") << 206 << 0 << 20 << "101"
+                                     << "24=160";
+    QTest::newRow("page 1 blank delay") << 206 << 1 << 5 << ""
+                                        << "27=32767 34=1";
 }
 
 void Mmc830GatewayCodecTest::laterRecordKept()
@@ -328,8 +333,8 @@ void Mmc830GatewayCodecTest::laterRecordKept()
     const QString& values = version < 203 ? kList : kPaged;
     const QString& later = version < 203 ? kPaged : kList;
     CodecSheet& sheet = m_sheet(values, version);
-    QVERIFY_RESULT(sheet.state.gWorkDb.executeScript(recordRows(kMmc, {later}),
-                                                     QStringLiteral("later")));
+    QVERIFY_RESULT(
+        sheet.state.gWorkDb.executeScript(recordRows(kMmc, {later}), QStringLiteral("later")));
     sheet.showPage(page);
     if (row >= 0)
         sheet.grid().setTextMatrix(row, 1, typed);
