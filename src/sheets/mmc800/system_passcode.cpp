@@ -31,10 +31,10 @@ bool holdsPasscode(const singlerecord::Record& record)
 }
 
 // The refusal names the sheet, never the text typed.
-Error refusedPasscode(const AppState& state, const QString& why)
+Error refusedPasscode(const AppState& state, const QString& why,
+                      std::error_code code = std::make_error_code(std::errc::invalid_argument))
 {
-    return Error{std::make_error_code(std::errc::invalid_argument),
-                 GetLangText(state, kSheetText) + u' ' + why};
+    return Error{code, GetLangText(state, kSheetText) + u' ' + why};
 }
 
 } // namespace
@@ -74,9 +74,11 @@ Result<void> savePasscode(SheetContext& context, int mmc, int, int)
     if (CutTextToBytes(cell, kPasscodeBytes, state.gUseLang) != cell)
         return refusedPasscode(state, GetLangText(state, kTooLongText).arg(kPasscodeBytes));
     // The passcode is the first record's: a later record stays as stored.
+    // A failed write names the field and the value: only its cause is told.
     auto written = singlerecord::write(state.gWorkDb, mmc, *record, {{0, cell}});
     if (!written)
-        return written;
+        return refusedPasscode(state, QString::fromStdString(written.error().code.message()),
+                               written.error().code);
     // Once stored, the new passcode is masked as on opening; a save that
     // does not commit leaves it readable, so that it can be saved again.
     context.afterCommit.add([&grid = context.form.grdForm] {

@@ -23,6 +23,7 @@ private slots:
     void refused_data();
     void refused();
     void neverPrinted();
+    void failedWriteNeverQuotesIt();
     void neverShownAsTyped();
 };
 
@@ -126,6 +127,23 @@ void Mmc800PasscodeTest::neverPrinted()
     QCOMPARE(printedSection(sheet, 801), (QStringList{"[ TITLE ]", "", ""}));
     sheet.show(801);
     QCOMPARE(sheet.previewed(801), QStringList{});
+}
+
+// A field narrower than the cell lets through refuses the write: the
+// message tells why, never what was typed.
+void Mmc800PasscodeTest::failedWriteNeverQuotesIt()
+{
+    Mmc800Sheet sheet(QStringLiteral("DROP TABLE \"801\";\n"
+                                     "CREATE TABLE \"801\" (\"passcode\" TEXT(2));\n") +
+                      recordRows(801, {"'ab'"}));
+    sheet.show(801);
+    sheet.type(1, 0, QStringLiteral("q7z9"));
+    const Result<void> saved = sheet.save(801);
+    QVERIFY(!saved);
+    QVERIFY(saved.error().message.startsWith(QStringLiteral("MMC 801: ")));
+    QVERIFY2(!saved.error().message.contains(QStringLiteral("q7z9")),
+             qPrintable(saved.error().message));
+    QCOMPARE(sheet.stored(801), QStringList{"ab"});
 }
 
 // The cell hides what is typed into it, in the editor, once entered and
