@@ -347,6 +347,33 @@ Result<void> replaceRows(dao::Database& db, const QString& table, const dao::Cri
     return db.insertRows(table, rows);
 }
 
+namespace {
+
+// The changed fields over the record `rows` stands on, or a record added
+// when it stands past the last.
+Result<void> writeOver(dao::Database& db, const QString& table, dao::Recordset& rows,
+                       const dao::FieldValues& changed, const dao::FieldValues& whenAdded)
+{
+    if (rows.isEOF()) {
+        dao::FieldValues added = whenAdded;
+        added << changed;
+        return db.insertRows(table, {added});
+    }
+    const FieldPositions positions(rows);
+    if (holds(rows, positions, changed))
+        return {};
+    if (auto editing = rows.edit(); !editing)
+        return editing.error();
+    for (const auto& [field, value] : changed) {
+        const int index = positions.of(field);
+        if (auto set = index >= 0 ? rows.setValue(index, value) : rows.setValue(field, value); !set)
+            return set.error();
+    }
+    return rows.update();
+}
+
+} // namespace
+
 Result<void> writeFirstRecord(dao::Database& db, const QString& table, const dao::Criteria& where,
                               const dao::FieldValues& changed, const dao::FieldValues& whenAdded)
 {
@@ -356,23 +383,32 @@ Result<void> writeFirstRecord(dao::Database& db, const QString& table, const dao
     if (!rows)
         return rows.error();
     rows->moveFirst();
-    if (rows->isEOF()) {
-        dao::FieldValues added = whenAdded;
-        added << changed;
-        return db.insertRows(table, {added});
-    }
-    const FieldPositions positions(*rows);
-    if (holds(*rows, positions, changed))
+    return writeOver(db, table, *rows, changed, whenAdded);
+}
+
+Result<void> writeFirstMeeting(dao::Database& db, const QString& table,
+                               const std::function<bool(const dao::Recordset&)>& meets,
+                               const dao::FieldValues& changed, const dao::FieldValues& whenAdded)
+{
+    if (changed.isEmpty())
         return {};
-    if (auto editing = rows->edit(); !editing)
-        return editing.error();
-    for (const auto& [field, value] : changed) {
-        const int index = positions.of(field);
-        if (auto set = index >= 0 ? rows->setValue(index, value) : rows->setValue(field, value);
-            !set)
-            return set.error();
+    auto rows = db.openTable(table);
+    if (!rows)
+        return rows.error();
+    for (rows->moveFirst(); !rows->isEOF() && !meets(*rows); rows->moveNext()) {
     }
-    return rows->update();
+    return writeOver(db, table, *rows, changed, whenAdded);
+}
+
+Result<void> deleteFirstRecord(dao::Database& db, const QString& table, const dao::Criteria& where)
+{
+    auto rows = db.openTable(table, where);
+    if (!rows)
+        return rows.error();
+    rows->moveFirst();
+    if (rows->isEOF())
+        return {};
+    return rows->remove();
 }
 
 bool sameStoredValue(const QVariant& stored, const QVariant& value)

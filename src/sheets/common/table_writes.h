@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,7 +24,9 @@
 /// record of a key, an entry past the grid, another tenant's) stays as it
 /// is stored. The helpers, each keeping all it does not name:
 /// - writeFirstRecord: the one record a sheet shows of a table or of a
-///   tenant (singlerecord::write, tenant sheets);
+///   tenant (singlerecord::write, tenant sheets), writeFirstMeeting where
+///   criteria cannot find it; deleteFirstRecord, that record of a row
+///   emptied;
 /// - updateOrAdd / updateExisting: records by key, first record of a key;
 /// - keyedrecords::writeByKey: the same by field position;
 /// - keyedrecords::closeUpRecords: a list that closes up, renumbering the
@@ -91,6 +95,18 @@ Result<void> keepListed(dao::Database& db, const QString& table, const QStringLi
 Result<void> writeFirstRecord(dao::Database& db, const QString& table, const dao::Criteria& where,
                               const dao::FieldValues& changed,
                               const dao::FieldValues& whenAdded = {});
+
+/// The same over the first record `meets` accepts, for a match criteria
+/// cannot say (a key whose Null stands for a value).
+Result<void> writeFirstMeeting(dao::Database& db, const QString& table,
+                               const std::function<bool(const dao::Recordset&)>& meets,
+                               const dao::FieldValues& changed,
+                               const dao::FieldValues& whenAdded = {});
+
+/// Deletes the first record (in table order) that meets `where`, the one a
+/// sheet showed for a row the technician emptied; every later record that
+/// meets it stays. Nothing is written when none meets it.
+Result<void> deleteFirstRecord(dao::Database& db, const QString& table, const dao::Criteria& where);
 
 /// Whether a stored value already holds `value` as these writes compare
 /// them: both Null, or the same text (two whole numbers, the same number).
