@@ -1,6 +1,6 @@
 // The tenant settings: 744 six options in one row, 746 one option, 747 one
-// number. Each tenant has one record; the save writes it over the stored
-// one, so a field no cell shows keeps its value.
+// number. Each tenant has one record; the save writes the changed fields
+// over it, so a field no cell shows keeps its value.
 
 #include <QMap>
 
@@ -66,14 +66,20 @@ Result<tenantrecords::TenantRecord> readWithWords(SheetContext& context, int mmc
     return tenantrecords::read(context.state.gWorkDb, mmc, tenant);
 }
 
+// The changed fields over the tenant's record, the one shown, or a new
+// record of the tenant; the tenant's later records stay as they are.
 Result<void> writeTenant(dao::Database& work, int mmc, int tenant,
                          const tenantrecords::TenantRecord& stored,
                          const QMap<int, QVariant>& changed)
 {
-    return tablewrites::replaceRows(
-        work, QString::number(mmc),
-        dao::Criteria().eq(tenantrecords::tenantColumn(stored.fields), tenant),
-        {tenantrecords::recordWith(stored, tenant, changed)});
+    const QString tenantColumn = tenantrecords::tenantColumn(stored.fields);
+    dao::FieldValues values;
+    for (auto field = changed.cbegin(); field != changed.cend(); ++field)
+        if (field.key() >= 0 && field.key() < stored.fields.size())
+            values.append({stored.fields.at(field.key()).name, field.value()});
+    return tablewrites::writeFirstRecord(work, QString::number(mmc),
+                                         dao::Criteria().eq(tenantColumn, tenant), values,
+                                         {{tenantColumn, tenant}});
 }
 
 } // namespace
