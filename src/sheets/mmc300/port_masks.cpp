@@ -204,12 +204,12 @@ Result<void> displayPortMasks(SheetContext& context, int mmc, int tenant, int gr
 
 namespace {
 
-// The system's common row lives only until the sheet is saved.
+// The system's common row, whose first record lists the ports the sheet
+// shows on-line, lives only until the sheet is saved: a save that writes
+// the masks takes that record away.
 Result<void> dropCommonRow(dao::Database& work, const QString& table, const QString& key)
 {
-    if (auto deleted = work.deleteRows(table, dao::Criteria().eq(key, kCommonPort)); !deleted)
-        return deleted.error();
-    return {};
+    return tablewrites::deleteFirstRecord(work, table, dao::Criteria().eq(key, kCommonPort));
 }
 
 } // namespace
@@ -226,9 +226,10 @@ Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group
     const bool all = isAllEntry(state, entry);
     BitArray& bits = context.window.gBitArray;
     // A station still shown as read keeps its record as it is, bits the
-    // rows cannot show included.
+    // rows cannot show included, and the save writes nothing: the common
+    // row too stays until a save that writes.
     if (!all && showsBits(*shown, mmc, bits))
-        return dropCommonRow(work, table, kPortField);
+        return {};
     auto fields = tableFields(work, mmc);
     if (!fields)
         return fields.error();

@@ -1,7 +1,8 @@
 // The bit-mask sheets 304, 314 and 433: one station's bits per port (every
 // bit set for a station without a record), or the all entry that writes the
 // shown bits to every station; saves pack what the display unpacked, keep
-// the bits and bytes the sheet did not show and drop the common row 2000;
+// the bits and bytes the sheet did not show and, when they write, drop the
+// common row 2000;
 // each window works on bits of its own; the preview lines.
 
 #include <QtTest>
@@ -398,12 +399,18 @@ void PortMasksTest::onLineListStaysAfterSave()
     };
     sheet.showEntry(304, QStringLiteral("201"));
     QCOMPARE(dataRows(sheet.grid()), (QStringList{"3|701|ON|ON", "13|703|ON|ON"}));
+    // Saved untouched, the sheet writes nothing: the common row stays. A
+    // save that writes a station's bits takes it away.
+    QVERIFY_RESULT(sheet.saveEntry(304, QStringLiteral("201")));
+    QCOMPARE(sheet.portRecordOf(304, 2000, 4), QStringLiteral("2000|8|32|0|0"));
+    sheet.grid().setTextMatrix(sheet.grid().FixedRows(), 2, QStringLiteral("OFF"));
     QVERIFY_RESULT(sheet.saveEntry(304, QStringLiteral("201")));
     QCOMPARE(sheet.portRecordOf(304, 2000, 4), QString());
 
-    // A tenant change builds the selectors again: the same ports.
+    // A tenant change builds the selectors again: the same ports, the bit
+    // saved among them.
     sheet.showEntry(304, QStringLiteral("2201"), 1);
-    QCOMPARE(dataRows(sheet.grid()), (QStringList{"3|2701|ON|ON", "13|7'3|ON|ON"}));
+    QCOMPARE(dataRows(sheet.grid()), (QStringList{"3|2701|OFF|ON", "13|7'3|ON|ON"}));
 }
 
 void PortMasksTest::previewLines_data()
