@@ -126,6 +126,14 @@ bool showsBits(const QList<ShownBits>& shown, int mmc, const BitArray& bits)
     return true;
 }
 
+// Whether the rows still show every bit set, as the all entry shows them.
+bool showsEveryBitSet(const QList<ShownBits>& shown, int mmc)
+{
+    return std::all_of(shown.cbegin(), shown.cend(), [mmc](const ShownBits& row) {
+        return row.first == 1 && (mmc != kTwoMaskMmc || row.second == 1);
+    });
+}
+
 void applyShown(const QList<ShownBits>& shown, int mmc, BitArray& bits)
 {
     for (const ShownBits& row : shown) {
@@ -226,9 +234,10 @@ Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group
     const bool all = isAllEntry(state, entry);
     BitArray& bits = context.window.gBitArray;
     // A station still shown as read keeps its record as it is, bits the
-    // rows cannot show included, and the save writes nothing: the common
-    // row too stays until a save that writes.
-    if (!all && showsBits(*shown, mmc, bits))
+    // rows cannot show included, and the all entry still showing every bit
+    // set gives no station anything: the save writes nothing, and the
+    // common row too stays until a save that writes.
+    if (all ? showsEveryBitSet(*shown, mmc) : showsBits(*shown, mmc, bits))
         return {};
     auto fields = tableFields(work, mmc);
     if (!fields)

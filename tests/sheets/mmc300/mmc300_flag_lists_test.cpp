@@ -2,7 +2,7 @@
 // ON for a set flag, the lists packed eight flags a byte (bit 0 first, a
 // Null byte all set), a save writing the bytes changed over the port's
 // record; the all entry starts from every flag set and its save gives the
-// flags changed to every port of the range. 3041 previews two
+// lists shown to every port of the range. 3041 previews two
 // rows a line; neither prints to file and 3141 has no preview.
 
 #include <QtTest>
@@ -300,25 +300,26 @@ void FlagListsTest::allEntryWritesEveryPort()
     QFETCH(int, version);
     QFETCH(int, ports);
 
-    // Port 5 holds flag 1 clear already; a record of a port beyond the
-    // range is none the sheet shows.
+    // Port 5 holds flags 1 to 8 clear, its other bytes Null (every flag
+    // set); a record of a port beyond the range is none the sheet shows.
     FlagSheet sheet(mmc, version, flagRecord(mmc, 5, {{1, 0}}) + flagRecord(mmc, 450, {{1, 0}}));
-    const QStringList kept = sheet.stored(mmc);
+    const QString beyond = sheet.stored(mmc).at(1);
     sheet.pick(sheet.allEntry());
     sheet.grid().setTextMatrix(1, 1, QStringLiteral("OFF"));
     QVERIFY_RESULT(sheet.saveGroup(sheet.allEntry()));
-    // Every port of the range gets the flag changed; the others are those
-    // each holds, every flag set for a port that had no record.
+    // Every port of the range gets the lists shown, a port without a record
+    // one of its own; a byte that already holds its flags stays as stored.
     QList<int> expected{5, 450};
     for (int port = 0; port < ports; ++port)
         if (port != 5)
             expected << port;
     QCOMPARE(sheet.storedPorts(), expected);
-    QCOMPARE(sheet.stored(mmc).mid(0, 2), kept);
+    QCOMPARE(sheet.bytesOf(5).mid(0, 2), (QStringList{"254", "<null>"}));
+    QCOMPARE(sheet.stored(mmc).at(1), beyond);
     QCOMPARE(sheet.bytesOf(ports - 1).first(), QStringLiteral("254"));
     QCOMPARE(sheet.bytesOf(ports - 1).at(1), QStringLiteral("255"));
 
-    // Every port now shows the flag the all entry changed.
+    // Every port now shows the lists the all entry showed.
     sheet.pick(ports - 1);
     QCOMPARE(sheet.flagRow(0).section(u'|', 1, 1), QStringLiteral("OFF"));
     QCOMPARE(sheet.flagRow(1).section(u'|', 1, 1), QStringLiteral("ON"));

@@ -115,6 +115,7 @@ private slots:
     void stationSaveKeepsWhatTheSheetDoesNotShow_data();
     void stationSaveKeepsWhatTheSheetDoesNotShow();
     void allEntryWritesShownBitsToEveryStation();
+    void allEntryUntouchedWritesNothing();
     void stationNoLongerInThePlan();
     void wordOfNoBitRefusesTheSave_data();
     void wordOfNoBitRefusesTheSave();
@@ -302,6 +303,19 @@ void PortMasksTest::allEntryWritesShownBitsToEveryStation()
     // Each station shows the masks it got.
     sheet.showEntry(304, QStringLiteral("202"));
     QCOMPARE(dataRows(sheet.grid()), (QStringList{"3|701|ON|ON", "5|702|OFF|ON", "13|703|ON|ON"}));
+}
+
+// The all entry shows every bit set whatever is stored: saved so, it gives
+// no station anything, and the common row stays.
+void PortMasksTest::allEntryUntouchedWritesNothing()
+{
+    MaskSheet sheet(maskRow(304, 11, {"8", "255", "1", "2", "9", "9"}) +
+                        maskRow(304, 2000, {"255", "255", "0", "0"}),
+                    17);
+    const QStringList before = sheet.records(304, 6);
+    sheet.showEntry(304, QStringLiteral("ALL"));
+    QVERIFY_RESULT(sheet.saveEntry(304, QStringLiteral("ALL")));
+    QCOMPARE(sheet.records(304, 6), before);
 }
 
 void PortMasksTest::stationNoLongerInThePlan()
