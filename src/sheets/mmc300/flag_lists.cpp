@@ -1,8 +1,8 @@
 // The per-port flag lists 3041 (two lists a port) and 3141 (one list): a
 // grid row per flag, each flag shown as the item word of id 1 (set) or 0
 // (clear), the port chosen in the group selector. Its last entry, the all
-// entry, starts from every flag set, and its save, once a flag changed,
-// gives every port of the range the lists shown.
+// entry, starts from every flag set, and its save gives every port of the
+// range the flags changed from that.
 
 #include <QHash>
 
@@ -135,7 +135,8 @@ Result<void> saveFlagLists(SheetContext& context, int mmc, int, int group)
         return stored.error();
 
     // The port, or with the all entry every port of the range, takes the
-    // lists shown over its first record: a byte whose flags it already holds
+    // flags changed from what the display showed over its first record: a
+    // flag left as shown keeps what the port holds, a byte whose flags stay
     // stays as stored (a Null one too), and so do the bits past a list's
     // last flag, the bytes past the lists and every other record.
     QList<tablewrites::KeyedRecord> records;
@@ -147,8 +148,12 @@ Result<void> saveFlagLists(SheetContext& context, int mmc, int, int group)
             const QList<bool> held =
                 record ? UnpackFlagList(record->mid(first, shape.listBytes), shape.flags)
                        : everySet.at(list);
+            QList<bool> flags = held;
+            for (int flag = 0; flag < shape.flags; ++flag)
+                if (shown.at(list).at(flag) != displayed.at(list).at(flag))
+                    flags[flag] = shown.at(list).at(flag);
             const QList<int> before = PackFlagList(held);
-            const QList<int> packed = PackFlagList(shown.at(list));
+            const QList<int> packed = PackFlagList(flags);
             for (int k = 0; k < packed.size(); ++k) {
                 // A byte whose flags stay as held stays as stored, Null too.
                 if (record && packed.at(k) == before.at(k))

@@ -134,15 +134,29 @@ bool showsEveryBitSet(const QList<ShownBits>& shown, int mmc)
     });
 }
 
+// A row's bit that leaves the array's as it is.
+constexpr quint8 kKeptBit = 2;
+
 void applyShown(const QList<ShownBits>& shown, int mmc, BitArray& bits)
 {
     for (const ShownBits& row : shown) {
         if (row.port < 0 || row.port >= bits.size())
             continue;
-        bits[row.port][PortBit] = row.first;
-        if (mmc == kTwoMaskMmc)
+        if (row.first != kKeptBit)
+            bits[row.port][PortBit] = row.first;
+        if (mmc == kTwoMaskMmc && row.second != kKeptBit)
             bits[row.port][SecondBit] = row.second;
     }
+}
+
+// The rows' bits that no longer show set, the others kept.
+QList<ShownBits> changedFromEverySet(const QList<ShownBits>& shown)
+{
+    QList<ShownBits> changed;
+    for (const ShownBits& row : shown)
+        changed.append({row.port, row.first == 1 ? kKeptBit : row.first,
+                        row.second == 1 ? kKeptBit : row.second});
+    return changed;
 }
 
 // The station's record: every mask byte for a station without one; over a
@@ -259,8 +273,10 @@ Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group
         applyShown(*shown, mmc, bits);
         records << maskRecord(*fields, *station, bits, stored ? &read : nullptr, mmc, kind);
     } else {
-        // Each station of the list gets the shown bits; the ports without a
-        // row keep that station's own bits, so the array covers every byte.
+        // The all entry showed every bit set: each station of the list gets
+        // the bits changed from that, and keeps its own for the others and
+        // for the ports without a row, so the array covers every byte.
+        const QList<ShownBits> changed = changedFromEverySet(*shown);
         const Selector& stations = context.form.cboGroup;
         const qsizetype size =
             std::max<qsizetype>(bits.size(), qsizetype(kBitsPerByte) * bitmapByteCount(mmc, kind));
@@ -275,7 +291,7 @@ Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group
             own.fill({0, 0, 0}, size);
             const bool stored = readStationBits(state, mmc, *station, own);
             const BitArray read = own;
-            applyShown(*shown, mmc, own);
+            applyShown(changed, mmc, own);
             records << maskRecord(*fields, *station, own, stored ? &read : nullptr, mmc, kind);
         }
     }

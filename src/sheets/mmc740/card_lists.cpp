@@ -1,9 +1,10 @@
 // The card selection lists (752, 753) and the slot flags (7531). The lists
 // show the cards their table holds, each marked with item word 1; the save
 // deletes the record of a row marked with word 0 and writes a card changed
-// over its row's record, so an unchanged save keeps the list. 7531 shows a row per slot record: the
-// row flag and the flags of the mask's eight bits, "Yes" for a set flag and "No" for a clear one,
-// the two words its cells offer, so a flag cleared can be set again; a flag set only where its cell
+// over its row's record, so an unchanged save keeps the list. 7531 shows a
+// row per slot record: the row flag and the flags of the mask's eight bits,
+// "Yes" for a set flag and "No" for a clear one, the two words its cells
+// offer, so a flag cleared can be set again; a flag set only where its cell
 // reads "Yes".
 
 #include "platform/dao/database.h"

@@ -2,7 +2,7 @@
 // ON for a set flag, the lists packed eight flags a byte (bit 0 first, a
 // Null byte all set), a save writing the bytes changed over the port's
 // record; the all entry starts from every flag set and its save gives the
-// lists shown to every port of the range. 3041 previews two
+// flags changed to every port of the range. 3041 previews two
 // rows a line; neither prints to file and 3141 has no preview.
 
 #include <QtTest>
@@ -307,19 +307,20 @@ void FlagListsTest::allEntryWritesEveryPort()
     sheet.pick(sheet.allEntry());
     sheet.grid().setTextMatrix(1, 1, QStringLiteral("OFF"));
     QVERIFY_RESULT(sheet.saveGroup(sheet.allEntry()));
-    // Every port of the range gets the lists shown, a port without a record
-    // one of its own; a byte that already holds its flags stays as stored.
+    // Every port of the range gets the flag changed, a port without a
+    // record one of its own; the flags left as shown keep what each port
+    // holds, and a byte that already holds its flags stays as stored.
     QList<int> expected{5, 450};
     for (int port = 0; port < ports; ++port)
         if (port != 5)
             expected << port;
     QCOMPARE(sheet.storedPorts(), expected);
-    QCOMPARE(sheet.bytesOf(5).mid(0, 2), (QStringList{"254", "<null>"}));
+    QCOMPARE(sheet.bytesOf(5).mid(0, 2), (QStringList{"0", "<null>"}));
     QCOMPARE(sheet.stored(mmc).at(1), beyond);
     QCOMPARE(sheet.bytesOf(ports - 1).first(), QStringLiteral("254"));
     QCOMPARE(sheet.bytesOf(ports - 1).at(1), QStringLiteral("255"));
 
-    // Every port now shows the lists the all entry showed.
+    // A port without a record now shows the lists the all entry showed.
     sheet.pick(ports - 1);
     QCOMPARE(sheet.flagRow(0).section(u'|', 1, 1), QStringLiteral("OFF"));
     QCOMPARE(sheet.flagRow(1).section(u'|', 1, 1), QStringLiteral("ON"));
