@@ -84,6 +84,8 @@ private slots:
     void keyedRewriteTakesTheRowsOfEachKey();
     void oneRecordChangedOrNot_data();
     void oneRecordChangedOrNot();
+    void oneRecordWrittenInPlace_data();
+    void oneRecordWrittenInPlace();
 };
 
 void ToolkitTest::optionWordsBothWays_data()
@@ -439,6 +441,60 @@ void ToolkitTest::oneRecordChangedOrNot()
     auto stored = singlerecord::read(db, 830);
     QVERIFY_RESULT(stored);
     QCOMPARE(singlerecord::changes(*stored, values), changes);
+}
+
+void ToolkitTest::oneRecordWrittenInPlace_data()
+{
+    QTest::addColumn<QStringList>("stored"); // rows of table "one" (k, a, b)
+    QTest::addColumn<Values>("changed");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("writes");
+
+    const QStringList two{"1|A|B", "2|Z|Y"};
+    QTest::newRow("one field of two records") << two << Values{{1, "C"}}
+                                              << QStringList{"1|C|B", "2|Z|Y"} << true;
+    QTest::newRow("Null over a value")
+        << two << Values{{2, QVariant()}} << QStringList{"1|A|<null>", "2|Z|Y"} << true;
+    QTest::newRow("the values held") << two << Values{{1, "A"}, {2, "B"}} << two << false;
+    QTest::newRow("nothing changed") << two << Values{} << two << false;
+    QTest::newRow("a field the table lacks") << two << Values{{7, "C"}} << two << false;
+    QTest::newRow("an empty table takes one record")
+        << QStringList{} << Values{{1, "C"}} << QStringList{"<null>|C|d"} << true;
+    QTest::newRow("an empty table, nothing changed")
+        << QStringList{} << Values{} << QStringList{} << false;
+}
+
+// The one record a sheet shows is its table's first: a save writes the
+// changed fields over it and leaves every later record as stored.
+void ToolkitTest::oneRecordWrittenInPlace()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(Values, changed);
+    QFETCH(QStringList, after);
+    QFETCH(bool, writes);
+    Toolkit sheet;
+    dao::Database& db = sheet.state.gWorkDb;
+    QVERIFY_RESULT(db.execute(QStringLiteral("CREATE TABLE \"1\" (k, a, b DEFAULT 'd')")));
+    for (const QString& row : stored)
+        QVERIFY_RESULT(db.insertRow(QStringLiteral("1"), {{"k", row.section(u'|', 0, 0).toInt()},
+                                                          {"a", row.section(u'|', 1, 1)},
+                                                          {"b", row.section(u'|', 2, 2)}}));
+    QVERIFY_RESULT(db.execute(QStringLiteral("CREATE TEMP TABLE written (n)")));
+    QVERIFY_RESULT(db.execute(QStringLiteral(
+        "CREATE TEMP TRIGGER w1 AFTER UPDATE ON main.\"1\" BEGIN INSERT INTO written VALUES (1); END")));
+    QVERIFY_RESULT(db.execute(QStringLiteral(
+        "CREATE TEMP TRIGGER w2 AFTER INSERT ON main.\"1\" BEGIN INSERT INTO written VALUES (1); END")));
+    QVERIFY_RESULT(db.execute(QStringLiteral(
+        "CREATE TEMP TRIGGER w3 AFTER DELETE ON main.\"1\" BEGIN INSERT INTO written VALUES (1); END")));
+    auto record = singlerecord::read(db, 1);
+    QVERIFY_RESULT(record);
+
+    QVERIFY_RESULT(singlerecord::write(db, 1, *record, changed));
+
+    QCOMPARE(tableRows(db, QStringLiteral("1")), after);
+    auto count = db.scalar(QStringLiteral("SELECT count(*) FROM temp.written"));
+    QVERIFY_RESULT(count);
+    QCOMPARE(count->toInt() > 0, writes);
 }
 
 VARNIK_TEST_GUILESS_MAIN(ToolkitTest)

@@ -17,6 +17,7 @@
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
 #include "sheet/sheet_dispatch.h"
+#include "sheets/common/stored_values.h"
 
 namespace everysheet {
 
@@ -724,7 +725,12 @@ inline bool keepsMembersInPlace(const Grid& grid, int mmc, int row, int col)
         const int last = std::min(packed.lastRow, grid.Rows() - 1);
         std::optional<int> firstBlank;
         for (int member = packed.firstRow; member <= last; ++member) {
-            const bool blank = grid.TextMatrix(member, col).trimmed().isEmpty();
+            // A member whose port has no number shows blank, yet the file
+            // holds it: it is no gap.
+            const std::optional<QVariant> stored = grid.storedValue(member, col);
+            const bool holdsMember = stored && !storedvalue::isNoRecord(*stored) &&
+                                     !stored->isNull() && stored->toInt() != 32767;
+            const bool blank = grid.TextMatrix(member, col).trimmed().isEmpty() && !holdsMember;
             if (blank && !firstBlank)
                 firstBlank = member;
             else if (!blank && firstBlank)
