@@ -16,7 +16,6 @@
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
-#include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_records.h"
 #include "sheets/mmc740/mmc740_cases.h"
 #include "shell/app_state.h"
@@ -66,22 +65,6 @@ Result<tenantrecords::TenantRecord> readWithWords(SheetContext& context, int mmc
     return tenantrecords::read(context.state.gWorkDb, mmc, tenant);
 }
 
-// The changed fields over the tenant's record, the one shown, or a new
-// record of the tenant; the tenant's later records stay as they are.
-Result<void> writeTenant(dao::Database& work, int mmc, int tenant,
-                         const tenantrecords::TenantRecord& stored,
-                         const QMap<int, QVariant>& changed)
-{
-    const QString tenantColumn = tenantrecords::tenantColumn(stored.fields);
-    dao::FieldValues values;
-    for (auto field = changed.cbegin(); field != changed.cend(); ++field)
-        if (field.key() >= 0 && field.key() < stored.fields.size())
-            values.append({stored.fields.at(field.key()).name, field.value()});
-    return tablewrites::writeFirstRecord(work, QString::number(mmc),
-                                         dao::Criteria().eq(tenantColumn, tenant), values,
-                                         {{tenantColumn, tenant}});
-}
-
 } // namespace
 
 Result<void> displayOptions(SheetContext& context, int mmc, int tenant, int)
@@ -121,7 +104,7 @@ Result<void> saveOptions(SheetContext& context, int mmc, int tenant, int)
                                         saverefusal::Reason::NotAWord);
         changed.insert(col - grid.FixedCols() + kTenantSettingsValueField, *code);
     }
-    return writeTenant(context.state.gWorkDb, mmc, tenant, *record, changed);
+    return tenantrecords::write(context.state.gWorkDb, mmc, *record, tenant, changed);
 }
 
 Result<void> printOptions(PrintFileContext& context, int)
@@ -187,8 +170,8 @@ Result<void> saveOption(SheetContext& context, int mmc, int tenant, int)
         return saverefusal::refused(context.state,
                                     {mmc, grid, kTenantSettingsValueRow, kTenantSettingsValueCol},
                                     saverefusal::Reason::NotAWord);
-    return writeTenant(context.state.gWorkDb, mmc, tenant, *record,
-                       {{kTenantSettingsValueField, *code}});
+    return tenantrecords::write(context.state.gWorkDb, mmc, *record, tenant,
+                                {{kTenantSettingsValueField, *code}});
 }
 
 Result<void> displayNumber(SheetContext& context, int mmc, int tenant, int)
@@ -223,8 +206,8 @@ Result<void> saveNumber(SheetContext& context, int mmc, int tenant, int)
                 saverefusal::Reason::OutOfRange, 0, kTenantSettingsHighestNumber);
         number = *typed;
     }
-    return writeTenant(context.state.gWorkDb, mmc, tenant, *record,
-                       {{kTenantSettingsValueField, number}});
+    return tenantrecords::write(context.state.gWorkDb, mmc, *record, tenant,
+                                {{kTenantSettingsValueField, number}});
 }
 
 Result<void> printNumber(PrintFileContext& context, int)
