@@ -411,6 +411,39 @@ Result<void> deleteFirstRecord(dao::Database& db, const QString& table, const da
     return rows->remove();
 }
 
+Result<void> writeShownRows(dao::Database& db, const QString& table, dao::Recordset& shown,
+                            const QList<std::optional<dao::FieldValues>>& rows)
+{
+    const FieldPositions positions(shown);
+    QList<dao::FieldValues> added;
+    shown.moveFirst();
+    for (const auto& row : rows) {
+        if (shown.isEOF()) {
+            if (row && !row->isEmpty())
+                added.append(*row);
+            continue;
+        }
+        if (!row) {
+            if (auto removed = shown.remove(); !removed)
+                return removed;
+        } else if (!holds(shown, positions, *row)) {
+            if (auto editing = shown.edit(); !editing)
+                return editing;
+            for (const auto& [field, value] : *row) {
+                const int index = positions.of(field);
+                if (auto set =
+                        index >= 0 ? shown.setValue(index, value) : shown.setValue(field, value);
+                    !set)
+                    return set;
+            }
+            if (auto updated = shown.update(); !updated)
+                return updated;
+        }
+        shown.moveNext();
+    }
+    return db.insertRows(table, added);
+}
+
 bool sameStoredValue(const QVariant& stored, const QVariant& value)
 {
     if (stored.isNull() || value.isNull())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QList>
 #include <QString>
@@ -26,12 +27,13 @@
 /// - writeFirstRecord: the one record a sheet shows of a table or of a
 ///   tenant (singlerecord::write, tenant sheets), writeFirstMeeting where
 ///   criteria cannot find it; deleteFirstRecord, that record of a row
-///   emptied;
+///   emptied or of a record the sheet's save takes away;
 /// - updateOrAdd / updateExisting: records by key, first record of a key;
 /// - keyedrecords::writeByKey: the same by field position;
 /// - keyedrecords::closeUpRecords: a list that closes up, renumbering the
 ///   rows it showed and keeping every entry past them;
 /// - keepListed: lists whose rows are records (a card or port each);
+/// - writeShownRows: lists whose row n shows record n in table order;
 /// - storedvalue packing helpers: a packed field keeps the bits of the part
 ///   left as shown.
 namespace tablewrites {
@@ -107,6 +109,14 @@ Result<void> writeFirstMeeting(dao::Database& db, const QString& table,
 /// sheet showed for a row the technician emptied; every later record that
 /// meets it stays. Nothing is written when none meets it.
 Result<void> deleteFirstRecord(dao::Database& db, const QString& table, const dao::Criteria& where);
+
+/// The save of a list whose row n showed record n of `shown`, the table
+/// opened in the order its display read it: each row's values over its
+/// record where they differ (none: the record stays), a row given as
+/// nullopt deleting its record, a row past the records with values adding
+/// one. Records past the rows stay as they are.
+Result<void> writeShownRows(dao::Database& db, const QString& table, dao::Recordset& shown,
+                            const QList<std::optional<dao::FieldValues>>& rows);
 
 /// Whether a stored value already holds `value` as these writes compare
 /// them: both Null, or the same text (two whole numbers, the same number).
