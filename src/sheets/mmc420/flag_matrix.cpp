@@ -2,9 +2,9 @@
 // number 301 to 500 with an on or off flag (the item words of codes 1 and
 // 0), kept as 25 bytes of the number's record (port_no the number - 1),
 // flag 8k + e in bit e of byte k. The all entry shows every flag on and
-// its save gives every number the flags shown. The flags are packed here,
-// not through a window's BitArray, so a bit-mask sheet open beside it
-// keeps its positions.
+// its save, once a flag is off, gives every number the flags shown. The
+// flags are packed here, not through a window's BitArray, so a bit-mask
+// sheet open beside it keeps its positions.
 
 #include <QHash>
 
@@ -30,11 +30,6 @@ constexpr int kBytes = 25;
 constexpr int kOff = 0;
 constexpr int kOn = 1;
 constexpr int kFlagCol = 1;
-
-dao::Criteria ofPort(int port)
-{
-    return dao::Criteria().eq(QStringLiteral("field_00"), port);
-}
 
 // The flags the display shows for a number: its record's, or every flag on
 // for a number without one.
@@ -114,19 +109,21 @@ Result<void> saveFlagMatrix(SheetContext& context, int mmc, int /*tenant*/, int 
         for (int k = 0; k < bytes.size(); ++k)
             if (!stored.hasRecord || was.at(k) != bytes.at(k))
                 record.append({k + 1, bytes.at(k)});
-        return keyedrecords::rewriteRecords(state.gWorkDb, mmc, ofPort(port), {record}, {0});
+        return keyedrecords::writeByKey(state.gWorkDb, mmc, {0}, {record});
     }
-    auto recordOf = [&bytes](int port) {
+    // The all entry shows every flag on: left so, it writes nothing.
+    if (!flags.contains(false))
+        return {};
+    QList<keyedrecords::Positioned> records;
+    for (int port = kFirstPort; port < kFirstPort + kFlags; ++port) {
         keyedrecords::Positioned record{{0, port}};
         for (int k = 0; k < bytes.size(); ++k)
             record.append({k + 1, bytes.at(k)});
-        return record;
-    };
-    QList<keyedrecords::Positioned> records;
-    for (int port = kFirstPort; port < kFirstPort + kFlags; ++port)
-        records << recordOf(port);
-    // By port, so that the field after the flags stays with its port.
-    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, {}, records, {0});
+        records << record;
+    }
+    // By port: the field after the flags, and a later record of a port,
+    // stay as stored.
+    return keyedrecords::writeByKey(state.gWorkDb, mmc, {0}, records);
 }
 
 } // namespace mmc420

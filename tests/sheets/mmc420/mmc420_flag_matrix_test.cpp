@@ -30,6 +30,15 @@ QString matrixRecord(int port, const QStringList& bytes)
     return QStringLiteral("INSERT INTO \"4331\" VALUES (%1);\n").arg(fields.join(u','));
 }
 
+// Records the sheet never shows whole: 301's last field set and a later
+// record of 301, and a port outside 300 to 499.
+QString unshownRecords()
+{
+    return matrixRecord(300, {"7", "NULL"})
+               .replace(QStringLiteral(",NULL);"), QStringLiteral(",9);")) +
+           matrixRecord(300, {"3"}) + matrixRecord(10, {"5"}) + matrixRecord(304, {"255"});
+}
+
 struct MatrixSheet : FamilySheet
 {
     explicit MatrixSheet(const QString& records)
@@ -92,6 +101,9 @@ private slots:
     void savesChosenNumber();
     void changedFlagWritesItsByteAlone();
     void allEntryWritesEveryNumber();
+    void untouchedWritesNothing_data();
+    void untouchedWritesNothing();
+    void allEntryKeepsWhatItDoesNotShow();
     void refused_data();
     void refused();
     void leavesWindowBits();
@@ -168,6 +180,49 @@ void Mmc420FlagMatrixTest::allEntryWritesEveryNumber()
     QStringList matrix = sheet.matrix();
     matrix.sort();
     QCOMPARE(matrix, expected);
+}
+
+void Mmc420FlagMatrixTest::untouchedWritesNothing_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QList<int>>("typed"); // rows typed over with the word they showed
+
+    QTest::newRow("the all entry") << kAllEntry << QList<int>();
+    QTest::newRow("the all entry, ON typed over ON") << kAllEntry << QList<int>{1, 200};
+    QTest::newRow("301 with a record") << 0 << QList<int>();
+    QTest::newRow("305 without one") << 4 << QList<int>();
+}
+
+void Mmc420FlagMatrixTest::untouchedWritesNothing()
+{
+    QFETCH(int, group);
+    QFETCH(QList<int>, typed);
+
+    MatrixSheet sheet(unshownRecords());
+    const QStringList before = sheet.stored(4331);
+    sheet.showEntry(group);
+    for (const int row : typed)
+        sheet.grid().setTextMatrix(row, 1, sheet.grid().TextMatrix(row, 1));
+    QVERIFY_RESULT(sheet.saveEntry(group));
+    QCOMPARE(sheet.stored(4331), before);
+}
+
+void Mmc420FlagMatrixTest::allEntryKeepsWhatItDoesNotShow()
+{
+    MatrixSheet sheet(unshownRecords());
+    sheet.showEntry(kAllEntry);
+    sheet.grid().setTextMatrix(2, 1, QStringLiteral("OFF"));
+    QVERIFY_RESULT(sheet.saveEntry(kAllEntry));
+    const QStringList stored = sheet.stored(4331);
+    QCOMPARE(stored.size(), 200 + 2);
+    const QString flags = QStringLiteral("253") + QStringLiteral("|255").repeated(24);
+    // Each number's first record takes the flags, its last field kept; the
+    // later record of 301 and port 10 stay as they were.
+    QCOMPARE(stored.mid(0, 4), (QStringList{"300|" + flags + "|9",
+                                            "300|3" + QStringLiteral("|0").repeated(24) + "|<null>",
+                                            "10|5" + QStringLiteral("|0").repeated(24) + "|<null>",
+                                            "304|" + flags + "|<null>"}));
+    QCOMPARE(stored.last().section(u'|', 0, 25), "499|" + flags);
 }
 
 void Mmc420FlagMatrixTest::refused_data()
