@@ -61,6 +61,25 @@ bool holds(const dao::Recordset& row, const FieldPositions& positions,
     return true;
 }
 
+// Writes the fields of `values` that differ over the current row; a row
+// that holds them all is not written.
+Result<void> writeOver(dao::Recordset& row, const FieldPositions& positions,
+                       const dao::FieldValues& values)
+{
+    if (holds(row, positions, values))
+        return {};
+    if (auto editing = row.edit(); !editing)
+        return editing.error();
+    for (const auto& [field, value] : values) {
+        const int index = positions.of(field);
+        if (index >= 0 && sameStoredValue(row.value(index), value))
+            continue;
+        if (auto set = index >= 0 ? row.setValue(index, value) : row.setValue(field, value); !set)
+            return set.error();
+    }
+    return row.update();
+}
+
 // The key's values as one text, unit-separated.
 QString keyText(const QVariantList& key)
 {
@@ -361,18 +380,23 @@ Result<void> writeFirstRecord(dao::Database& db, const QString& table, const dao
         added << changed;
         return db.insertRows(table, {added});
     }
-    const FieldPositions positions(*rows);
-    if (holds(*rows, positions, changed))
+    return writeOver(*rows, FieldPositions(*rows), changed);
+}
+
+Result<void> writeInPlace(dao::Database& db, const QString& table,
+                          const QList<dao::FieldValues>& rows)
+{
+    auto stored = db.openTable(table);
+    if (!stored)
+        return stored.error();
+    const FieldPositions positions(*stored);
+    qsizetype next = 0;
+    for (stored->moveFirst(); !stored->isEOF() && next < rows.size(); stored->moveNext(), ++next)
+        if (auto written = writeOver(*stored, positions, rows.at(next)); !written)
+            return written;
+    if (next == rows.size())
         return {};
-    if (auto editing = rows->edit(); !editing)
-        return editing.error();
-    for (const auto& [field, value] : changed) {
-        const int index = positions.of(field);
-        if (auto set = index >= 0 ? rows->setValue(index, value) : rows->setValue(field, value);
-            !set)
-            return set.error();
-    }
-    return rows->update();
+    return db.insertRows(table, rows.mid(next));
 }
 
 bool sameStoredValue(const QVariant& stored, const QVariant& value)

@@ -28,6 +28,7 @@
 /// - keyedrecords::closeUpRecords: a list that closes up, renumbering the
 ///   rows it showed and keeping every entry past them;
 /// - keepListed: lists whose rows are records (a card or port each);
+/// - writeInPlace: a list without a key, its records by place;
 /// - storedvalue packing helpers: a packed field keeps the bits of the part
 ///   left as shown.
 namespace tablewrites {
@@ -91,6 +92,13 @@ Result<void> keepListed(dao::Database& db, const QString& table, const QStringLi
 Result<void> writeFirstRecord(dao::Database& db, const QString& table, const dao::Criteria& where,
                               const dao::FieldValues& changed,
                               const dao::FieldValues& whenAdded = {});
+
+/// Writes a list kept by place, without a key: the fields of row n that
+/// differ over the n-th record in table order, and a record added for each
+/// row past the last. Every record past the rows, and every field a row
+/// does not name, stays as stored.
+Result<void> writeInPlace(dao::Database& db, const QString& table,
+                          const QList<dao::FieldValues>& rows);
 
 /// Whether a stored value already holds `value` as these writes compare
 /// them: both Null, or the same text (two whole numbers, the same number).
