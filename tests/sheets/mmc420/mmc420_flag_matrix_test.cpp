@@ -1,9 +1,9 @@
 // 4331: a flag per number 301 to 500 for the number chosen, unpacked from
 // 25 bytes (flag 8k + e in bit e of byte k, Null or 255 all on); a number
 // without a record and the all entry show every flag on. The save writes
-// the chosen number's record alone, or 200 equal records for the all
-// entry, refuses a word the column lacks, and leaves the window's bit-mask
-// positions alone.
+// the chosen number's record alone, or for the all entry the flags set off
+// into every number's record, refuses a word the column lacks, and leaves
+// the window's bit-mask positions alone.
 
 #include <QtTest>
 
@@ -173,12 +173,16 @@ void Mmc420FlagMatrixTest::allEntryWritesEveryNumber()
     sheet.showEntry(kAllEntry);
     sheet.setOnly({1, 9, 200});
     QVERIFY_RESULT(sheet.saveEntry(kAllEntry));
-    QStringList expected;
-    for (int port = 300; port < 500; ++port)
-        expected << bytesOf(port, {{0, 1}, {1, 1}, {24, 128}});
+    // Every flag set off goes to every number; rows 1, 9 and 200, left on,
+    // keep each number's own flag: on for a number without a record.
+    QStringList expected{bytesOf(300, {{0, 1}})};
+    for (int port = 301; port < 500; ++port)
+        expected << bytesOf(port, port == 304 ? QHash<int, int>{{0, 1}}
+                                              : QHash<int, int>{{0, 1}, {1, 1}, {24, 128}});
     // The ports without a record are added after those with one.
     QStringList matrix = sheet.matrix();
     matrix.sort();
+    expected.sort();
     QCOMPARE(matrix, expected);
 }
 
@@ -215,14 +219,16 @@ void Mmc420FlagMatrixTest::allEntryKeepsWhatItDoesNotShow()
     QVERIFY_RESULT(sheet.saveEntry(kAllEntry));
     const QStringList stored = sheet.stored(4331);
     QCOMPARE(stored.size(), 200 + 2);
-    const QString flags = QStringLiteral("253") + QStringLiteral("|255").repeated(24);
-    // Each number's first record takes the flags, its last field kept; the
-    // later record of 301 and port 10 stay as they were.
-    QCOMPARE(stored.mid(0, 4), (QStringList{"300|" + flags + "|9",
-                                            "300|3" + QStringLiteral("|0").repeated(24) + "|<null>",
-                                            "10|5" + QStringLiteral("|0").repeated(24) + "|<null>",
-                                            "304|" + flags + "|<null>"}));
-    QCOMPARE(stored.last().section(u'|', 0, 25), "499|" + flags);
+    const QString zeros = QStringLiteral("|0").repeated(24);
+    // Flag 2 (bit 1 of byte 1) goes off for every number; the other flags,
+    // a Null byte among them, and the field after them stay, and so do the
+    // later record of 301 and port 10.
+    QCOMPARE(stored.mid(0, 4),
+             (QStringList{"300|5|<null>" + QStringLiteral("|0").repeated(23) + "|9",
+                          "300|3" + zeros + "|<null>", "10|5" + zeros + "|<null>",
+                          "304|253" + zeros + "|<null>"}));
+    // A number without a record gets one: every flag on but the one set off.
+    QCOMPARE(stored.last(), "499|253" + QStringLiteral("|255").repeated(24) + "|<null>");
 }
 
 void Mmc420FlagMatrixTest::refused_data()
