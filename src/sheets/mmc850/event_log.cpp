@@ -1,8 +1,8 @@
 // The event log 997: the system's restart log (item 0) and software
 // exception log (item 1), one shown at a time by the group selector. Only
 // the clear mark of an entry is shown and written back; on-line the sheet
-// window then sends the shown log's marked entries. An entry without an `index` is no
-// entry of its log: it gets no row and is not printed.
+// window then sends the shown log's marked entries. An entry without an
+// `index` is no entry of its log: it gets no row and is not printed.
 
 #include <optional>
 
