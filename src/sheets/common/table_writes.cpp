@@ -61,6 +61,25 @@ bool holds(const dao::Recordset& row, const FieldPositions& positions,
     return true;
 }
 
+// Writes the fields of `values` that differ over the current row; a row
+// that holds them all is not written.
+Result<void> writeOver(dao::Recordset& row, const FieldPositions& positions,
+                       const dao::FieldValues& values)
+{
+    if (holds(row, positions, values))
+        return {};
+    if (auto editing = row.edit(); !editing)
+        return editing.error();
+    for (const auto& [field, value] : values) {
+        const int index = positions.of(field);
+        if (index >= 0 && sameStoredValue(row.value(index), value))
+            continue;
+        if (auto set = index >= 0 ? row.setValue(index, value) : row.setValue(field, value); !set)
+            return set.error();
+    }
+    return row.update();
+}
+
 // The key's values as one text, unit-separated.
 QString keyText(const QVariantList& key)
 {
@@ -351,25 +370,17 @@ namespace {
 
 // The changed fields over the record `rows` stands on, or a record added
 // when it stands past the last.
-Result<void> writeOver(dao::Database& db, const QString& table, dao::Recordset& rows,
-                       const dao::FieldValues& changed, const dao::FieldValues& whenAdded)
+// The changed fields over the record `rows` stands on, or a record added
+// with `whenAdded` where it stands past the last.
+Result<void> writeOrAdd(dao::Database& db, const QString& table, dao::Recordset& rows,
+                        const dao::FieldValues& changed, const dao::FieldValues& whenAdded)
 {
     if (rows.isEOF()) {
         dao::FieldValues added = whenAdded;
         added << changed;
         return db.insertRows(table, {added});
     }
-    const FieldPositions positions(rows);
-    if (holds(rows, positions, changed))
-        return {};
-    if (auto editing = rows.edit(); !editing)
-        return editing.error();
-    for (const auto& [field, value] : changed) {
-        const int index = positions.of(field);
-        if (auto set = index >= 0 ? rows.setValue(index, value) : rows.setValue(field, value); !set)
-            return set.error();
-    }
-    return rows.update();
+    return writeOver(rows, FieldPositions(rows), changed);
 }
 
 } // namespace
@@ -383,7 +394,7 @@ Result<void> writeFirstRecord(dao::Database& db, const QString& table, const dao
     if (!rows)
         return rows.error();
     rows->moveFirst();
-    return writeOver(db, table, *rows, changed, whenAdded);
+    return writeOrAdd(db, table, *rows, changed, whenAdded);
 }
 
 Result<void> writeFirstMeeting(dao::Database& db, const QString& table,
@@ -397,7 +408,7 @@ Result<void> writeFirstMeeting(dao::Database& db, const QString& table,
         return rows.error();
     for (rows->moveFirst(); !rows->isEOF() && !meets(*rows); rows->moveNext()) {
     }
-    return writeOver(db, table, *rows, changed, whenAdded);
+    return writeOrAdd(db, table, *rows, changed, whenAdded);
 }
 
 Result<void> deleteFirstRecord(dao::Database& db, const QString& table, const dao::Criteria& where)
@@ -426,22 +437,22 @@ Result<void> writeShownRows(dao::Database& db, const QString& table, dao::Record
         if (!row) {
             if (auto removed = shown.remove(); !removed)
                 return removed;
-        } else if (!holds(shown, positions, *row)) {
-            if (auto editing = shown.edit(); !editing)
-                return editing;
-            for (const auto& [field, value] : *row) {
-                const int index = positions.of(field);
-                if (auto set =
-                        index >= 0 ? shown.setValue(index, value) : shown.setValue(field, value);
-                    !set)
-                    return set;
-            }
-            if (auto updated = shown.update(); !updated)
-                return updated;
+        } else if (auto written = writeOver(shown, positions, *row); !written) {
+            return written;
         }
         shown.moveNext();
     }
     return db.insertRows(table, added);
+}
+
+Result<void> writeInPlace(dao::Database& db, const QString& table,
+                          const QList<dao::FieldValues>& rows)
+{
+    auto stored = db.openTable(table);
+    if (!stored)
+        return stored.error();
+    return writeShownRows(db, table, *stored,
+                          QList<std::optional<dao::FieldValues>>(rows.cbegin(), rows.cend()));
 }
 
 bool sameStoredValue(const QVariant& stored, const QVariant& value)

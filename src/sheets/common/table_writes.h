@@ -34,6 +34,7 @@
 ///   rows it showed and keeping every entry past them;
 /// - keepListed: lists whose rows are records (a card or port each);
 /// - writeShownRows: lists whose row n shows record n in table order;
+///   writeInPlace, the same for a list without a key, its records by place;
 /// - storedvalue packing helpers: a packed field keeps the bits of the part
 ///   left as shown.
 namespace tablewrites {
@@ -117,6 +118,13 @@ Result<void> deleteFirstRecord(dao::Database& db, const QString& table, const da
 /// one. Records past the rows stay as they are.
 Result<void> writeShownRows(dao::Database& db, const QString& table, dao::Recordset& shown,
                             const QList<std::optional<dao::FieldValues>>& rows);
+
+/// Writes a list kept by place, without a key: the fields of row n that
+/// differ over the n-th record in table order, and a record added for each
+/// row past the last. Every record past the rows, and every field a row
+/// does not name, stays as stored.
+Result<void> writeInPlace(dao::Database& db, const QString& table,
+                          const QList<dao::FieldValues>& rows);
 
 /// Whether a stored value already holds `value` as these writes compare
 /// them: both Null, or the same text (two whole numbers, the same number).
