@@ -44,8 +44,6 @@ const QList<ListedSheet> kShownOtherwiseOnceSaved = {
     {3041, "the all entry shows every flag set, whatever the ports' records hold"},
     {3141, "the all entry shows every flag set, whatever the ports' records hold"},
     {4331, "the all entry shows every flag set, whatever the numbers' records hold"},
-    {997, "the clear word is an order to the system: every entry shows the keep word again, "
-          "whatever mark it holds"},
     {823, "the all-classes entry shows the items' defaults, whatever the classes hold"},
     {615, "a group without members is not stored, its option neither: the option shows item "
           "word 0 again"},

@@ -22,12 +22,6 @@ struct WriteOnEverySave
 
 // Writes the sheets make on every save because they must.
 inline const QList<WriteOnEverySave> kWritesOnEverySave = {
-    {304, QStringLiteral("304"), true, "the all entry's save gives every station the masks shown"},
-    {314, QStringLiteral("314"), true, "the all entry's save gives every station the mask shown"},
-    {433, QStringLiteral("433"), true, "the all entry's save gives every station the mask shown"},
-    {3041, QStringLiteral("3041"), true, "the all entry's save gives every port the lists shown"},
-    {3141, QStringLiteral("3141"), true, "the all entry's save gives every port the list shown"},
-    {4331, QStringLiteral("4331"), true, "the all entry's save gives every number the flags shown"},
     {701, QStringLiteral("701"), true,
      "the all-classes entry's save gives every class the settings shown"},
     {512, QStringLiteral("512"), false,
