@@ -156,10 +156,11 @@ struct Moved
     }
 };
 
-// Cuts the cell, then pastes it into the first other row of its column that
-// takes it with every other cell as it was; a member of a packed column is
-// not pasted.
-std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, int mmc, const QPoint& at)
+// Cuts the cell, then, with `pasteToo`, pastes it into the first other row
+// of its column that takes it with every other cell as it was; a member of
+// a packed column is not pasted.
+std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, int mmc, const QPoint& at,
+                                 bool pasteToo)
 {
     Grid& grid = window.form().grdForm;
     Moved moved{at.y(), at.x(), grid.TextMatrix(at.y(), at.x()).trimmed(), -1};
@@ -171,7 +172,7 @@ std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, int mmc,
     program.takeMessages();
     if (grid.TextMatrix(moved.row, moved.col).trimmed() == moved.text)
         return std::nullopt; // the cell is not one Cut empties
-    if (isPackedMemberRow(mmc, moved.row))
+    if (!pasteToo || isPackedMemberRow(mmc, moved.row))
         return moved;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         if (row == moved.row || grid.RowHeight(row) == 0)
@@ -411,7 +412,7 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
         if (!inThisPart(position) || !isTheOnlyOneLookedAt(mmc))
             continue;
         // A sheet whose save does more with a cut is held to what it keeps
-        // alone: the records it does not show.
+        // alone, the records it does not show, once a cell is cut.
         const bool keepsHiddenAlone = isListed({&kCutMovesEntries, &kSavesCloseUp}, mmc);
         SheetWindow* window = m_program.open(position);
         m_program.takeMessages();
@@ -440,7 +441,8 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
             const std::optional<QPoint> at = filledCell(window->form().grdForm, mmc, skipped);
             if (!at)
                 break;
-            std::optional<Moved> moved = cutAndPaste(m_program, *window, mmc, *at);
+            std::optional<Moved> moved =
+                cutAndPaste(m_program, *window, mmc, *at, !keepsHiddenAlone);
             // What the sheet shows once saved: the save may write cells of
             // its own (a device code beside the type cut or pasted).
             std::optional<Shown> onceSaved;
