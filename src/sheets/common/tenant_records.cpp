@@ -3,6 +3,7 @@
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "sheets/common/table_writes.h"
 #include "shell/lookups.h"
 
 namespace tenantrecords {
@@ -53,6 +54,18 @@ TenantRecord find(dao::Recordset& table, int tenant)
     if (!found)
         return TenantRecord{table.fields(), {}};
     return current(table);
+}
+
+Result<void> write(dao::Database& work, int mmc, const TenantRecord& stored, int tenant,
+                   const QMap<int, QVariant>& changed)
+{
+    dao::FieldValues values;
+    for (auto value = changed.cbegin(); value != changed.cend(); ++value)
+        if (value.key() >= 0 && value.key() < stored.fields.size())
+            values.append({stored.fields.at(value.key()).name, value.value()});
+    const QString key = tenantColumn(stored.fields);
+    return tablewrites::writeFirstRecord(work, QString::number(mmc),
+                                         dao::Criteria().eq(key, tenant), values, {{key, tenant}});
 }
 
 dao::FieldValues recordWith(const TenantRecord& stored, int tenant,

@@ -52,6 +52,15 @@ TenantRecord find(dao::Recordset& table, int tenant);
 dao::FieldValues recordWith(const TenantRecord& stored, int tenant,
                             const QMap<int, QVariant>& changed);
 
+/// Writes `changed`, by field position, over the tenant's first record in
+/// table `mmc` where it differs, or adds a record of the tenant holding it
+/// (its other fields at their defaults). The fields not named, a later
+/// record of the tenant and other tenants' records keep what they hold.
+/// Positions the table lacks are left out; nothing is written when nothing
+/// changed.
+Result<void> write(dao::Database& work, int mmc, const TenantRecord& stored, int tenant,
+                   const QMap<int, QVariant>& changed);
+
 /// The heading of a tenant's part of a print: "(" + text 8000 + the tenant's
 /// number from 1 + ") ".
 QString heading(const AppState& state, int tenant);

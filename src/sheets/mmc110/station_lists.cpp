@@ -45,11 +45,10 @@ using printlines::fillRight;
 constexpr int kMessages = 117;
 
 // Field positions of both tables: the station's port, the entry number,
-// and from 3 on the entry (117 its text; 118 the name, then port and text
-// of each of four members).
+// field 2 no cell shows, and from 3 on the entry (117 its text; 118 the
+// name, then port and text of each of four members).
 constexpr int kPortField = 0;
 constexpr int kEntryField = 1;
-constexpr int kUnshownField = 2;
 constexpr int kStationListsTextField = 3;
 constexpr int kLastMemberField = 11;
 
@@ -288,7 +287,7 @@ Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int gro
     // Every row is read before anything is written, so a refused cell
     // leaves the station's list as it was.
     const Grid& grid = context.form.grdForm;
-    QList<std::pair<int, dao::FieldValues>> records;
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int entry = entryOfRow(grid, row);
         const auto found = before.constFind(entry);
@@ -323,21 +322,13 @@ Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int gro
         // An entry left as shown stays as it is, with or without a record.
         if (values.allKept())
             continue;
-        dao::FieldValues written{{name(kPortField), port}, {name(kEntryField), entry}};
-        // The field no cell shows keeps its value.
-        if (record)
-            written.append({name(kUnshownField), recordField(record, kUnshownField)});
-        written += values.fields();
-        records.append({entry, written});
+        records.append({{port, entry}, values.fields(), {}});
     }
 
-    // Entries the layout has no row for stay as they are.
-    for (const auto& [entry, values] : records) {
-        const dao::Criteria key = dao::Criteria(ofStation).eq(name(kEntryField), entry);
-        if (auto written = tablewrites::replaceRows(work, table, key, {values}); !written)
-            return written;
-    }
-    return {};
+    // Each entry over its first record: the field no cell shows, a later
+    // record of an entry and the entries the layout has no row for stay
+    // as they are.
+    return tablewrites::updateOrAdd(work, table, {name(kPortField), name(kEntryField)}, records);
 }
 
 Result<void> printStationList(PrintFileContext& context, int mmc)

@@ -273,10 +273,12 @@ Result<void> saveSplitCodes(SheetContext& context, int, int tenant, int)
     // Cells left as shown keep the tenant's record, or its lack of one.
     if (values.allKept())
         return {};
-    dao::FieldValues written{{fields->at(0).name, tenant}};
-    written += values.fields();
-    return tablewrites::replaceRows(state.gWorkDb, kSplitCodesTable,
-                                    dao::Criteria().eq(fields->at(0).name, tenant), {written});
+    // Over the tenant's first record: the fields past the schedule, and a
+    // later record of the tenant, keep what they hold.
+    const QString& tenantField = fields->at(0).name;
+    return tablewrites::writeFirstRecord(state.gWorkDb, kSplitCodesTable,
+                                         dao::Criteria().eq(tenantField, tenant), values.fields(),
+                                         {{tenantField, tenant}});
 }
 
 Result<void> printSplitCodes(PrintFileContext& context, int)

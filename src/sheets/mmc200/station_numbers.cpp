@@ -327,11 +327,12 @@ Result<void> saveNumberAndStations(SheetContext& context, int tenant)
     if (values.allKept())
         return {};
 
+    // Over the tenant's first record: the fields no cell shows, and a later
+    // record of the tenant, keep what they hold.
     const QString key = fields.at(0).name;
-    dao::FieldValues written{{key, tenant}};
-    written += values.fields();
-    return tablewrites::replaceRows(work, QStringLiteral("224"), dao::Criteria().eq(key, tenant),
-                                    {written});
+    return tablewrites::writeFirstRecord(work, QStringLiteral("224"),
+                                         dao::Criteria().eq(key, tenant), values.fields(),
+                                         {{key, tenant}});
 }
 
 // One line per tenant: its heading and three captioned entries.

@@ -249,8 +249,9 @@ Result<void> displayOptionRows(SheetContext& context, int tenant)
     return {};
 }
 
-// The tenant's record anew, field r from row r, hidden rows too; fields
-// without a row keep what they hold.
+// The tenant's record, field r from row r, hidden rows too, written over
+// its first record: fields without a row, and its other records, keep
+// what they hold.
 Result<void> saveOptionRows(SheetContext& context, int tenant)
 {
     if (!context.items)
@@ -275,10 +276,7 @@ Result<void> saveOptionRows(SheetContext& context, int tenant)
             return code.error();
         changed.insert(row, *code);
     }
-    const QString tenantField = tenantrecords::tenantColumn(record->fields);
-    return tablewrites::replaceRows(work, QString::number(kOptionRowsSheet),
-                                    dao::Criteria().eq(tenantField, tenant),
-                                    {tenantrecords::recordWith(*record, tenant, changed)});
+    return tenantrecords::write(work, kOptionRowsSheet, *record, tenant, changed);
 }
 
 // --- print to file ----------------------------------------------------------------

@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QList>
 
-#include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
@@ -23,9 +22,9 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/clock_texts.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
-#include "sheets/common/table_writes.h"
 #include "sheets/mmc500/mmc500_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -38,6 +37,7 @@ using clocktexts::twoDigits;
 using printlines::fillLeft;
 
 constexpr int kDatedPeriodsSheet = 515;
+constexpr int kDatedPeriodsEntryField = 0;
 constexpr int kValues = 5; // fields 1 to 5
 constexpr int kDatedPeriodsYearBase = 2000;
 constexpr int kDatedPeriodsLastValue = 254; // 255 is no value
@@ -89,21 +89,18 @@ Result<void> saveDatedPeriods(SheetContext& context, int, int, int)
 {
     AppState& state = context.state;
     dao::Database& work = state.gWorkDb;
-    auto fields = fieldsToWrite(work, kDatedPeriodsSheet, kValues);
-    if (!fields)
-        return fields.error();
     const Grid& grid = context.form.grdForm;
     const int first = grid.FixedCols();
     if (grid.Cols() < first + kValues)
         return Error{std::make_error_code(std::errc::invalid_argument),
                      QStringLiteral("MMC 515: the sheet lacks columns for the five values")};
     auto record = [&](int entry, const QVariantList& values) {
-        dao::FieldValues record{{fields->at(0).name, entry}};
+        keyedrecords::Positioned record{{kDatedPeriodsEntryField, entry}};
         for (int k = 0; k < kValues; ++k)
-            record.append({fields->at(k + 1).name, values.at(k)});
+            record.append({k + 1, values.at(k)});
         return record;
     };
-    QList<dao::FieldValues> records;
+    QList<keyedrecords::Positioned> records;
     bool anyEdited = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         // An entry left as shown keeps its stored values, those its cells
@@ -165,11 +162,14 @@ Result<void> saveDatedPeriods(SheetContext& context, int, int, int)
     }
     if (!anyEdited)
         return {};
+    // The list closes up over the entries the grid shows; an entry past
+    // them, and a later record of an entry, stay as stored.
     const QVariantList empty(kValues, EmptyByte);
-    for (int entry = int(records.size()); entry < grid.Rows() - grid.FixedRows(); ++entry)
+    const int shownEntries = grid.Rows() - grid.FixedRows();
+    for (int entry = int(records.size()); entry < shownEntries; ++entry)
         records.append(record(entry, empty));
-    return tablewrites::replaceRows(work, QString::number(kDatedPeriodsSheet), dao::Criteria(),
-                                    records);
+    return keyedrecords::closeUpRecords(work, kDatedPeriodsSheet, {},
+                                        {kDatedPeriodsEntryField, shownEntries}, records);
 }
 
 // Entries 1 to 10, a line each; an entry without a record prints its

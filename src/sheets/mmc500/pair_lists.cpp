@@ -22,6 +22,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/clock_texts.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -39,6 +40,7 @@ using printlines::fillLeft;
 
 constexpr int kListSheet = 512;
 constexpr int kTimesSheet = 513;
+constexpr int kPairListsTenantField = 0;
 constexpr int kEntryField = 1;
 constexpr int kFirstField = 2;
 constexpr int kSecondField = 3;
@@ -182,28 +184,24 @@ Result<void> displayPairList(SheetContext& context, int, int tenant, int)
 // The complete rows as entries 0, 1 ..., then empty entries up to one a
 // row; and the group, none when no entry was written. A pair left as shown
 // keeps its stored values; with every pair and the group left as shown the
-// tenant's records stay as they are.
+// tenant's records stay as they are. The list closes up over the entries
+// the grid shows: an entry past its rows, and a later record of an entry,
+// stay as stored.
 Result<void> savePairList(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
     dao::Database& work = state.gWorkDb;
-    auto fields = fieldsToWrite(work, kListSheet, kSecondField);
-    if (!fields)
-        return fields.error();
     const Grid& grid = context.form.grdForm;
-    const QString tenantField = tenantrecords::tenantColumn(*fields);
-    auto record = [&](int entry, const QVariant& first, const QVariant& second) {
-        dao::FieldValues values{{tenantField, tenant},
-                                {fields->at(kEntryField).name, entry},
-                                {fields->at(kFirstField).name, first}};
-        if (!second.isNull())
-            values.append({fields->at(kSecondField).name, second});
-        return values;
-    };
     auto entries = readFirstRecords(work, kListSheet, kEntryField, tenant);
     if (!entries)
         return entries.error();
-    QList<dao::FieldValues> records;
+    auto record = [&](int entry, const QVariant& first, const QVariant& second) {
+        return keyedrecords::Positioned{{kPairListsTenantField, tenant},
+                                        {kEntryField, entry},
+                                        {kFirstField, first},
+                                        {kSecondField, second}};
+    };
+    QList<keyedrecords::Positioned> records;
     bool anyEdited = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         anyEdited = anyEdited || !pairLeftAsShown(grid, row);
@@ -222,21 +220,34 @@ Result<void> savePairList(SheetContext& context, int, int tenant, int)
         if (*pair)
             records.append(record(int(records.size()), (*pair)->first, (*pair)->second));
     }
-    if (!anyEdited && hasGroup(state))
-        anyEdited = context.form.cboGroup.Text() != groupText(*entries);
-    if (!anyEdited)
+    const bool groupLeftAsShown =
+        !hasGroup(state) || context.form.cboGroup.Text() == groupText(*entries);
+    if (!anyEdited && groupLeftAsShown)
         return {};
     const int written = int(records.size());
-    for (int entry = written; entry < grid.Rows() - grid.FixedRows(); ++entry)
+    const int shownEntries = grid.Rows() - grid.FixedRows();
+    for (int entry = written; entry < shownEntries; ++entry)
         records.append(record(entry, EmptyByte, EmptyByte));
-    if (hasGroup(state)) {
-        const std::optional<int> group =
-            storedvalue::numberIn(context.form.cboGroup.Text(), 1, kPairListsLastValue + 1);
-        records.append(
-            record(kGroupEntry, written != 0 && group ? *group - 1 : EmptyByte, QVariant()));
-    }
-    return tablewrites::replaceRows(work, QString::number(kListSheet),
-                                    dao::Criteria().eq(tenantField, tenant), records);
+    const dao::Criteria ofTenant = dao::Criteria().eq(tenantrecords::kTenantNo, tenant);
+    if (auto closed = keyedrecords::closeUpRecords(work, kListSheet, ofTenant,
+                                                   {kEntryField, shownEntries}, records);
+        !closed)
+        return closed;
+    if (!hasGroup(state))
+        return {};
+    // The group record by its key; a group left as shown keeps what its
+    // record holds.
+    QVariant group = EmptyByte;
+    const auto groupRecord = entries->find(kGroupEntry);
+    if (written != 0 && groupLeftAsShown && groupRecord != entries->end())
+        group = groupRecord->value(kFirstField);
+    else if (const std::optional<int> picked =
+                 storedvalue::numberIn(context.form.cboGroup.Text(), 1, kPairListsLastValue + 1);
+             written != 0 && picked)
+        group = *picked - 1;
+    return keyedrecords::writeByKey(
+        work, kListSheet, {kPairListsTenantField, kEntryField},
+        {{{kPairListsTenantField, tenant}, {kEntryField, kGroupEntry}, {kFirstField, group}}});
 }
 
 // Per tenant its heading with the group, and every slot, six a line.
@@ -372,10 +383,7 @@ Result<void> savePairTimes(SheetContext& context, int, int tenant, int)
     }
     if (!anyEdited)
         return {};
-    const QString tenantField = tenantrecords::tenantColumn(stored->fields);
-    return tablewrites::replaceRows(work, QString::number(kTimesSheet),
-                                    dao::Criteria().eq(tenantField, tenant),
-                                    {tenantrecords::recordWith(*stored, tenant, changed)});
+    return tenantrecords::write(work, kTimesSheet, *stored, tenant, changed);
 }
 
 // Per tenant its heading and the three pairs as clock times on one line; a

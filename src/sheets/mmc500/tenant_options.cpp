@@ -5,7 +5,6 @@
 
 #include <QMap>
 
-#include "platform/dao/criteria.h"
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
 #include "platform/preview/preview_doc.h"
@@ -19,7 +18,6 @@
 #include "sheets/common/grid_rows.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
-#include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_records.h"
 #include "sheets/mmc500/mmc500_cases.h"
 #include "shell/app_state.h"
@@ -100,10 +98,7 @@ Result<void> saveTenantOptions(SheetContext& context, int, int tenant, int)
     }
     if (!fields.anyEdited())
         return {};
-    const QString tenantField = tenantrecords::tenantColumn(record->fields);
-    return tablewrites::replaceRows(work, QString::number(kTenantOptionsSheet),
-                                    dao::Criteria().eq(tenantField, tenant),
-                                    {tenantrecords::recordWith(*record, tenant, fields.changed())});
+    return tenantrecords::write(work, kTenantOptionsSheet, *record, tenant, fields.changed());
 }
 
 // Per tenant its heading, then one line per field under its caption; five

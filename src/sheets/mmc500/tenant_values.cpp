@@ -6,7 +6,6 @@
 
 #include <QMap>
 
-#include "platform/dao/criteria.h"
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
 #include "print/print_lines.h"
@@ -16,7 +15,6 @@
 #include "sheets/common/changed_fields.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
-#include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_records.h"
 #include "sheets/mmc500/mmc500_cases.h"
 #include "shell/app_state.h"
@@ -98,10 +96,7 @@ Result<void> saveTenantValues(SheetContext& context, int, int tenant, int)
         return wordValue;
     if (!fields.anyEdited())
         return {};
-    const QString tenantField = tenantrecords::tenantColumn(record->fields);
-    return tablewrites::replaceRows(work, QString::number(kTenantValuesSheet),
-                                    dao::Criteria().eq(tenantField, tenant),
-                                    {tenantrecords::recordWith(*record, tenant, fields.changed())});
+    return tenantrecords::write(work, kTenantValuesSheet, *record, tenant, fields.changed());
 }
 
 // Per tenant: "(TENANT1) " and both values under their column captions.

@@ -80,10 +80,14 @@ private slots:
     void keysCompareAsTheirTexts();
     void firstRecordOfEachPortEdited();
     void keyedRewriteWritesWhatDiffers();
+    void writtenInPlace_data();
+    void writtenInPlace();
     void keyedRewriteTakesTheRowsOfEachKey_data();
     void keyedRewriteTakesTheRowsOfEachKey();
     void oneRecordChangedOrNot_data();
     void oneRecordChangedOrNot();
+    void oneRecordWrittenInPlace_data();
+    void oneRecordWrittenInPlace();
 };
 
 void ToolkitTest::optionWordsBothWays_data()
@@ -246,8 +250,8 @@ void ToolkitTest::keysCompareAsTheirTexts_data()
     QTest::newRow("a blank after the digits") << QVariant("5 ") << QVariant(5) << false;
     QTest::newRow("a whole real") << QVariant(6.0) << QVariant(6) << true;
     QTest::newRow("a real with a fraction") << QVariant(6.5) << QVariant(6) << false;
-    QTest::newRow("a large number") << QVariant(qint64(1) << 40) << QVariant(qint64(1) << 40)
-                                    << true;
+    QTest::newRow("a large number")
+        << QVariant(qint64(1) << 40) << QVariant(qint64(1) << 40) << true;
     QTest::newRow("a text key") << QVariant("A1") << QVariant("A1") << true;
     QTest::newRow("a number by a text key") << QVariant(7) << QVariant("7") << true;
     QTest::newRow("Null is no key") << QVariant() << QVariant(0) << false;
@@ -266,8 +270,8 @@ void ToolkitTest::keysCompareAsTheirTexts()
     const QStringList before = tableRows(db, QStringLiteral("keyed"));
     const QList<tablewrites::KeyedRecord> records{{key, {{"v", "new"}}, {}}};
 
-    auto found = tablewrites::updateExisting(db, QStringLiteral("keyed"), QStringLiteral("k"),
-                                             records);
+    auto found =
+        tablewrites::updateExisting(db, QStringLiteral("keyed"), QStringLiteral("k"), records);
     QVERIFY_RESULT(found);
     QCOMPARE(*found, (takes ? QVariantList{key} : QVariantList{}));
     QVERIFY_RESULT(
@@ -339,6 +343,48 @@ void ToolkitTest::keyedRewriteWritesWhatDiffers()
 }
 
 using Positioned = keyedrecords::Positioned;
+
+void ToolkitTest::writtenInPlace_data()
+{
+    QTest::addColumn<QList<dao::FieldValues>>("rows");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<int>("written"); // records
+
+    using Rows = QList<dao::FieldValues>;
+    const QString tenant1 = QStringLiteral("tenant1_no");
+    const QString device = QStringLiteral("device");
+    QTest::newRow("as stored: nothing written")
+        << Rows{{{tenant1, "201"}, {device, 1}}, {{tenant1, " 201 "}}}
+        << QStringList{"3|1|201|<null>", "7|1| 201 |<null>", "9|<null>|2'1|<null>",
+                       "4|2|<null>|401"}
+        << 0;
+    QTest::newRow("the second row's field over the second record; the rest stay")
+        << Rows{{{tenant1, "201"}}, {{device, 5}}}
+        << QStringList{"3|1|201|<null>", "7|5| 201 |<null>", "9|<null>|2'1|<null>",
+                       "4|2|<null>|401"}
+        << 1;
+    QTest::newRow("rows past the records are added")
+        << Rows{{}, {}, {}, {}, {{tenant1, "501"}}}
+        << QStringList{"3|1|201|<null>", "7|1| 201 |<null>", "9|<null>|2'1|<null>",
+                       "4|2|<null>|401", "<null>|255|501|<null>"}
+        << 1;
+}
+
+// A list without a key is written by place: row n over the n-th record,
+// only the fields that differ; the records past the rows stay.
+void ToolkitTest::writtenInPlace()
+{
+    QFETCH(QList<dao::FieldValues>, rows);
+    QFETCH(QStringList, stored);
+    QFETCH(int, written);
+
+    Toolkit sheet;
+    dao::Database& db = sheet.state.gWorkDb;
+    const int before = db.scalar(QStringLiteral("SELECT total_changes()"))->toInt();
+    QVERIFY_RESULT(tablewrites::writeInPlace(db, QStringLiteral("724"), rows));
+    QCOMPARE(db.scalar(QStringLiteral("SELECT total_changes()"))->toInt() - before, written);
+    QCOMPARE(tableRows(db, QStringLiteral("724")), stored);
+}
 
 void ToolkitTest::keyedRewriteTakesTheRowsOfEachKey_data()
 {
@@ -439,6 +485,60 @@ void ToolkitTest::oneRecordChangedOrNot()
     auto stored = singlerecord::read(db, 830);
     QVERIFY_RESULT(stored);
     QCOMPARE(singlerecord::changes(*stored, values), changes);
+}
+
+void ToolkitTest::oneRecordWrittenInPlace_data()
+{
+    QTest::addColumn<QStringList>("stored"); // rows of table "one" (k, a, b)
+    QTest::addColumn<Values>("changed");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("writes");
+
+    const QStringList two{"1|A|B", "2|Z|Y"};
+    QTest::newRow("one field of two records") << two << Values{{1, "C"}}
+                                              << QStringList{"1|C|B", "2|Z|Y"} << true;
+    QTest::newRow("Null over a value")
+        << two << Values{{2, QVariant()}} << QStringList{"1|A|<null>", "2|Z|Y"} << true;
+    QTest::newRow("the values held") << two << Values{{1, "A"}, {2, "B"}} << two << false;
+    QTest::newRow("nothing changed") << two << Values{} << two << false;
+    QTest::newRow("a field the table lacks") << two << Values{{7, "C"}} << two << false;
+    QTest::newRow("an empty table takes one record")
+        << QStringList{} << Values{{1, "C"}} << QStringList{"<null>|C|d"} << true;
+    QTest::newRow("an empty table, nothing changed")
+        << QStringList{} << Values{} << QStringList{} << false;
+}
+
+// The one record a sheet shows is its table's first: a save writes the
+// changed fields over it and leaves every later record as stored.
+void ToolkitTest::oneRecordWrittenInPlace()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(Values, changed);
+    QFETCH(QStringList, after);
+    QFETCH(bool, writes);
+    Toolkit sheet;
+    dao::Database& db = sheet.state.gWorkDb;
+    QVERIFY_RESULT(db.execute(QStringLiteral("CREATE TABLE \"1\" (k, a, b DEFAULT 'd')")));
+    for (const QString& row : stored)
+        QVERIFY_RESULT(db.insertRow(QStringLiteral("1"), {{"k", row.section(u'|', 0, 0).toInt()},
+                                                          {"a", row.section(u'|', 1, 1)},
+                                                          {"b", row.section(u'|', 2, 2)}}));
+    QVERIFY_RESULT(db.execute(QStringLiteral("CREATE TEMP TABLE written (n)")));
+    QVERIFY_RESULT(db.execute(QStringLiteral(
+        "CREATE TEMP TRIGGER w1 AFTER UPDATE ON main.\"1\" BEGIN INSERT INTO written VALUES (1); END")));
+    QVERIFY_RESULT(db.execute(QStringLiteral(
+        "CREATE TEMP TRIGGER w2 AFTER INSERT ON main.\"1\" BEGIN INSERT INTO written VALUES (1); END")));
+    QVERIFY_RESULT(db.execute(QStringLiteral(
+        "CREATE TEMP TRIGGER w3 AFTER DELETE ON main.\"1\" BEGIN INSERT INTO written VALUES (1); END")));
+    auto record = singlerecord::read(db, 1);
+    QVERIFY_RESULT(record);
+
+    QVERIFY_RESULT(singlerecord::write(db, 1, *record, changed));
+
+    QCOMPARE(tableRows(db, QStringLiteral("1")), after);
+    auto count = db.scalar(QStringLiteral("SELECT count(*) FROM temp.written"));
+    QVERIFY_RESULT(count);
+    QCOMPARE(count->toInt() > 0, writes);
 }
 
 VARNIK_TEST_GUILESS_MAIN(ToolkitTest)

@@ -17,6 +17,7 @@
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
 #include "sheet/sheet_dispatch.h"
+#include "sheets/common/stored_values.h"
 
 namespace everysheet {
 
@@ -505,8 +506,6 @@ inline const QList<ListedSheet> kOneCellChangesMore = {
     {837, "the texts are stored one character to a field"},
     {3041, "the flags are packed eight to a byte: one flag changes its byte"},
     {3141, "the flags are packed eight to a byte: one flag changes its byte"},
-    {810, "the table holds the halts of the view saved last: a save replaces every record by "
-          "the rows of its view"},
     {823, "on the all-classes entry a cell stands for the item of every class: a class without "
           "a record gets one"},
     {822, "a port's device code goes into the numbering plan and the card port list too "
@@ -724,7 +723,12 @@ inline bool keepsMembersInPlace(const Grid& grid, int mmc, int row, int col)
         const int last = std::min(packed.lastRow, grid.Rows() - 1);
         std::optional<int> firstBlank;
         for (int member = packed.firstRow; member <= last; ++member) {
-            const bool blank = grid.TextMatrix(member, col).trimmed().isEmpty();
+            // A member whose port has no number shows blank, yet the file
+            // holds it: it is no gap.
+            const std::optional<QVariant> stored = grid.storedValue(member, col);
+            const bool holdsMember = stored && !storedvalue::isNoRecord(*stored) &&
+                                     !stored->isNull() && stored->toInt() != 32767;
+            const bool blank = grid.TextMatrix(member, col).trimmed().isEmpty() && !holdsMember;
             if (blank && !firstBlank)
                 firstBlank = member;
             else if (!blank && firstBlank)

@@ -277,6 +277,9 @@ const QList<FieldsWrittenBeside> kFieldsOfOneCell = {
     {8311, QStringLiteral("8311"), octetFields(QStringLiteral("public_ip_%1")), 0,
      kAddressByOctets},
     {8480, QStringLiteral("8480"), octetFields(QStringLiteral("field_%1"), 4), 0, kAddressByOctets},
+    {836, QStringLiteral("836"), octetFields(QStringLiteral("ip1_%1")), 0, kAddressByOctets},
+    {836, QStringLiteral("836"), octetFields(QStringLiteral("ip2_%1")), 0, kAddressByOctets},
+    {841, QStringLiteral("841"), octetFields(QStringLiteral("ip_%1")), 0, kAddressByOctets},
     {846,
      QStringLiteral("846"),
      {QStringLiteral("mac_1"), QStringLiteral("mac_2"), QStringLiteral("mac_3"),
@@ -555,6 +558,9 @@ const QList<ColumnNotReached> kColumnsNotReached = {
     {816, kEveryColumn, RowRecord::None,
      "an empty table puts the selector on its second entry, which locks every row: an edit there "
      "moves the selector first, and the selector's save writes the whole record"},
+    {810, kEveryColumn, RowRecord::Held,
+     "opens on the system view, and the fills hold the halts of the cards view alone: the "
+     "system's own record (no cabinet, no slot) is never there before an edit adds it"},
     {801, kEveryColumn, RowRecord::Held,
      "a stored passcode shows masked, and a masked cell is not typed over"},
     {824, 2, RowRecord::None,
@@ -1156,6 +1162,10 @@ void EveryOneEditTest::everyEditableColumnChanged()
 {
     if (m_reach.isEmpty())
         QSKIP("no run at the current version walked a sheet");
+    // A run of another country stands on the file with gaps alone: it
+    // changes the columns its country shows on rows with a record, while the
+    // runs of the new file reach the rows without one.
+    const bool rowsWithoutRecordCounted = countryOfRun() == 1;
     FirstFaults faults;
     for (auto kind = m_reach.cbegin(); kind != m_reach.cend(); ++kind) {
         int columns = 0;
@@ -1175,7 +1185,7 @@ void EveryOneEditTest::everyEditableColumnChanged()
                                          : QStringLiteral("column %1").arg(column.key());
                 if (!column->withRecord && !notReachedByDesign(mmc, column.key(), RowRecord::Held))
                     missed << name + QStringLiteral(" on a row with a record");
-                if (!column->withoutRecord &&
+                if (!column->withoutRecord && rowsWithoutRecordCounted &&
                     !notReachedByDesign(mmc, column.key(), RowRecord::None))
                     missed << name + QStringLiteral(" on a row without one");
             }

@@ -86,6 +86,16 @@ enum class Fill
     CardsOnly,
 };
 
+// The country a run's files stand for: EVERY_SHEET_COUNTRY names it, 1
+// when it is not set. Columns that one country shows and another hides
+// (425's and 430's last ones) are walked on runs of each.
+inline int countryOfRun()
+{
+    bool named = false;
+    const int country = qEnvironmentVariableIntValue("EVERY_SHEET_COUNTRY", &named);
+    return named ? country : 1;
+}
+
 inline QString fillName(Fill fill)
 {
     switch (fill) {
@@ -269,7 +279,7 @@ struct Program
     void useOpenFile(int kind, int version = kCurrentDbVersion)
     {
         state.gSystemKind = quint8(kind);
-        state.gCountryCode = 1;
+        state.gCountryCode = quint8(countryOfRun());
         state.gOnLine = false;
         state.gUserFilePath = state.gWorkDb.path();
         state.gDbVersion = version;

@@ -152,6 +152,13 @@ void StationListsTest::messagesRoundTrip_data()
     QTest::newRow("other stations and entries beyond the rows kept")
         << kept << 0 << 0 << shownKept << QStringList() << savedKept;
 
+    // An edited entry takes its first record; its second record stays.
+    QStringList savedEdited{"3|0|0|NEW", "3|1|0|EDITED", "3|1|0|SECOND RECORD", "3|12|0|BEYOND",
+                            "5|0|0|OTHER"};
+    savedEdited.sort();
+    QTest::newRow("an edited entry's second record kept")
+        << kept << 0 << 0 << shownKept << QStringList{"NEW", "EDITED"} << savedEdited;
+
     const QStringList savedTyped{"3|0|0|ABCDEFGHIJKLMNOP", "3|1|0|"};
     QTest::newRow("typed text cut to 16 bytes, a cleared one stored empty")
         << messageOf(3, 1, "CALL ME") << 0 << 0 << shownKept
@@ -248,7 +255,8 @@ void StationListsTest::groupsRoundTrip_data()
                                        "",
                                        ""}
         << shownMembers
-        << QStringList{"3|0|0|NAME OF SEVENTEE|32767|TEXT OF NINETEEN X|11||3|<null>|<null>|<null>"} +
+        << QStringList{"3|0|0|NAME OF SEVENTEE|32767|TEXT OF NINETEEN "
+                       "X|11||3|<null>|<null>|<null>"} +
                others
         << QStringList{"NAME OF SEVENTEE", "", "TEXT OF NINETEEN X", "1002", "", "203", "", "", ""};
 }

@@ -78,7 +78,8 @@ private slots:
     void typedCells();
     void textsThatAreNoNumber_data();
     void textsThatAreNoNumber();
-    void otherTenantKept();
+    void otherRecordsKept_data();
+    void otherRecordsKept();
     void printFile_data();
     void printFile();
     void preview();
@@ -237,17 +238,47 @@ void SplitCodesTest::textsThatAreNoNumber()
     QCOMPARE(sheet.stored(), QStringList{stored});
 }
 
-void SplitCodesTest::otherTenantKept()
+void SplitCodesTest::otherRecordsKept_data()
 {
-    ScheduleSheet sheet(schedule(kTenant1) +
-                        schedule("1, 2, '2200', '01', NULL, NULL, NULL, NULL, NULL, NULL"));
-    sheet.show(219, 1);
-    QCOMPARE(dataRows(sheet.grid()), QStringList{"VALUE|22|00|01||||||||||||"});
+    QTest::addColumn<int>("tenant");
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString tenant2Shown = QStringLiteral("VALUE|22|00|01||||||||||||");
+    const QString tenant2 = schedule("1, 2, '2200', '01', NULL, NULL, NULL, NULL, NULL, NULL");
+    const QString tenant2Row =
+        QStringLiteral("1|3|0600|01|<null>|<null>|<null>|<null>|<null>|<null>");
+    QTest::newRow("tenant 2: tenant 1's record stays")
+        << 1 << schedule(kTenant1) + tenant2 << tenant2Shown
+        << QStringList{kTenant1Stored, tenant2Row};
+    QTest::newRow("tenant 2: its second record stays")
+        << 1
+        << schedule(kTenant1) + tenant2 +
+               schedule("1, 5, '0101', '02', NULL, NULL, NULL, NULL, NULL, NULL")
+        << tenant2Shown
+        << QStringList{kTenant1Stored, tenant2Row,
+                       "1|5|0101|02|<null>|<null>|<null>|<null>|<null>|<null>"};
+    QTest::newRow("tenant 1: written where it stands")
+        << 0 << schedule(kTenant1) + tenant2 << kTenant1Row
+        << QStringList{"0|3|0600|7|0800|1200|1300|1800|<null>|2359",
+                       "1|2|2200|01|<null>|<null>|<null>|<null>|<null>|<null>"};
+}
+
+// The tenant's first record takes the changed cells in place; every other
+// record stays as stored.
+void SplitCodesTest::otherRecordsKept()
+{
+    QFETCH(int, tenant);
+    QFETCH(QString, work);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, expected);
+    ScheduleSheet sheet(work);
+    sheet.show(219, tenant);
+    QCOMPARE(dataRows(sheet.grid()), QStringList{shown});
     sheet.type({"TIME RANGES", "6", "0"});
-    QVERIFY_RESULT(sheet.save(219, 1));
-    QCOMPARE(sheet.stored(),
-             (QStringList{"0|1|0805|7|0800|1200|1300|1800|<null>|2359",
-                          "1|3|0600|01|<null>|<null>|<null>|<null>|<null>|<null>"}));
+    QVERIFY_RESULT(sheet.save(219, tenant));
+    QCOMPARE(sheet.stored(), expected);
 }
 
 void SplitCodesTest::printFile_data()

@@ -113,7 +113,13 @@ void Mmc200StationNumbersTest::roundTrip_data()
     const QString both224 = records(224, {"0, 4, 1, 2000", "1, 0, 2, 32767"});
     QTest::newRow("224 tenant 1: the number from 1, 2000 shown as All, None stores none")
         << 224 << 1 << 0 << both224 << "5|201|All" << Typed{{0, "7"}, {2, "None"}}
-        << QStringList{"1|0|2|32767", "0|6|1|32767"} << "7|201|None";
+        << QStringList{"0|6|1|32767", "1|0|2|32767"} << "7|201|None";
+    // The tenant's first record is written where it stands; its second
+    // record and the other tenant's stay.
+    QTest::newRow("224 tenant 1: its second record stays")
+        << 224 << 1 << 0 << records(224, {"0, 4, 1, 2000", "1, 0, 2, 32767", "0, 9, 9, 9"})
+        << "5|201|All" << Typed{{0, "7"}} << QStringList{"0|6|1|2000", "1|0|2|32767", "0|9|9|9"}
+        << "7|201|All";
     QTest::newRow("224 tenant 2: All stores 2000, a blank number none")
         << 224 << 1 << 1 << both224 << "1||None" << Typed{{0, ""}, {2, "All"}}
         << QStringList{"0|4|1|2000", "1|255|2|2000"} << "||All";
@@ -162,7 +168,7 @@ void Mmc200StationNumbersTest::roundTrip()
 
     sheet.show(mmc, tenant);
     QCOMPARE(sheet.shown(mmc), after);
-    // The tenant keeps one record however often it is saved.
+    // Saved again as shown, nothing changes.
     QVERIFY_RESULT(sheet.save(mmc, tenant));
     QCOMPARE(sheet.stored(mmc), stored);
 }

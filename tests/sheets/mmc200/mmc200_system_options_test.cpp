@@ -343,6 +343,12 @@ void Mmc200SystemOptionsTest::optionRowsSave_data()
     QTest::newRow("tenant 1: a blank cell keeps its code, rows left as shown theirs; tenant 2 kept")
         << stored << 23 << 0 << 6 << ""
         << "" << QStringList{tenant2, record(0, "255", {{6, "7"}, {22, "1"}})};
+    // The tenant's first record is written where it stands.
+    QTest::newRow("tenant 2: its second record and tenant 1's stay")
+        << stored + optionRecord(1, {{2, "1"}}) << 23 << 1 << 3 << "yes"
+        << ""
+        << QStringList{record(1, "255", {{2, "2"}, {3, "1"}}),
+                       record(0, "255", {{6, "7"}, {22, "1"}}), record(1, "255", {{2, "1"}})};
     QTest::newRow("a short layout keeps the fields it has no row for")
         << stored << 4 << 0 << 2 << "AUTO"
         << "" << QStringList{tenant2, record(0, "255", {{2, "2"}, {6, "7"}, {22, "1"}})};

@@ -71,15 +71,16 @@ void Mmc500ClockSheetsTest::diallingBlanksAndWords()
     QCOMPARE(sheet.rowText(1), QStringLiteral("40|DTMF"));
     sheet.grid().setTextMatrix(1, 0, QStringLiteral(" "));
     sheet.grid().setTextMatrix(1, 1, QString());
+    // The second record, which the sheet does not show, stays.
     QVERIFY_RESULT(sheet.save(504));
-    QCOMPARE(sheet.stored(504), QStringList{"33|0"});
+    QCOMPARE(sheet.stored(504), (QStringList{"33|0", "41|1"}));
 
     sheet.grid().setTextMatrix(1, 1, QStringLiteral("30 pps"));
     QVERIFY(!sheet.save(504));
     sheet.grid().setTextMatrix(1, 1, QStringLiteral("20 pps"));
     sheet.grid().setTextMatrix(1, 0, QStringLiteral("x"));
     QVERIFY(!sheet.save(504));
-    QCOMPARE(sheet.stored(504), QStringList{"33|0"});
+    QCOMPARE(sheet.stored(504), (QStringList{"33|0", "41|1"}));
 }
 
 void Mmc500ClockSheetsTest::diallingPrintAndPreview()

@@ -21,6 +21,24 @@ void typeRow(Grid& grid, int row, const QStringList& values)
         grid.setTextMatrix(row, k + 1, values.at(k));
 }
 
+// Entry `entry` holding the period stored at entry `period` of the long
+// list: 2005, from month 1, day 10 + period, to month 2, day 3.
+QString longEntry(int entry, int period)
+{
+    return QStringLiteral("%1|5|1|%2|2|3").arg(entry).arg(10 + period);
+}
+
+// Twelve entries, two past the grid's ten rows, and a second record of
+// entry 2.
+QStringList longList()
+{
+    QStringList rows;
+    for (int entry = 0; entry < 12; ++entry)
+        rows << longEntry(entry, entry);
+    rows << "2|9|9|9|9|9";
+    return rows;
+}
+
 } // namespace
 
 class Mmc500DatedPeriodsTest : public QObject
@@ -29,6 +47,8 @@ class Mmc500DatedPeriodsTest : public QObject
 
 private slots:
     void completeRowsComeFirst();
+    void listKeepsWhatTheGridDoesNotShow_data();
+    void listKeepsWhatTheGridDoesNotShow();
     void incompleteRowRefusesTheSave_data();
     void incompleteRowRefusesTheSave();
     void printNumbersEntriesOneToTen();
@@ -54,6 +74,45 @@ void Mmc500DatedPeriodsTest::completeRowsComeFirst()
     sheet.show(515);
     QCOMPARE(dataRows(sheet.grid()).mid(0, 3),
              (QStringList{"1|2005|3|27|10|30", "2|2026|12|24|1|2", "3|||||"}));
+}
+
+void Mmc500DatedPeriodsTest::listKeepsWhatTheGridDoesNotShow_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList stored = longList();
+    QTest::newRow("untouched") << "" << stored;
+    QStringList dayChanged = stored;
+    dayChanged[1] = QStringLiteral("1|5|1|27|2|3");
+    QTest::newRow("a day changed") << "day" << dayChanged;
+    // The rows shown close up in place; the last shown entry empties.
+    QStringList closedUp = stored;
+    for (int entry = 0; entry < 9; ++entry)
+        closedUp[entry] = longEntry(entry, entry + 1);
+    closedUp[9] = QStringLiteral("9|255|255|255|255|255");
+    QTest::newRow("the first row emptied") << "empty" << closedUp;
+}
+
+// Entries past the grid's rows and a second record of an entry stay as
+// stored through any save.
+void Mmc500DatedPeriodsTest::listKeepsWhatTheGridDoesNotShow()
+{
+    QFETCH(QString, edit);
+    QFETCH(QStringList, expected);
+    QStringList values;
+    for (const QString& row : longList())
+        values << QString(row).replace(u'|', QStringLiteral(", "));
+    Mmc500Sheet sheet(recordRows(515, values));
+    sheet.show(515);
+    Grid& grid = sheet.grid();
+    QCOMPARE(grid.Rows() - grid.FixedRows(), 10);
+    QCOMPARE(sheet.rowText(2), QStringLiteral("2|2005|1|11|2|3"));
+    if (edit == "day")
+        grid.setTextMatrix(2, 3, QStringLiteral("27"));
+    else if (edit == "empty")
+        typeRow(grid, 1, {"", "", "", "", ""});
+    QVERIFY_RESULT(sheet.save(515));
+    QCOMPARE(sheet.stored(515), expected);
 }
 
 void Mmc500DatedPeriodsTest::incompleteRowRefusesTheSave_data()

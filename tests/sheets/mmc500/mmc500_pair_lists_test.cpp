@@ -35,6 +35,35 @@ QStringList entriesOf(Mmc500Sheet& sheet, int tenant)
     return rows;
 }
 
+// Tenant 1's entry `entry` holding the pair the long list stores at entry
+// `pair`: month 1 + pair % 12, day 1 + pair % 28.
+QString longEntry(int entry, int pair)
+{
+    return QStringLiteral("0|%1|%2|%3").arg(entry).arg(1 + pair % 12).arg(1 + pair % 28);
+}
+
+// What 512 holds beside what its grid shows: tenant 1's group (2) ahead of
+// a list of `count` entries, more than the grid's rows, a second record of
+// entry 3 and tenant 2's entries, one of them past the grid.
+QStringList longList(int count)
+{
+    QStringList rows{"0|200|2|<null>"};
+    for (int entry = 0; entry < count; ++entry)
+        rows << longEntry(entry, entry);
+    rows << "0|3|9|9"
+         << "1|0|4|4"
+         << "1|61|5|5";
+    return rows;
+}
+
+QString asRecords(const QStringList& rows)
+{
+    QStringList values;
+    for (const QString& row : rows)
+        values << QString(row).replace(u'|', QStringLiteral(", ")).replace("<null>", "NULL");
+    return recordRows(512, values);
+}
+
 // Two complete rows (2 and 5) of the sheet, group 3.
 void typePairs(Mmc500Sheet& sheet)
 {
@@ -55,7 +84,10 @@ class Mmc500PairListsTest : public QObject
 private slots:
     void completeRowsComeFirst_data();
     void completeRowsComeFirst();
+    void listKeepsWhatTheGridDoesNotShow_data();
+    void listKeepsWhatTheGridDoesNotShow();
     void noCompleteRowStoresNoGroup();
+    void groupLeftAsShownKeepsItsRecord();
     void halfPairRefusesTheSave_data();
     void halfPairRefusesTheSave();
     void listPrintsEverySlot_data();
@@ -102,6 +134,57 @@ void Mmc500PairListsTest::completeRowsComeFirst()
     QCOMPARE(sheet.form.cboGroup.Text(), group ? QStringLiteral("3") : "1");
 }
 
+void Mmc500PairListsTest::listKeepsWhatTheGridDoesNotShow_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("count"); // entries stored, five past the grid
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QStringList>("expected");
+
+    for (const auto& [kind, shown] : {std::pair{1, 20}, std::pair{5, 60}, std::pair{17, 20}}) {
+        const int count = shown + 5;
+        const QStringList stored = longList(count);
+        const QString name = QStringLiteral("kind %1, %2 entries: ").arg(kind).arg(count);
+        QTest::newRow(qPrintable(name + "untouched")) << kind << count << "" << stored;
+
+        QStringList dayChanged = stored;
+        dayChanged[2] = QStringLiteral("0|1|2|15");
+        QTest::newRow(qPrintable(name + "a day changed")) << kind << count << "day" << dayChanged;
+
+        // The first row emptied: the rows shown close up in place, the
+        // last shown entry empties, and what lies past them stays.
+        QStringList closedUp = stored;
+        for (int entry = 0; entry + 1 < shown; ++entry)
+            closedUp[1 + entry] = longEntry(entry, entry + 1);
+        closedUp[shown] = QStringLiteral("0|%1|255|255").arg(shown - 1);
+        QTest::newRow(qPrintable(name + "the first row emptied"))
+            << kind << count << "empty" << closedUp;
+    }
+}
+
+// The grid shows 20 rows (60 on kinds 5 to 8): entries past them, a second
+// record of an entry, the group on the kinds that do not show it, and the
+// other tenant's entries stay as stored through any save.
+void Mmc500PairListsTest::listKeepsWhatTheGridDoesNotShow()
+{
+    QFETCH(int, kind);
+    QFETCH(int, count);
+    QFETCH(QString, edit);
+    QFETCH(QStringList, expected);
+    Mmc500Sheet sheet(asRecords(longList(count)), kind);
+    sheet.show(512);
+    Grid& grid = sheet.grid();
+    QCOMPARE(grid.TextMatrix(2, 2), QStringLiteral("2"));
+    if (edit == "day") {
+        grid.setTextMatrix(2, 2, QStringLiteral("15"));
+    } else if (edit == "empty") {
+        grid.setTextMatrix(1, 1, QString());
+        grid.setTextMatrix(1, 2, QString());
+    }
+    QVERIFY_RESULT(sheet.save(512));
+    QCOMPARE(sheet.stored(512), expected);
+}
+
 void Mmc500PairListsTest::noCompleteRowStoresNoGroup()
 {
     Mmc500Sheet sheet;
@@ -114,6 +197,18 @@ void Mmc500PairListsTest::noCompleteRowStoresNoGroup()
     QCOMPARE(sheet.form.cboGroup.Text(), QStringLiteral("1"));
     // A group record holding no group prints as a missing one.
     QCOMPARE(printedLines(sheet, 512).first(), QStringLiteral("(TENANT1) GROUP : None"));
+}
+
+// A group record holding no group shows "1"; a pair edited beside it
+// leaves it as stored.
+void Mmc500PairListsTest::groupLeftAsShownKeepsItsRecord()
+{
+    Mmc500Sheet sheet(recordRows(512, {"0, 0, 3, 27", "0, 200, 255, NULL"}));
+    sheet.show(512);
+    QCOMPARE(sheet.form.cboGroup.Text(), QStringLiteral("1"));
+    sheet.grid().setTextMatrix(1, 2, QStringLiteral("28"));
+    QVERIFY_RESULT(sheet.save(512));
+    QCOMPARE(entriesOf(sheet, 0).mid(0, 3), (QStringList{"0|3|28", "200|255|<null>", "1|255|255"}));
 }
 
 void Mmc500PairListsTest::halfPairRefusesTheSave_data()
@@ -228,7 +323,7 @@ void Mmc500PairListsTest::listPreviewNumbersCompleteRows()
 void Mmc500PairListsTest::timesShownAndSaved()
 {
     Mmc500Sheet sheet(timesRecord(0, "8, 30, 255, 5, NULL, NULL") +
-                      timesRecord(1, "1, 2, 3, 4, 5, 6"));
+                      timesRecord(1, "1, 2, 3, 4, 5, 6") + timesRecord(0, "7, 7, 7, 7, 7, 7"));
     sheet.show(513);
     // A half-set pair shows the half it holds, as the print does.
     QCOMPARE(dataRows(sheet.grid()),
@@ -238,14 +333,17 @@ void Mmc500PairListsTest::timesShownAndSaved()
     sheet.grid().setTextMatrix(3, 1, QStringLiteral("23"));
     sheet.grid().setTextMatrix(3, 2, QStringLiteral("0"));
     QVERIFY_RESULT(sheet.save(513));
-    // The fields the sheet does not show keep their values, and so does the
-    // half pair of row 2, left as shown.
+    // The tenant's record is written where it stands. The fields the sheet
+    // does not show keep their values, and so does the half pair of row 2,
+    // left as shown; the tenant's second record and the other tenant's
+    // stay.
     const QStringList stored = sheet.stored(513);
-    QCOMPARE(stored.size(), 2);
-    QVERIFY(stored.first().startsWith(QStringLiteral("1|1|2|3|4|5|6|77|")));
-    QVERIFY2(stored.last().startsWith(QStringLiteral("0|255|255|255|5|23|0|77|")),
-             qPrintable(stored.last()));
-    QVERIFY(stored.last().endsWith(QStringLiteral("|9|0")));
+    QCOMPARE(stored.size(), 3);
+    QVERIFY2(stored.at(0).startsWith(QStringLiteral("0|255|255|255|5|23|0|77|")),
+             qPrintable(stored.at(0)));
+    QVERIFY(stored.at(0).endsWith(QStringLiteral("|9|0")));
+    QVERIFY(stored.at(1).startsWith(QStringLiteral("1|1|2|3|4|5|6|77|")));
+    QVERIFY(stored.at(2).startsWith(QStringLiteral("0|7|7|7|7|7|7|77|")));
 }
 
 void Mmc500PairListsTest::timesEmptiedHalfPairKeepsItsNone()

@@ -1,6 +1,8 @@
 // The tenant options 500, the tenant values 508 and the system setting
 // 511: what they show of their records and of none, what a save writes
-// back, their print-file lines and previews.
+// back, their print-file lines and previews; with the dialling 504 and the
+// date and time 505, each save writes over the one record its sheet shows
+// and keeps every other record.
 
 #include <QtTest>
 
@@ -29,6 +31,8 @@ private slots:
     void systemSettingOfAnEmptyTable();
     void systemSettingNoValueAndWords();
     void systemSettingPrintKeepsItsColumns();
+    void savesWriteTheShownRecordInPlace_data();
+    void savesWriteTheShownRecordInPlace();
 };
 
 void Mmc500TenantSheetsTest::tenantOptionsShown_data()
@@ -73,7 +77,7 @@ void Mmc500TenantSheetsTest::emptyMiddleOptionStaysInItsRowThroughASave()
     sheet.show(500);
     sheet.grid().setTextMatrix(2, 1, QStringLiteral("12"));
     QVERIFY_RESULT(sheet.save(500));
-    QCOMPARE(sheet.stored(500).last(), QStringLiteral("0|1|12|3|4|5|6|7|8|9"));
+    QCOMPARE(sheet.stored(500), (QStringList{"0|1|12|3|4|5|6|7|8|9", "1|9|9|9|9|9|9|9|9|9"}));
 }
 
 void Mmc500TenantSheetsTest::tenantOptionsOfATenantWithoutRecord()
@@ -205,13 +209,14 @@ void Mmc500TenantSheetsTest::systemSettingNoValueAndWords()
     // The first number, left as shown, keeps its no-value mark.
     sheet.grid().setTextMatrix(2, 0, QStringLiteral("off"));
     sheet.grid().setTextMatrix(2, 2, QString());
+    // The second record, which the sheet does not show, stays.
     QVERIFY_RESULT(sheet.save(511));
-    QCOMPARE(sheet.stored(511), QStringList{"1|255|10"});
+    QCOMPARE(sheet.stored(511), (QStringList{"1|255|10", "1|1|1"}));
 
     // A word that is no item word of 511 is refused, and nothing changes.
     sheet.grid().setTextMatrix(2, 0, QStringLiteral("MAYBE"));
     QVERIFY(!sheet.save(511));
-    QCOMPARE(sheet.stored(511), QStringList{"1|255|10"});
+    QCOMPARE(sheet.stored(511), (QStringList{"1|255|10", "1|1|1"}));
 }
 
 void Mmc500TenantSheetsTest::systemSettingPrintKeepsItsColumns()
@@ -221,6 +226,62 @@ void Mmc500TenantSheetsTest::systemSettingPrintKeepsItsColumns()
     QCOMPARE(lines, QStringList{"OPTION: OFF            RETRY COUNT: 3             "
                                 "RETRY INTERVAL: 10"});
     QCOMPARE(lines.first().indexOf(QStringLiteral("RETRY INTERVAL")), 50);
+}
+
+void Mmc500TenantSheetsTest::savesWriteTheShownRecordInPlace_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("tenant");
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList options{"0, 1, 2, 3, 4, 5, 6, 7, 8, 9", "1, 9, 9, 9, 9, 9, 9, 9, 9, 9",
+                              "0, 5, 5, 5, 5, 5, 5, 5, 5, 5"};
+    QTest::newRow("500 tenant 1: its second record and tenant 2's stay")
+        << 500 << 0 << options << 2 << 1 << "12"
+        << QStringList{"0|1|12|3|4|5|6|7|8|9", "1|9|9|9|9|9|9|9|9|9", "0|5|5|5|5|5|5|5|5|5"};
+    QTest::newRow("500 tenant 2: written where it stands")
+        << 500 << 1 << options << 1 << 1 << "12"
+        << QStringList{"0|1|2|3|4|5|6|7|8|9", "1|12|9|9|9|9|9|9|9|9", "0|5|5|5|5|5|5|5|5|5"};
+    QTest::newRow("508 tenant 1: its second record and tenant 2's stay")
+        << 508 << 0
+        << QStringList{"0, 255, 32767, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0",
+                       "1, 10, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0",
+                       "0, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7"}
+        << 1 << 0 << "1200"
+        << QStringList{"0|255|1200|4|0|0|0|0|0|0|0|0|0|0", "1|10|20|0|0|0|0|0|0|0|0|0|0|0",
+                       "0|7|7|7|7|7|7|7|7|7|7|7|7|7"};
+    QTest::newRow("504: a second record stays") << 504 << 0 << QStringList{"40, 1", "50, 2"} << 1
+                                                << 0 << "45" << QStringList{"45|1", "50|2"};
+    QTest::newRow("505: a second record stays")
+        << 505 << 0 << QStringList{"26, 12, 13, 0, 9, 5", "1, 1, 1, 1, 1, 1"} << 1 << 4 << "10"
+        << QStringList{"26|12|13|0|10|5", "1|1|1|1|1|1"};
+    QTest::newRow("511: a second record stays") << 511 << 0 << QStringList{"1, 3, 7", "0, 0, 0"}
+                                                << 2 << 1 << "11" << QStringList{"1|11|7", "0|0|0"};
+}
+
+// The record a sheet shows (the tenant's first, or the table's first) takes
+// the changed cell in place; an untouched save writes nothing.
+void Mmc500TenantSheetsTest::savesWriteTheShownRecordInPlace()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, tenant);
+    QFETCH(QStringList, records);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+    Mmc500Sheet sheet(recordRows(mmc, records));
+    const QStringList before = sheet.stored(mmc);
+    sheet.show(mmc, tenant);
+    QVERIFY_RESULT(sheet.save(mmc, tenant));
+    QCOMPARE(sheet.stored(mmc), before);
+    sheet.grid().setTextMatrix(row, col, typed);
+    QVERIFY_RESULT(sheet.save(mmc, tenant));
+    QCOMPARE(sheet.stored(mmc), expected);
 }
 
 VARNIK_TEST_MAIN(Mmc500TenantSheetsTest)
