@@ -135,31 +135,7 @@ const QList<ListedSheet> kOffLineOnceSent = {
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
     {112, "the file with gaps: one cell changed, the message's table loses a record no row shows: "
-          "the alarm's later record of the key edited goes too"},
-    {2101, "the file with gaps: one cell changed, the message's table loses a record no row shows: "
-           "the tenant's later record goes"},
-    {219, "the file with gaps: one cell changed, the message's table loses a record no row shows: "
-          "the later record of the key edited goes"},
-    {224, "the file with gaps: one cell changed, the message's table loses a record no row shows: "
-          "the later record of the key edited goes"},
-    {428, "the file with gaps: one cell changed, the message's table loses a record no row shows: "
-          "the port's later record goes"},
-    {4331, "the file with gaps: one cell changed, the message's table loses a record no row shows: "
-           "the first entry's later record goes"},
-    {500, "the file with gaps: one cell changed, the message's table loses a record no row shows: "
-          "the tenant's later record goes"},
-    {508, "the file with gaps: one cell changed, the message's table loses a record no row shows: "
-          "the tenant's later record goes"},
-    {513, "the file with gaps: one cell changed, the message's table loses a record no row shows: "
-          "the tenant's later record goes"},
-    {600, "the file with gaps: one cell changed, the message's table loses a record no row shows: "
-          "the tenant's later record goes"},
-    {744, "the file with gaps: one cell changed, the message's table loses a record no row shows: "
-          "the tenant's later record goes"},
-    {746, "the file with gaps: one cell changed, the message's table loses a record no row shows: "
-          "the tenant's later record goes"},
-    {747, "the file with gaps: one cell changed, the message's table loses a record no row shows: "
-          "the tenant's later record goes"},
+          "the alarm's later record of the key edited is written over too"},
 };
 
 // Sheets with a cell to edit on-line whose change the check never saved on

@@ -29,41 +29,17 @@ struct SheetTable
 inline const QList<SheetTable> kHiddenNotYetMended = {
     {112, QStringLiteral("112"),
      "one edit: the later record of the key edited is written over too"},
-    {2101, QStringLiteral("2101"), "one edit: the later record of the tenant shown is gone"},
-    {219, QStringLiteral("219"), "one edit: the later record of the key edited is gone"},
-    {224, QStringLiteral("224"), "one edit: the later record of the key edited is gone"},
-    {3041, QStringLiteral("3041"),
-     "untouched save on the all-groups entry: the later record of a port is gone"},
-    {3141, QStringLiteral("3141"),
-     "untouched save on the all-groups entry: the later record of a port is gone"},
-    {428, QStringLiteral("428"), "one edit: the later record of the port edited is gone"},
-    {4331, QStringLiteral("4331"),
-     "untouched save on the all-groups entry: the later record of the first entry and the entry "
-     "past the list are gone"},
-    {500, QStringLiteral("500"), "one edit: the later record of the tenant shown is gone"},
-    {508, QStringLiteral("508"), "one edit: the later record of the tenant shown is gone"},
-    {512, QStringLiteral("512"),
-     "untouched save: the entry past the tenant's list and the later record of its first entry are "
-     "gone"},
-    {513, QStringLiteral("513"), "one edit: the later record of the tenant shown is gone"},
-    {515, QStringLiteral("515"),
-     "one edit: the later record of the first entry and the entry past the list are gone"},
-    {600, QStringLiteral("600"), "one edit: the later record of the tenant shown is gone"},
-    {744, QStringLiteral("744"), "one edit: the later record of the tenant shown is gone"},
-    {746, QStringLiteral("746"), "one edit: the later record of the tenant shown is gone"},
-    {747, QStringLiteral("747"), "one edit: the later record of the tenant shown is gone"},
+    {810, QStringLiteral("810"),
+     "one edit and cut on kinds 4 and 5: records no row of the view shows are gone (0|0|0 and "
+     "3|0|0)"},
     {7531, QStringLiteral("7531"),
      "cut: the records of the cabinets and slots past the grid and the later record of the first "
      "slot are gone"},
-    {760, QStringLiteral("760"), "cut: the later record of the first entry is gone"},
 };
 
 // Sheets whose save takes or changes records of a table they do not show as
 // the program means it, each with the reason.
 inline const QList<SheetTable> kHiddenWrittenByDesign = {
-    {810, QStringLiteral("810"),
-     "the table holds the halts of the view saved last: a save replaces every record by the "
-     "rows of its view"},
     {606, QStringLiteral("105"),
      "every record of a station's speed dial holds the station's entry count: the save writes "
      "it into each of them"},
