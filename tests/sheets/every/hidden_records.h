@@ -32,6 +32,8 @@ inline const QList<SheetTable> kHiddenNotYetMended = {
     {810, QStringLiteral("810"),
      "one edit and cut on kinds 4 and 5: records no row of the view shows are gone (0|0|0 and "
      "3|0|0)"},
+    {852, QStringLiteral("852"),
+     "one edit, country 0: the records whose first key lies past the grid (254) are gone"},
     {7531, QStringLiteral("7531"),
      "cut: the records of the cabinets and slots past the grid and the later record of the first "
      "slot are gone"},
