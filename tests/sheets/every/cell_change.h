@@ -207,8 +207,7 @@ inline QStringList typedValues(const Grid& grid, int row, int col, const QString
             break;
     }
     values << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("10");
-    if (const QString fresh = newStationNumber(stations, number ? was.size() : 3);
-        !fresh.isEmpty())
+    if (const QString fresh = newStationNumber(stations, number ? was.size() : 3); !fresh.isEmpty())
         values << fresh;
     if (!number)
         values << QStringLiteral("A");
@@ -673,7 +672,8 @@ inline void takeCellsShownOnceWritten(Shown& expected, const Shown& reopened, in
 
 // Sheets whose save closes the list up, each with the reason: an entry
 // emptied by an edit or a cut, or a gap the file had, moves the entries
-// below it up, so one change writes more.
+// below it up, so one change writes more. The records past the rows it
+// shows stay as stored, as every sheet's do (hidden_records.h).
 inline const QList<ListedSheet> kSavesCloseUp = {
     {702, "entries below an empty one move up and are numbered anew"},
     {703, "entries below an empty one move up and are numbered anew"},

@@ -11,6 +11,7 @@
 
 #include "every/cell_change.h"
 #include "every/coverage.h"
+#include "every/hidden_records.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
 
@@ -48,8 +49,8 @@ const QList<FieldsWrittenBeside> kFieldsWrittenBeside = {
 };
 
 // Sheets whose save does more with a cut than empty its cell, as the
-// program means it: passed over, each with the reason. (Lists whose save
-// closes them up are in kSavesCloseUp.)
+// program means it, each with the reason: held to the records they do not
+// show alone. (Lists whose save closes them up are in kSavesCloseUp.)
 const QList<ListedSheet> kCutMovesEntries = {
     {411, "a blank line is stored as line 0 (LOOP), and the option is read by its line: a line "
           "cut is stored as LOOP with its option anew, and a port without a record gets one"},
@@ -155,10 +156,11 @@ struct Moved
     }
 };
 
-// Cuts the cell, then pastes it into the first other row of its column that
-// takes it with every other cell as it was; a member of a packed column is
-// not pasted.
-std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, int mmc, const QPoint& at)
+// Cuts the cell, then, with `pasteToo`, pastes it into the first other row
+// of its column that takes it with every other cell as it was; a member of
+// a packed column is not pasted.
+std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, int mmc, const QPoint& at,
+                                 bool pasteToo)
 {
     Grid& grid = window.form().grdForm;
     Moved moved{at.y(), at.x(), grid.TextMatrix(at.y(), at.x()).trimmed(), -1};
@@ -170,7 +172,7 @@ std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, int mmc,
     program.takeMessages();
     if (grid.TextMatrix(moved.row, moved.col).trimmed() == moved.text)
         return std::nullopt; // the cell is not one Cut empties
-    if (isPackedMemberRow(mmc, moved.row))
+    if (!pasteToo || isPackedMemberRow(mmc, moved.row))
         return moved;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         if (row == moved.row || grid.RowHeight(row) == 0)
@@ -401,14 +403,17 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
             return;
         faults.note(mmc, what);
     };
+    HiddenReach::instance().clear();
     int offered = 0;
     int cut = 0;
     const MmcList list = m_program.state.gMmcList;
     for (int position = 0; position < list.size(); ++position) {
         const int mmc = list.at(position).mmc_no;
-        if (!inThisPart(position) || !isTheOnlyOneLookedAt(mmc) ||
-            isListed({&kCutMovesEntries, &kSavesCloseUp}, mmc))
+        if (!inThisPart(position) || !isTheOnlyOneLookedAt(mmc))
             continue;
+        // A sheet whose save does more with a cut is held to what it keeps
+        // alone, the records it does not show, once a cell is cut.
+        const bool keepsHiddenAlone = isListed({&kCutMovesEntries, &kSavesCloseUp}, mmc);
         SheetWindow* window = m_program.open(position);
         m_program.takeMessages();
         if (!window || !window->form().buttonEnabled(SheetWindow::Cut)) {
@@ -436,7 +441,8 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
             const std::optional<QPoint> at = filledCell(window->form().grdForm, mmc, skipped);
             if (!at)
                 break;
-            std::optional<Moved> moved = cutAndPaste(m_program, *window, mmc, *at);
+            std::optional<Moved> moved =
+                cutAndPaste(m_program, *window, mmc, *at, !keepsHiddenAlone);
             // What the sheet shows once saved: the save may write cells of
             // its own (a device code beside the type cut or pasted).
             std::optional<Shown> onceSaved;
@@ -447,6 +453,11 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
                     moved.reset();
             }
             m_program.workspace->CloseAllSheets();
+            if (moved && keepsHiddenAlone) {
+                written.take();
+                wasCut = true;
+                break;
+            }
             if (moved) {
                 const Outcome outcome = afterTheSave(mmc, position, *moved, *onceSaved, written);
                 if (outcome.blankSaysItsWord) {
@@ -469,10 +480,15 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
             ++cut;
         // The next sheet starts from the stored file again.
         written.restoreAll();
+        checkHiddenRecords(written, mmc, [&faults, mmc](const QString& table, const QString& what) {
+            faults.note(QStringLiteral("%1 hidden %2").arg(mmc).arg(table),
+                        QStringLiteral("MMC %1").arg(mmc), what);
+        });
     }
     qInfo("%d sheets offer Cut, %d cut", offered, cut);
     coverage.settle(m_program, full);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+    verifyHiddenRecordsUnderTest();
 }
 
 // Over the run's fills every sheet the check walked showed a row built from

@@ -7,6 +7,7 @@
 #include "support/test_main.h"
 
 #include "every/coverage.h"
+#include "every/hidden_records.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
 
@@ -24,6 +25,9 @@ private slots:
     void everyCardAndDeviceStandsInSomeFill();
     void writesAreSeenAfterAnotherFileIsLoaded();
     void changesOfRecordsByPlacePairWhereTheyStand();
+    void recordsNoSheetShowsAreToldWhenLost_data();
+    void recordsNoSheetShowsAreToldWhenLost();
+    void sheetWritingTableWithoutHiddenRecordsIsTold();
     void coverageTellsRecordsCardsAndNothing_data();
     void coverageTellsRecordsCardsAndNothing();
 
@@ -50,6 +54,13 @@ void EveryFullFilesTest::fullFileIsWritten()
     QFile::remove(partial);
     QVERIFY(QFile::copy(built, partial));
     QFile::remove(target);
+    // The records no sheet shows are noted beside the file that holds them.
+    QFile::remove(hiddenPathOf(target));
+    if (QFile::exists(hiddenPathOf(built))) {
+        QFile::remove(hiddenPathOf(partial));
+        QVERIFY(QFile::copy(hiddenPathOf(built), hiddenPathOf(partial)));
+        QVERIFY(QFile::rename(hiddenPathOf(partial), hiddenPathOf(target)));
+    }
     QVERIFY(QFile::rename(partial, target));
 }
 
@@ -159,6 +170,114 @@ void EveryFullFilesTest::changesOfRecordsByPlacePairWhereTheyStand()
     QCOMPARE(change.recordsGone, 1);
     QCOMPARE(change.recordsCome, 0);
     written.restoreAll();
+}
+
+// The file with gaps holds records no sheet shows beside a tenant's list
+// (an entry past it, a later record of its first entry, a tenant past the
+// selector): a write that keeps each of them, wherever it moves it, is
+// told of none; one that takes or changes one is told of it alone, and
+// the records it compares as its change leave it out.
+void EveryFullFilesTest::recordsNoSheetShowsAreToldWhenLost_data()
+{
+    QTest::addColumn<QStringList>("writes");
+    // Of the records no sheet shows, those lost, in the order told: the
+    // later record of the first entry, the entry past the list, the
+    // tenant past the selector.
+    QTest::addColumn<QStringList>("lost");
+    const QString later = QStringLiteral("later");
+    const QString pastEntry = QStringLiteral("past entry");
+    const QString pastTenant = QStringLiteral("past tenant");
+    QTest::newRow("a shown entry changed in place")
+        << QStringList{QStringLiteral("UPDATE \"512\" SET second = 7 WHERE rowid = (SELECT "
+                                      "min(rowid) FROM \"512\" WHERE tenant_no = 0 AND entry_no "
+                                      "BETWEEN 1 AND 200)")}
+        << QStringList();
+    QTest::newRow("the list written again whole, every record moved")
+        << QStringList{QStringLiteral("CREATE TEMP TABLE kept AS SELECT * FROM \"512\" ORDER BY "
+                                      "rowid DESC"),
+                       QStringLiteral("DELETE FROM \"512\""),
+                       QStringLiteral("INSERT INTO \"512\" SELECT * FROM temp.kept"),
+                       QStringLiteral("DROP TABLE temp.kept")}
+        << QStringList();
+    QTest::newRow("the tenant's list replaced by its shown entries")
+        << QStringList{QStringLiteral("DELETE FROM \"512\" WHERE tenant_no = 0 AND entry_no > 200")}
+        << QStringList{pastEntry};
+    QTest::newRow("every record of the first entry written over")
+        << QStringList{QStringLiteral(
+               "UPDATE \"512\" SET first = 9 WHERE tenant_no = 0 AND entry_no = 0")}
+        << QStringList{later};
+    QTest::newRow("the table emptied") << QStringList{QStringLiteral("DELETE FROM \"512\"")}
+                                       << QStringList{later, pastEntry, pastTenant};
+}
+
+void EveryFullFilesTest::recordsNoSheetShowsAreToldWhenLost()
+{
+    QFETCH(QStringList, writes);
+    QFETCH(QStringList, lost);
+    const int kind = kindsOfRun().constFirst();
+    dao::Database& db = m_program.state.gWorkDb;
+    const QString table = QStringLiteral("512");
+    const QString full = useCopyOf(m_program, kind, Fill::Sparse, QStringLiteral("hidden.wtq"));
+    WrittenTables written(db, full);
+    // The fill noted three records of the list no sheet shows, by their
+    // tenant and entry.
+    QHash<QString, QString> noted;
+    auto hidden = db.openQuery(QStringLiteral("SELECT * FROM hidden.\"512\""));
+    QVERIFY_RESULT(hidden);
+    for (; !hidden->isEOF(); hidden->moveNext()) {
+        const QString record =
+            recordText({hidden->value(0), hidden->value(1), hidden->value(2), hidden->value(3)});
+        const QString key = hidden->value(0).toInt() == 254   ? QStringLiteral("past tenant")
+                            : hidden->value(1).toInt() == 254 ? QStringLiteral("past entry")
+                                                              : QStringLiteral("later");
+        QVERIFY2(!noted.contains(key), qPrintable(record));
+        noted.insert(key, record);
+    }
+    QCOMPARE(noted.size(), 3);
+    QStringList expected;
+    for (const QString& record : lost)
+        expected << noted.value(record);
+    for (const QString& write : writes)
+        QVERIFY_RESULT(db.execute(write));
+    QCOMPARE(written.take(), QStringList{table});
+    const WrittenTables::Hidden told = written.takeHidden();
+    QVERIFY(told.noted);
+    QCOMPARE(told.written.value(table), 3);
+    QCOMPARE(told.lost.value(table), expected.join(QStringLiteral("; ")));
+    // A record gone alike one no sheet shows is another the file held.
+    const WrittenTables::Records records = written.records(table);
+    for (const QVariantList& gone : records.gone) {
+        if (!noted.values().contains(recordText(gone)))
+            continue;
+        auto alike = db.scalar(QStringLiteral("SELECT count(*) FROM stored.\"512\" WHERE "
+                                              "tenant_no IS ? AND entry_no IS ? AND first IS ? "
+                                              "AND second IS ?"),
+                               gone);
+        QVERIFY_RESULT(alike);
+        QVERIFY2(alike->toInt() > 1, qPrintable(recordText(gone)));
+    }
+    written.restoreAll();
+    QVERIFY(written.takeHidden().lost.isEmpty());
+}
+
+// A sheet that wrote a table holding no record it does not show is told,
+// but for the tables listed as holding none, and a sheet that wrote only
+// tables that hold some is not.
+void EveryFullFilesTest::sheetWritingTableWithoutHiddenRecordsIsTold()
+{
+    HiddenReach& reach = HiddenReach::instance();
+    reach.clear();
+    WrittenTables::Hidden held{true, {{QStringLiteral("512"), 3}, {QStringLiteral("724"), 0}}, {}};
+    reach.note(512, held);
+    // A file without records no sheet shows noted says nothing of them.
+    reach.note(601, WrittenTables::Hidden{false, {{QStringLiteral("601"), 0}}, {}});
+    QCOMPARE(reach.neverUnderTest(), QStringList());
+    reach.note(110, WrittenTables::Hidden{true, {{QStringLiteral("110"), 0}}, {}});
+    reach.note(110, WrittenTables::Hidden{true, {{QStringLiteral("112"), 2}}, {}});
+    QCOMPARE(reach.neverUnderTest(),
+             QStringList{QStringLiteral("MMC 110 wrote tables holding no record it does not "
+                                        "show: 110")});
+    reach.clear();
 }
 
 // The measure the checks count their reach by: a sheet shows its own

@@ -15,6 +15,7 @@
 
 #include "every/cell_change.h"
 #include "every/coverage.h"
+#include "every/hidden_records.h"
 #include "every/page_writes.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
@@ -1131,6 +1132,7 @@ void EveryOneEditTest::oneEditWritesOneChange()
     const FaultNote fault = [&faults](const SheetAt& at, const QString& what) {
         faults.note(QString::number(at.mmc), at.name(), what);
     };
+    HiddenReach::instance().clear();
     const QMap<int, QMap<int, SheetReach>> reachBefore = m_reach;
     const MmcList list = m_program.state.gMmcList;
     for (int position = 0; position < list.size(); ++position) {
@@ -1140,12 +1142,18 @@ void EveryOneEditTest::oneEditWritesOneChange()
             showsNoRowOnKind(mmc, kind))
             continue;
         editSheet(position, mmc, fault);
+        checkHiddenRecords(*m_written, mmc,
+                           [&faults, mmc](const QString& table, const QString& what) {
+                               faults.note(QStringLiteral("%1 hidden %2").arg(mmc).arg(table),
+                                           QStringLiteral("MMC %1").arg(mmc), what);
+                           });
     }
     qInfo("%d cells changed", m_changed);
     if (!m_counting)
         m_reach = reachBefore;
     m_written.reset();
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+    verifyHiddenRecordsUnderTest();
 }
 
 void EveryOneEditTest::everyEditableColumnChanged()

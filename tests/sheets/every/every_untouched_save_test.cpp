@@ -8,6 +8,7 @@
 #include "support/test_main.h"
 
 #include "every/coverage.h"
+#include "every/hidden_records.h"
 #include "every/page_writes.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
@@ -76,6 +77,7 @@ void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
     Coverage& coverage = Coverage::instance();
     coverage.startFill(kind, fill, {&kNotReachedYet});
 
+    HiddenReach::instance().clear();
     // The first fault of each sheet and table.
     FirstFaults faults;
     auto fault = [&faults](const SheetAt& at, const QString& where, const QString& what) {
@@ -110,6 +112,9 @@ void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
                 // The next sheet starts from the stored file again.
                 written.restore(table);
             }
+            checkHiddenRecords(written, at.mmc, [&](const QString& table, const QString& what) {
+                fault(at, table + QStringLiteral(" hidden"), what);
+            });
         },
         [&](int) {
             m_program.takeMessages();
@@ -117,6 +122,7 @@ void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
         });
     coverage.settle(m_program, full);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+    verifyHiddenRecordsUnderTest();
 }
 
 // Over the run's fills every sheet the check walked showed a row built from

@@ -7,6 +7,7 @@
 // copied wherever a check writes.
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -1989,7 +1990,11 @@ inline void thinTable(dao::Database& db, const QString& table, const QList<int>&
     }
 }
 
-inline void thinEveryTable(Program& program)
+// Calls `change` on each table of the working file the fill gives records,
+// with the codes of its lists, in one transaction.
+inline void changeEveryFilledTable(
+    Program& program,
+    const std::function<void(dao::Database&, const QString&, const QList<int>&)>& change)
 {
     dao::Database& db = program.state.gWorkDb;
     auto tables = db.tableNames();
@@ -1998,8 +2003,112 @@ inline void thinEveryTable(Program& program)
     QVERIFY_RESULT(transaction);
     for (const QString& table : *tables)
         if (!keptAsMade(table))
-            thinTable(db, table, FieldValues::listCodes(program).value(table.toInt()));
+            change(db, table, FieldValues::listCodes(program).value(table.toInt()));
     QVERIFY_RESULT(transaction->commit());
+}
+
+inline void thinEveryTable(Program& program)
+{
+    changeEveryFilledTable(program, thinTable);
+}
+
+// Where the records that no sheet shows (hideRecords) are noted apart from
+// the file that holds them: a file of its own beside it.
+inline QString hiddenPathOf(const QString& full)
+{
+    return full + QStringLiteral(".hidden");
+}
+
+// A value of a field other than `value`, within its type: Null where the
+// field takes one, else another number, or a shorter text.
+inline QVariant otherValueOf(const dao::FieldDef& field, const QVariant& value)
+{
+    const auto range = dao::integerRange(field.type);
+    if (!field.required && !value.isNull())
+        return {};
+    if (range) {
+        if (value.isNull())
+            return range->first;
+        const qint64 number = value.toLongLong();
+        return number < range->second ? number + 1 : number - 1;
+    }
+    const QString text = value.toString();
+    return text.isEmpty() ? QStringLiteral("A") : text.left(text.size() - 1);
+}
+
+// Puts beside a table's records, in the file with gaps, records no sheet
+// shows, and notes each in the same table of the attached `hidden`: for each
+// key of the table, its first record with that key past every row a sheet
+// shows and a code of no word (`codes` the table's) in its other number
+// fields; and, where a field is no key, a later record of its first
+// record's key (a keyless table's second record) with another value, Null
+// where it may, in every other field, which a sheet that reads the first
+// record of a key never shows.
+// A save must leave each of them as it was.
+inline void hideRecords(dao::Database& db, const QString& table, const QList<int>& codes)
+{
+    auto fields = db.fields(table);
+    QVERIFY_RESULT(fields);
+    const QString quoted = dao::quoteIdentifier(table);
+    QVERIFY_RESULT(db.execute(
+        QStringLiteral("CREATE TABLE hidden.%1 AS SELECT * FROM main.%1 WHERE 0").arg(quoted)));
+    auto first =
+        db.openQuery(QStringLiteral("SELECT * FROM main.%1 ORDER BY rowid LIMIT 1").arg(quoted));
+    QVERIFY_RESULT(first);
+    if (first->isEOF())
+        return;
+    QVariantList record;
+    for (int i = 0; i < first->fieldCount(); ++i)
+        record << first->value(i);
+    const QList<int> keys = keyPositions(table, *fields);
+    QList<QVariantList> hidden;
+    for (const int key : keys) {
+        const auto range = dao::integerRange(fields->at(key).type);
+        if (!range)
+            continue;
+        QVariantList past = record;
+        past[key] = std::min<qint64>(range->second, 32767) - 1;
+        for (int i = 0; i < fields->size() && !codes.isEmpty(); ++i) {
+            const auto fieldRange = dao::integerRange(fields->at(i).type);
+            if (!keys.contains(i) && fieldRange && codes.last() + 1 < fieldRange->second)
+                past[i] = codes.last() + 1;
+        }
+        hidden << past;
+    }
+    // A table of keys alone is a list whose rows are its records: a second
+    // record alike would show as a row of its own.
+    if (keys.size() < fields->size()) {
+        QVariantList later = record;
+        for (int i = 0; i < fields->size(); ++i)
+            if (!keys.contains(i))
+                later[i] = otherValueOf(fields->at(i), record.at(i));
+        hidden << later;
+    }
+    const QString oneRecord =
+        u'(' + QStringList(int(fields->size()), QStringLiteral("?")).join(u',') + u')';
+    for (const QVariantList& values : std::as_const(hidden)) {
+        // A record the table's constraints refuse is not in the file.
+        auto added = db.execute(
+            QStringLiteral("INSERT OR IGNORE INTO main.%1 VALUES %2").arg(quoted, oneRecord),
+            values);
+        QVERIFY_RESULT(added);
+        if (*added == 1)
+            QVERIFY_RESULT(db.execute(QStringLiteral("INSERT INTO hidden.%1 SELECT * FROM "
+                                                     "main.%1 WHERE rowid = last_insert_rowid()")
+                                          .arg(quoted)));
+    }
+}
+
+// Gives every filled table of the working file its records no sheet shows,
+// noted in the file `hiddenPath`.
+inline void hideRecordsOfEveryTable(Program& program, const QString& hiddenPath)
+{
+    dao::Database& db = program.state.gWorkDb;
+    QFile::remove(hiddenPath);
+    QVERIFY_RESULT(dao::Database::create(hiddenPath));
+    QVERIFY_RESULT(db.execute(QStringLiteral("ATTACH DATABASE ? AS hidden"), {hiddenPath}));
+    changeEveryFilledTable(program, hideRecords);
+    QVERIFY_RESULT(db.execute(QStringLiteral("DETACH DATABASE hidden")));
 }
 
 // Station numbers for every port of the plan, as the numbering plan sheet
@@ -2059,9 +2168,11 @@ public:
         if (!QFile::copy(from, path))
             qFatal("%s cannot be copied", qPrintable(from));
         program.useFile(path, kind);
-        if (fill == Fill::Sparse)
+        QFile::remove(hiddenPathOf(path));
+        if (fill == Fill::Sparse) {
             thinEveryTable(program);
-        else if (fill != Fill::New && fill != Fill::CardsOnly)
+            hideRecordsOfEveryTable(program, hiddenPathOf(path));
+        } else if (fill != Fill::New && fill != Fill::CardsOnly)
             fillEveryTable(program, fill, kind);
         program.workspace->CloseAllSheets();
         program.state.gWorkDb.close();

@@ -21,6 +21,14 @@ inline bool recordsByPlace(const QString& table)
     return table == QLatin1String("854");
 }
 
+inline QString recordText(const QVariantList& record)
+{
+    QStringList cells;
+    for (const QVariant& value : record)
+        cells << (value.isNull() ? QStringLiteral("<null>") : value.toString());
+    return cells.join(u'|');
+}
+
 class WrittenTables
 {
 public:
@@ -36,6 +44,7 @@ public:
         if (attached->toInt() > 0)
             QVERIFY_RESULT(db.execute(QStringLiteral("DETACH DATABASE stored")));
         QVERIFY_RESULT(db.execute(QStringLiteral("ATTACH DATABASE ? AS stored"), {storedPath}));
+        attachHidden(storedPath + QStringLiteral(".hidden"));
         auto tables = db.tableNames();
         QVERIFY_RESULT(tables);
         m_tables = *tables;
@@ -72,8 +81,38 @@ public:
         }
     }
 
-    // The tables written since the last call.
+    // The tables written since the last call. Each of them that holds
+    // records no sheet shows is compared with them: what is lost of them is
+    // told by takeHidden().
     QStringList take()
+    {
+        const QStringList names = takeNames();
+        for (const QString& name : names)
+            noteHidden(name);
+        return names;
+    }
+
+    // What the writes taken since the last call did to the records no sheet
+    // shows (the stored file's own, noted beside it).
+    struct Hidden
+    {
+        // Whether the stored file has its records no sheet shows noted.
+        bool noted = false;
+        // The tables written, each with how many such records it holds.
+        QMap<QString, int> written;
+        // The tables that lost one, each with those lost.
+        QMap<QString, QString> lost;
+    };
+    Hidden takeHidden()
+    {
+        Hidden hidden{m_hiddenNoted, {}, {}};
+        std::swap(hidden.written, m_hiddenWritten);
+        std::swap(hidden.lost, m_hiddenLost);
+        return hidden;
+    }
+
+private:
+    QStringList takeNames()
     {
         QStringList names;
         auto rows = m_db.openQuery(QStringLiteral("SELECT name FROM temp.written"));
@@ -86,6 +125,76 @@ public:
         return names;
     }
 
+    // Notes the stored file's records no sheet shows from the file
+    // `hiddenPath`, where there is one, as the database `hidden`.
+    void attachHidden(const QString& hiddenPath)
+    {
+        auto attached = m_db.scalar(
+            QStringLiteral("SELECT count(*) FROM pragma_database_list WHERE name = 'hidden'"));
+        QVERIFY_RESULT(attached);
+        if (attached->toInt() > 0)
+            QVERIFY_RESULT(m_db.execute(QStringLiteral("DETACH DATABASE hidden")));
+        m_hiddenNoted = QFile::exists(hiddenPath);
+        if (!m_hiddenNoted)
+            return;
+        QVERIFY_RESULT(m_db.execute(QStringLiteral("ATTACH DATABASE ? AS hidden"), {hiddenPath}));
+        auto tables = m_db.openQuery(
+            QStringLiteral("SELECT name FROM hidden.sqlite_master WHERE type = 'table'"));
+        QVERIFY_RESULT(tables);
+        for (; !tables->isEOF(); tables->moveNext()) {
+            const QString table = tables->value(0).toString();
+            auto count = m_db.scalar(
+                QStringLiteral("SELECT count(*) FROM hidden.%1").arg(dao::quoteIdentifier(table)));
+            QVERIFY_RESULT(count);
+            m_hiddenCount.insert(table, count->toInt());
+        }
+    }
+
+    // Notes a table written, and those of its records no sheet shows that
+    // it no longer holds as it held them (value and type alike), as many
+    // times as it held them.
+    void noteHidden(const QString& table)
+    {
+        if (!m_hiddenNoted)
+            return;
+        const int count = m_hiddenCount.value(table);
+        m_hiddenWritten[table] = std::max(m_hiddenWritten.value(table), count);
+        if (count == 0 || m_hiddenLost.contains(table))
+            return;
+        QString& lostQuery = m_hiddenQuery[table];
+        if (lostQuery.isEmpty()) {
+            auto fields = m_db.fields(table);
+            QVERIFY_RESULT(fields);
+            QStringList columns;
+            QStringList alike;
+            QStringList sameType;
+            for (const dao::FieldDef& field : *fields) {
+                const QString column = dao::quoteIdentifier(field.name);
+                columns << column;
+                alike << QStringLiteral("m.%1 IS h.%1").arg(column);
+                sameType << QStringLiteral("quote(m.%1) = quote(h.%1)").arg(column);
+            }
+            lostQuery = QStringLiteral("SELECT %2 FROM (SELECT *, row_number() OVER (PARTITION BY "
+                                       "%2) AS hidden_n FROM hidden.%1) AS h WHERE hidden_n > "
+                                       "(SELECT count(*) FROM main.%1 AS m WHERE %3)")
+                            .arg(dao::quoteIdentifier(table), columns.join(u','),
+                                 (alike + sameType).join(QStringLiteral(" AND ")));
+        }
+        auto lost = m_db.openQuery(lostQuery);
+        if (!lost)
+            qFatal("%s: %s", qPrintable(table), qPrintable(lost.error().message));
+        QStringList said;
+        for (; !lost->isEOF(); lost->moveNext()) {
+            QVariantList record;
+            for (int i = 0; i < lost->fieldCount(); ++i)
+                record << lost->value(i);
+            said << recordText(record);
+        }
+        if (!said.isEmpty())
+            m_hiddenLost.insert(table, said.join(QStringLiteral("; ")));
+    }
+
+public:
     // Whether a table holds just the records it held before: those of the
     // stored file, or those kept by keepAsBefore.
     bool unchanged(const QString& table)
@@ -173,6 +282,36 @@ public:
         for (QList<QVariantList>* list : {&records.gone, &records.come})
             for (QVariantList& record : *list)
                 record.removeLast();
+        // A record no sheet shows that went, or came back changed, is told
+        // by takeHidden(), not as a change of the step's own: the record
+        // come that differs least from it goes with it, where more came
+        // than went.
+        for (const QString& hidden : hiddenRecords(table))
+            for (qsizetype i = 0; i < records.gone.size(); ++i) {
+                if (recordText(records.gone.at(i)) != hidden)
+                    continue;
+                const QVariantList went = records.gone.takeAt(i);
+                if (!records.gonePlaces.isEmpty())
+                    records.gonePlaces.removeAt(i);
+                if (records.come.size() > records.gone.size()) {
+                    qsizetype closest = -1;
+                    qsizetype fewest = went.size() + 1;
+                    for (qsizetype c = 0; c < records.come.size(); ++c) {
+                        qsizetype differ = 0;
+                        for (qsizetype f = 0; f < went.size(); ++f)
+                            differ += recordText({went.at(f)}) !=
+                                      recordText({records.come.at(c).value(f)});
+                        if (differ < fewest) {
+                            fewest = differ;
+                            closest = c;
+                        }
+                    }
+                    records.come.removeAt(closest);
+                    if (!records.comePlaces.isEmpty())
+                        records.comePlaces.removeAt(closest);
+                }
+                break;
+            }
         return records;
     }
 
@@ -196,7 +335,8 @@ public:
             QStringLiteral("INSERT INTO main.%1 SELECT * FROM stored.%1").arg(quoted)));
         if (m_kept.remove(table))
             QVERIFY_RESULT(m_db.execute(QStringLiteral("DROP TABLE temp.%1").arg(keptName(table))));
-        take();
+        // The records put back are the stored ones.
+        takeNames();
         m_dirty.remove(table);
     }
 
@@ -244,6 +384,28 @@ private:
         return names.join(u',');
     }
 
+    // The records of a table no sheet shows, each as recordText() says it.
+    const QStringList& hiddenRecords(const QString& table)
+    {
+        const auto kept = m_hiddenRecords.constFind(table);
+        if (kept != m_hiddenRecords.cend())
+            return *kept;
+        QStringList& records = m_hiddenRecords[table];
+        if (m_hiddenCount.value(table) == 0)
+            return records;
+        auto rows = m_db.openQuery(
+            QStringLiteral("SELECT * FROM hidden.%1").arg(dao::quoteIdentifier(table)));
+        if (!rows)
+            qFatal("%s: %s", qPrintable(table), qPrintable(rows.error().message));
+        for (; !rows->isEOF(); rows->moveNext()) {
+            QVariantList record;
+            for (int i = 0; i < rows->fieldCount(); ++i)
+                record << rows->value(i);
+            records << recordText(record);
+        }
+        return records;
+    }
+
     static QString firstRecord(Result<dao::Recordset>& rows)
     {
         if (!rows)
@@ -258,6 +420,14 @@ private:
     }
 
     dao::Database& m_db;
+    // The records no sheet shows, by table: how many, the query that finds
+    // those lost, and what the writes since the last takeHidden() did.
+    bool m_hiddenNoted = false;
+    QHash<QString, int> m_hiddenCount;
+    QHash<QString, QString> m_hiddenQuery;
+    QHash<QString, QStringList> m_hiddenRecords;
+    QMap<QString, int> m_hiddenWritten;
+    QMap<QString, QString> m_hiddenLost;
     QStringList m_tables;
     QSet<QString> m_kept;
     QSet<QString> m_dirty;
@@ -295,14 +465,6 @@ struct TableChange
             .arg(first);
     }
 };
-
-inline QString recordText(const QVariantList& record)
-{
-    QStringList cells;
-    for (const QVariant& value : record)
-        cells << (value.isNull() ? QStringLiteral("<null>") : value.toString());
-    return cells.join(u'|');
-}
 
 inline TableChange tableChange(const QString& table, const WrittenTables::Records& records)
 {
