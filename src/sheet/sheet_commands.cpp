@@ -155,6 +155,7 @@ bool SheetWindow::runSave(int mmc, int tenant, int group)
 
     const bool edited = m_form.edit.gSheetChanged;
     const bool onLine = state.gOnLine;
+    const dao::Database::ContentMark before = state.gWorkDb.contentMark();
     // On-line, what each table of the sheet would send before the save: only
     // what the save changes goes.
     const QList<TableOnLine> tables = state.gOnLine ? tablesOnLine(mmc) : QList<TableOnLine>();
@@ -162,7 +163,9 @@ bool SheetWindow::runSave(int mmc, int tenant, int group)
     // the window's own table.
     int savedMmc = mmc;
     // On-line, a change the system cannot be sent is not stored either.
-    const auto sendable = [this, &tables] { return refuseEmptiedTables(tables); };
+    const auto sendable = [this, &tables] {
+        return refuseEmptiedTables(tables);
+    };
     if (auto saved = SaveSheetForEachMMC(m_context, savedMmc, tenant, group, sendable); !saved) {
         wait.HideWaitMessage();
         if (onLine && !state.gOnLine)
@@ -172,19 +175,22 @@ bool SheetWindow::runSave(int mmc, int tenant, int group)
         return false;
     }
     m_form.edit.gSheetChanged = false;
+    // A save that wrote, edited or not, is never taken for one that found
+    // nothing changed: on-line what it wrote goes to the system.
+    const bool wrote = edited || state.gWorkDb.contentMark() != before;
     if (state.gOnLine) {
-        uploadAfterSave(edited, tables);
+        uploadAfterSave(wrote, tables);
     } else if (onLine) {
         // The link went while a box of the save was up, after its write:
         // what it wrote is in the working copy, and the sheet has closed.
         wait.HideWaitMessage();
-        if (edited)
+        if (wrote)
             m_form.edit.gSheetSent = false;
         keepIfTheLinkWent();
     } else {
         // Said in the status bar, so that a Save that found nothing changed
         // is not taken for one that did nothing.
-        m_context.ui.showStatus(GetLangText(state, edited ? kSavedText : kNothingChangedText));
+        m_context.ui.showStatus(GetLangText(state, wrote ? kSavedText : kNothingChangedText));
         wait.HideWaitMessage();
     }
     // Its edits are in the file now: the sheet shows the cards as they are.

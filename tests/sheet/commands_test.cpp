@@ -310,14 +310,23 @@ void CommandsTest::saveSaysWhatItDid_data()
     QTest::addColumn<int>("mmc");
     QTest::addColumn<bool>("onLine");
     QTest::addColumn<bool>("changed");
-    QTest::addColumn<int>("status"); // the text in the status bar
-    QTest::newRow("with changes") << 100 << false << true << 9417;
-    QTest::newRow("nothing changed") << 100 << false << false << 9418;
-    QTest::newRow("on-line, sent") << 100 << true << true << 9431;
-    QTest::newRow("on-line, nothing to send") << 100 << true << false << 9432;
+    QTest::addColumn<QString>("records"); // what the save deletes
+    QTest::addColumn<int>("status");      // the text in the status bar
+    QTest::newRow("with changes") << 100 << false << true << QString() << 9417;
+    QTest::newRow("nothing changed") << 100 << false << false << QString() << 9418;
+    QTest::newRow("nothing edited, but the save wrote")
+        << 100 << false << false
+        << QStringLiteral("INSERT INTO \"724\" (port_no, tenant1_no) VALUES (1, '201');\n") << 9417;
+    QTest::newRow("on-line, sent") << 100 << true << true << QString() << 9431;
+    QTest::newRow("on-line, nothing to send") << 100 << true << false << QString() << 9432;
+    QTest::newRow("on-line, nothing edited, but the save wrote")
+        << 100 << true << false
+        << QStringLiteral("INSERT INTO \"724\" (port_no, tenant1_no) VALUES (1, '201');\n")
+        << 9431;
     // No table of the sheet goes to the system.
-    QTest::newRow("on-line, with changes, no table") << 101 << true << true << 9417;
-    QTest::newRow("on-line, nothing changed, no table") << 101 << true << false << 9418;
+    QTest::newRow("on-line, with changes, no table") << 101 << true << true << QString() << 9417;
+    QTest::newRow("on-line, nothing changed, no table")
+        << 101 << true << false << QString() << 9418;
 }
 
 void CommandsTest::saveSaysWhatItDid()
@@ -325,8 +334,9 @@ void CommandsTest::saveSaysWhatItDid()
     QFETCH(int, mmc);
     QFETCH(bool, onLine);
     QFETCH(bool, changed);
+    QFETCH(QString, records);
     QFETCH(int, status);
-    Sheet& s = m_sheet(mmc, 5, 4, uploadRows());
+    Sheet& s = m_sheet(mmc, 5, 4, uploadRows(), records);
     s.state.gOnLine = onLine;
     s.edit().gSheetChanged = changed;
     s.run(Button::Save);

@@ -18,6 +18,13 @@ bool isEmptyByte(const QVariant& stored)
     return stored.isNull() || stored.toInt() == EmptyByte;
 }
 
+std::optional<int> keptBits(const QVariant& stored, int mask)
+{
+    if (isEmptyByte(stored) || isNoRecord(stored))
+        return std::nullopt;
+    return stored.toInt() & mask;
+}
+
 bool isEmptyWord(const QVariant& stored)
 {
     return stored.isNull() || stored.toInt() == EmptyWord;

@@ -47,6 +47,11 @@ bool isNoRecord(const QVariant& shownFrom);
 /// field, or noRecord() for a row without a record.
 QVariant shownFrom(const QVariantList* record, int position);
 
+/// The bits of `mask` that a packed byte left as shown keeps of `stored`;
+/// none when it holds no value (Null, EmptyByte or no record), where the
+/// part's cell says what to write.
+std::optional<int> keptBits(const QVariant& stored, int mask);
+
 /// The values a save writes for one row of a grid. A cell left as the
 /// display showed it gives back the stored value it was shown from (see
 /// Grid::setShownValue), so a value its text cannot say survives an

@@ -61,6 +61,25 @@ bool holds(const dao::Recordset& row, const FieldPositions& positions,
     return true;
 }
 
+// Writes the fields of `values` that differ over the current row; a row
+// that holds them all is not written.
+Result<void> writeOver(dao::Recordset& row, const FieldPositions& positions,
+                       const dao::FieldValues& values)
+{
+    if (holds(row, positions, values))
+        return {};
+    if (auto editing = row.edit(); !editing)
+        return editing.error();
+    for (const auto& [field, value] : values) {
+        const int index = positions.of(field);
+        if (index >= 0 && sameStoredValue(row.value(index), value))
+            continue;
+        if (auto set = index >= 0 ? row.setValue(index, value) : row.setValue(field, value); !set)
+            return set.error();
+    }
+    return row.update();
+}
+
 // The key's values as one text, unit-separated.
 QString keyText(const QVariantList& key)
 {
@@ -347,6 +366,25 @@ Result<void> replaceRows(dao::Database& db, const QString& table, const dao::Cri
     return db.insertRows(table, rows);
 }
 
+namespace {
+
+// The changed fields over the record `rows` stands on, or a record added
+// when it stands past the last.
+// The changed fields over the record `rows` stands on, or a record added
+// with `whenAdded` where it stands past the last.
+Result<void> writeOrAdd(dao::Database& db, const QString& table, dao::Recordset& rows,
+                        const dao::FieldValues& changed, const dao::FieldValues& whenAdded)
+{
+    if (rows.isEOF()) {
+        dao::FieldValues added = whenAdded;
+        added << changed;
+        return db.insertRows(table, {added});
+    }
+    return writeOver(rows, FieldPositions(rows), changed);
+}
+
+} // namespace
+
 Result<void> writeFirstRecord(dao::Database& db, const QString& table, const dao::Criteria& where,
                               const dao::FieldValues& changed, const dao::FieldValues& whenAdded)
 {
@@ -356,23 +394,65 @@ Result<void> writeFirstRecord(dao::Database& db, const QString& table, const dao
     if (!rows)
         return rows.error();
     rows->moveFirst();
-    if (rows->isEOF()) {
-        dao::FieldValues added = whenAdded;
-        added << changed;
-        return db.insertRows(table, {added});
-    }
-    const FieldPositions positions(*rows);
-    if (holds(*rows, positions, changed))
+    return writeOrAdd(db, table, *rows, changed, whenAdded);
+}
+
+Result<void> writeFirstMeeting(dao::Database& db, const QString& table,
+                               const std::function<bool(const dao::Recordset&)>& meets,
+                               const dao::FieldValues& changed, const dao::FieldValues& whenAdded)
+{
+    if (changed.isEmpty())
         return {};
-    if (auto editing = rows->edit(); !editing)
-        return editing.error();
-    for (const auto& [field, value] : changed) {
-        const int index = positions.of(field);
-        if (auto set = index >= 0 ? rows->setValue(index, value) : rows->setValue(field, value);
-            !set)
-            return set.error();
+    auto rows = db.openTable(table);
+    if (!rows)
+        return rows.error();
+    for (rows->moveFirst(); !rows->isEOF() && !meets(*rows); rows->moveNext()) {
     }
-    return rows->update();
+    return writeOrAdd(db, table, *rows, changed, whenAdded);
+}
+
+Result<void> deleteFirstRecord(dao::Database& db, const QString& table, const dao::Criteria& where)
+{
+    auto rows = db.openTable(table, where);
+    if (!rows)
+        return rows.error();
+    rows->moveFirst();
+    if (rows->isEOF())
+        return {};
+    return rows->remove();
+}
+
+Result<void> writeShownRows(dao::Database& db, const QString& table, dao::Recordset& shown,
+                            const QList<std::optional<dao::FieldValues>>& rows)
+{
+    const FieldPositions positions(shown);
+    QList<dao::FieldValues> added;
+    shown.moveFirst();
+    for (const auto& row : rows) {
+        if (shown.isEOF()) {
+            if (row && !row->isEmpty())
+                added.append(*row);
+            continue;
+        }
+        if (!row) {
+            if (auto removed = shown.remove(); !removed)
+                return removed;
+        } else if (auto written = writeOver(shown, positions, *row); !written) {
+            return written;
+        }
+        shown.moveNext();
+    }
+    return db.insertRows(table, added);
+}
+
+Result<void> writeInPlace(dao::Database& db, const QString& table,
+                          const QList<dao::FieldValues>& rows)
+{
+    auto stored = db.openTable(table);
+    if (!stored)
+        return stored.error();
+    return writeShownRows(db, table, *stored,
+                          QList<std::optional<dao::FieldValues>>(rows.cbegin(), rows.cend()));
 }
 
 bool sameStoredValue(const QVariant& stored, const QVariant& value)

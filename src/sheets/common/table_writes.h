@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,12 +25,16 @@
 /// record of a key, an entry past the grid, another tenant's) stays as it
 /// is stored. The helpers, each keeping all it does not name:
 /// - writeFirstRecord: the one record a sheet shows of a table or of a
-///   tenant (singlerecord::write, tenant sheets);
+///   tenant (singlerecord::write, tenant sheets), writeFirstMeeting where
+///   criteria cannot find it; deleteFirstRecord, that record of a row
+///   emptied or of a record the sheet's save takes away;
 /// - updateOrAdd / updateExisting: records by key, first record of a key;
 /// - keyedrecords::writeByKey: the same by field position;
 /// - keyedrecords::closeUpRecords: a list that closes up, renumbering the
 ///   rows it showed and keeping every entry past them;
 /// - keepListed: lists whose rows are records (a card or port each);
+/// - writeShownRows: lists whose row n shows record n in table order;
+///   writeInPlace, the same for a list without a key, its records by place;
 /// - storedvalue packing helpers: a packed field keeps the bits of the part
 ///   left as shown.
 namespace tablewrites {
@@ -91,6 +98,33 @@ Result<void> keepListed(dao::Database& db, const QString& table, const QStringLi
 Result<void> writeFirstRecord(dao::Database& db, const QString& table, const dao::Criteria& where,
                               const dao::FieldValues& changed,
                               const dao::FieldValues& whenAdded = {});
+
+/// The same over the first record `meets` accepts, for a match criteria
+/// cannot say (a key whose Null stands for a value).
+Result<void> writeFirstMeeting(dao::Database& db, const QString& table,
+                               const std::function<bool(const dao::Recordset&)>& meets,
+                               const dao::FieldValues& changed,
+                               const dao::FieldValues& whenAdded = {});
+
+/// Deletes the first record (in table order) that meets `where`, the one a
+/// sheet showed for a row the technician emptied; every later record that
+/// meets it stays. Nothing is written when none meets it.
+Result<void> deleteFirstRecord(dao::Database& db, const QString& table, const dao::Criteria& where);
+
+/// The save of a list whose row n showed record n of `shown`, the table
+/// opened in the order its display read it: each row's values over its
+/// record where they differ (none: the record stays), a row given as
+/// nullopt deleting its record, a row past the records with values adding
+/// one. Records past the rows stay as they are.
+Result<void> writeShownRows(dao::Database& db, const QString& table, dao::Recordset& shown,
+                            const QList<std::optional<dao::FieldValues>>& rows);
+
+/// Writes a list kept by place, without a key: the fields of row n that
+/// differ over the n-th record in table order, and a record added for each
+/// row past the last. Every record past the rows, and every field a row
+/// does not name, stays as stored.
+Result<void> writeInPlace(dao::Database& db, const QString& table,
+                          const QList<dao::FieldValues>& rows);
 
 /// Whether a stored value already holds `value` as these writes compare
 /// them: both Null, or the same text (two whole numbers, the same number).

@@ -20,8 +20,8 @@ void registerMmc110Family(SheetFamilyRegistry& registry)
                             previewSingleValue, EmptyTablePrint::ByProcedure});
     sheets.add({112}, {displayAlarms, saveAlarms, printAlarms, previewAlarms,
                        EmptyTablePrint::ByProcedure});
-    sheets.add({125},
-               {displayTrunkOptions, saveTrunkOptions, printTrunkOptions, previewTrunkOptions});
+    sheets.add({125}, {displayTrunkOptions, saveTrunkOptions, printTrunkOptions,
+                       previewTrunkOptions, EmptyTablePrint::ByProcedure});
     sheets.add({117, 118},
                {displayStationList, saveStationList, printStationList, previewStationList});
     sheets.add({115, 1151}, {displayMessages, saveMessages, printMessages, previewMessages,

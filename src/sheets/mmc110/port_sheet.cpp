@@ -101,22 +101,6 @@ qint64 leadingNumber(const QString& cell)
     return TextConv::leadingInteger(cell);
 }
 
-Result<void> forEachPrintedStation(PrintFileContext& context,
-                                   const std::function<void(const QString& number)>& print)
-{
-    auto plan = PlanIndex::read(context.state.gWorkDb);
-    if (!plan)
-        return plan.error();
-    dao::Recordset& table = context.table;
-    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
-        const QVariant port = table.value(0);
-        const QString number = port.isNull() ? QString() : plan->printedNumber(port.toInt());
-        if (!number.isEmpty())
-            print(number);
-    }
-    return {};
-}
-
 Result<void> forEachShownStation(PrintFileContext& context, int mmc, const StationPrint& print)
 {
     return portsheet::forEachShownPort(context, portsheet::lineTypePorts(context, mmc),

@@ -73,11 +73,6 @@ Error refusedCell(SheetContext& context, int mmc, int row, int col, saverefusal:
 /// The number a cell begins with, Val-like: 0 for a text without one.
 qint64 leadingNumber(const QString& cell);
 
-/// Walks the print's table in its order and hands each record whose port
-/// has a tenant-1 number that number; the others are not printed.
-Result<void> forEachPrintedStation(PrintFileContext& context,
-                                   const std::function<void(const QString& number)>& print);
-
 using portsheet::PrintedPort;
 
 using StationPrint = std::function<void(const QString& number, const PrintedPort& record)>;

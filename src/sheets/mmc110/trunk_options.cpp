@@ -1,8 +1,8 @@
 // The trunk port options 125: per port of the port-group table 303 two
 // option words (the second from id 20) and two short texts. The rows are
 // the listed ports numbered in the sheet's tenant; the save updates or adds
-// their records, the print to file takes the table as stored (tenant-1
-// numbers), the preview the grid.
+// their records, the print to file takes the table as stored and the listed
+// ports without a record (tenant-1 numbers), the preview the grid.
 
 #include <algorithm>
 #include <optional>
@@ -21,6 +21,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_records.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc110/mmc110_cases.h"
@@ -173,25 +174,30 @@ Result<void> saveTrunkOptions(SheetContext& context, int, int, int)
         });
 }
 
+// Every record, then each listed port without one as the sheet shows it.
 Result<void> printTrunkOptions(PrintFileContext& context, int)
 {
-    dao::Recordset& table = context.table;
+    auto ports = listedPorts(context.state.gWorkDb);
+    if (!ports)
+        return ports.error();
     auto caption = [&](int id) {
         return textOf(context, context.captions, id);
     };
-    return forEachPrintedStation(context, [&](const QString& number) {
-        const QString first = wordOf(context.state, context.items, table.value(kFirstWordField), 0);
-        const QString second =
-            wordOf(context.state, context.items, table.value(kSecondWordField), kSecondWordOffset);
-        context.writeLine(stationTag(number) + caption(2) + QStringLiteral(" : ") +
-                          fillLeft(first, 23) + caption(3) + QStringLiteral(" : ") + second);
-        QString line(7, u' ');
-        for (const int position : {kFirstTextField, kSecondTextField})
-            line += fillLeft(caption(position + 1) + QStringLiteral(" : ") +
-                                 storedText(table.value(position)),
-                             31);
-        context.writeLine(line);
-    });
+    return portsheet::forEachShownPort(
+        context, *ports, [&](const QString& number, const PlanIndex&, const PrintedPort& record) {
+            const QString first =
+                wordOf(context.state, context.items, record.value(kFirstWordField), 0);
+            const QString second = wordOf(context.state, context.items,
+                                          record.value(kSecondWordField), kSecondWordOffset);
+            context.writeLine(stationTag(number) + caption(2) + QStringLiteral(" : ") +
+                              fillLeft(first, 23) + caption(3) + QStringLiteral(" : ") + second);
+            QString line(7, u' ');
+            for (const int position : {kFirstTextField, kSecondTextField})
+                line += fillLeft(caption(position + 1) + QStringLiteral(" : ") +
+                                     storedText(record.value(position)),
+                                 31);
+            context.writeLine(line);
+        });
 }
 
 Result<void> previewTrunkOptions(PreviewContext& context, int)

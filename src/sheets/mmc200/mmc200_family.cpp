@@ -22,16 +22,14 @@ void registerMmc200Family(SheetFamilyRegistry& registry)
     // 220, 225 to 299) fill and save nothing.
     FamilyTable systemSheets;
     // Their prints show the defaults of tenants, items and ports without a
-    // record, but 222's, whose rows are those of its records (or of 221's).
+    // record.
     systemSheets.add({211, 212}, {displayReferenceSheet, saveReferenceSheet, printReferenceSheet,
                                   previewReferenceSheet, EmptyTablePrint::ByProcedure});
     systemSheets.add({218}, {displaySpecialPorts, saveSpecialPorts, printSpecialPorts,
                              previewPortValues, EmptyTablePrint::ByProcedure});
-    systemSheets.add({217, 221, 223},
+    systemSheets.add({217, 221, 222, 223},
                      {displayPortValueSheet, savePortValueSheet, printPortValueSheet,
                       previewPortValues, EmptyTablePrint::ByProcedure});
-    systemSheets.add(
-        {222}, {displayPortValueSheet, savePortValueSheet, printPortValueSheet, previewPortValues});
     systemSheets.add({210, 2101}, {displaySystemOptions, saveSystemOptions, printSystemOptions,
                                    previewSystemOptions, EmptyTablePrint::ByProcedure});
     systemSheets.add({219}, {displaySplitCodes, saveSplitCodes, printSplitCodes, previewSplitCodes,

@@ -5,8 +5,8 @@
 // type 1 or 2 and, on-line, the ports of its own records as fetched from
 // the system. The saves update or add the listed ports' records and leave
 // the others alone; the print to file takes the table (ports with a
-// tenant-1 number) and, but for 222, the listed ports without a record;
-// the preview the grid (previewPortValues).
+// tenant-1 number) and the listed ports without a record; the preview the
+// grid (previewPortValues).
 
 #include <algorithm>
 #include <optional>
@@ -242,9 +242,18 @@ Result<void> printPortValueSheet(PrintFileContext& context, int mmc)
 
     // Every sheet prints tenant-1 numbers, whatever the tenant it was shown in.
     printlines::EntryLines entries(block->perLine, context.writeLine);
-    // 222's rows are not those of its LineType row: it prints its records alone.
+    // 222's rows are not those of its LineType row but the ports it pairs.
+    QList<int> shown;
+    if (mmc == 222) {
+        auto ports = pairingPorts(state);
+        if (!ports)
+            return ports.error();
+        shown = *ports;
+    } else {
+        shown = portsheet::lineTypePorts(context, mmc);
+    }
     auto walked = portsheet::forEachShownPort(
-        context, mmc == 222 ? QList<int>() : portsheet::lineTypePorts(context, mmc),
+        context, shown,
         [&](const QString& number, const PlanIndex& plan, const portsheet::PrintedPort& printed) {
             const QVariant value = printed.value(kPortPairsValueField);
             const std::optional<int> linked = storedvalue::storedPort(value);

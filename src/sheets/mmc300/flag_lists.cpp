@@ -2,7 +2,7 @@
 // grid row per flag, each flag shown as the item word of id 1 (set) or 0
 // (clear), the port chosen in the group selector. Its last entry, the all
 // entry, starts from every flag set, and its save gives every port of the
-// range the lists shown.
+// range the flags changed from that.
 
 #include <QHash>
 
@@ -124,35 +124,56 @@ Result<void> saveFlagLists(SheetContext& context, int mmc, int, int group)
                 shown[list][flag] = isSet(grid.TextMatrix(row, col));
         }
     }
-    // A port whose lists still show what its record holds keeps the record
-    // as it is, bytes the lists cannot show included.
-    if (!all && shown == storedFlagLists(state, mmc, shape, group))
+    // Lists still showing what the display put there change nothing: a
+    // port keeps its record as it is, bytes the lists cannot show included.
+    const QList<QList<bool>> everySet(shape.lists, QList<bool>(shape.flags, true));
+    const QList<QList<bool>> displayed = all ? everySet : storedFlagLists(state, mmc, shape, group);
+    if (shown == displayed)
         return {};
-    QList<int> bytes(shape.recordBytes, 0);
-    for (int list = 0; list < shape.lists; ++list) {
-        const QList<int> packed = PackFlagList(shown.at(list));
-        for (int k = 0; k < packed.size(); ++k)
-            bytes[shape.firstField(list) - 1 + k] = packed.at(k);
-    }
+    auto stored = all ? PortRecords::read(work, mmc) : PortRecords::readPort(work, mmc, group);
+    if (!stored)
+        return stored.error();
 
-    auto recordOf = [&](int port) {
+    // The port, or with the all entry every port of the range, takes the
+    // flags changed from what the display showed over its first record: a
+    // flag left as shown keeps what the port holds, a byte whose flags stay
+    // stays as stored (a Null one too), and so do the bits past a list's
+    // last flag, the bytes past the lists and every other record.
+    QList<tablewrites::KeyedRecord> records;
+    for (int port = all ? 0 : group; port < (all ? shape.ports : group + 1); ++port) {
+        const QVariantList* record = stored->of(port);
         dao::FieldValues values;
-        fields->put(values, 0, port);
-        // A field an older table lacks is not written.
-        for (int k = 0; k < bytes.size(); ++k)
-            fields->put(values, k + 1, bytes.at(k));
-        return values;
-    };
-    QList<dao::FieldValues> records;
-    dao::Criteria replaced;
-    if (all) {
-        for (int port = 0; port < shape.ports; ++port)
-            records << recordOf(port);
-    } else {
-        records << recordOf(group);
-        replaced.eq(fields->name(0), group);
+        for (int list = 0; list < shape.lists; ++list) {
+            const int first = shape.firstField(list);
+            const QList<bool> held =
+                record ? UnpackFlagList(record->mid(first, shape.listBytes), shape.flags)
+                       : everySet.at(list);
+            QList<bool> flags = held;
+            for (int flag = 0; flag < shape.flags; ++flag)
+                if (shown.at(list).at(flag) != displayed.at(list).at(flag))
+                    flags[flag] = shown.at(list).at(flag);
+            const QList<int> before = PackFlagList(held);
+            const QList<int> packed = PackFlagList(flags);
+            for (int k = 0; k < packed.size(); ++k) {
+                // A byte whose flags stay as held stays as stored, Null too.
+                if (record && packed.at(k) == before.at(k))
+                    continue;
+                const QVariant was = recordField(record, first + k);
+                const int flagBits =
+                    shape.flags - k * 8 >= 8 ? 0xff : (1 << (shape.flags - k * 8)) - 1;
+                fields->put(values, first + k,
+                            packed.at(k) | (was.isNull() ? 0 : was.toInt() & ~flagBits));
+            }
+        }
+        if (values.isEmpty())
+            continue;
+        // A new record's bytes past the lists hold 0.
+        dao::FieldValues whenAdded;
+        for (int k = shape.lists * shape.listBytes; k < shape.recordBytes; ++k)
+            fields->put(whenAdded, k + 1, 0);
+        records.append({port, values, whenAdded});
     }
-    return tablewrites::replaceRows(work, QString::number(mmc), replaced, records);
+    return tablewrites::updateOrAdd(work, QString::number(mmc), fields->name(0), records);
 }
 
 Result<void> previewFlagLists(PreviewContext& context, int)

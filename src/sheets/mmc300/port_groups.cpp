@@ -1,7 +1,8 @@
 // The port group list 303: one group a row, its first port in column 0 and
-// up to four further ports, each shown by its station number; the save
-// writes the whole table from the grid, unless it holds just that already.
-// A row of further ports without a first is refused, not dropped.
+// up to four further ports, each shown by its station number; row n shows
+// record n, and the save writes each row's changes over its record, so
+// that what it leaves as shown stays as stored. A row of further ports
+// without a first is refused, not dropped.
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -76,9 +77,14 @@ Result<void> savePortGroups(SheetContext& context, int mmc, int, int)
     if (!plan)
         return plan.error();
 
-    // Every record is computed before the table is touched.
+    // Every row is computed before the table is touched. Row n showed
+    // record n: a group left as shown keeps it, a group changed writes its
+    // ports over it where they differ, a row emptied deletes it, and a group
+    // typed into a row past the records adds one; the groups after a
+    // deleted one close up, as the grid shows them.
     const Grid& grid = context.form.grdForm;
-    QList<dao::FieldValues> records;
+    QList<std::optional<dao::FieldValues>> rows;
+    bool anyGroup = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         // A group needs a first port: a typed one, or a stored one left as
         // shown (a number the plan cannot show included). A group left
@@ -97,37 +103,41 @@ Result<void> savePortGroups(SheetContext& context, int mmc, int, int)
                     !added)
                     return added;
         const std::optional<QVariant> first = grid.storedValue(row, 0);
-        const bool keptGroup = first && (values.allKept() || !isEmptyWord(*first));
-        if (!keptGroup && isBlank(grid.TextMatrix(row, 0))) {
+        if (first && values.allKept()) {
+            rows.append(dao::FieldValues());
+            anyGroup = true;
+            continue;
+        }
+        if ((!first || isEmptyWord(*first)) && isBlank(grid.TextMatrix(row, 0))) {
             // Further ports typed without a first would be dropped unseen.
             for (int col = 1; col < kMembers && col < grid.Cols(); ++col)
                 if (!isBlank(grid.TextMatrix(row, col)))
                     return saverefusal::refused(state, {mmc, grid, row, 0},
                                                 saverefusal::Reason::Incomplete);
+            rows.append(std::nullopt);
             continue;
         }
         dao::FieldValues record = values.fields();
         for (int col = grid.Cols(); col < kMembers; ++col)
             fields->put(record, col, EmptyWord);
-        records << record;
+        rows.append(record);
+        anyGroup = true;
     }
+    auto stored = work.openTable(table);
+    if (!stored)
+        return stored.error();
     // A save never empties the table: the groups it held give way to one
-    // of no ports. A table that holds none stays so.
-    if (records.isEmpty()) {
-        auto stored = work.openTable(table);
-        if (!stored)
-            return stored.error();
+    // of no ports, the first record's. A table that holds none stays so.
+    if (!anyGroup && !rows.isEmpty()) {
+        dao::FieldValues none;
+        for (int col = 0; col < kMembers; ++col)
+            fields->put(none, col, EmptyWord);
+        rows.first() = none;
         stored->moveFirst();
         if (stored->isEOF())
             return {};
-        dao::FieldValues values;
-        for (int col = 0; col < kMembers; ++col)
-            fields->put(values, col, EmptyWord);
-        records << values;
     }
-
-    // A table that already holds just these groups is not written.
-    return tablewrites::replaceRows(work, table, dao::Criteria(), records);
+    return tablewrites::writeShownRows(work, table, *stored, rows);
 }
 
 Result<void> printPortGroups(PrintFileContext& context, int)

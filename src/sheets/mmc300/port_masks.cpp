@@ -126,15 +126,37 @@ bool showsBits(const QList<ShownBits>& shown, int mmc, const BitArray& bits)
     return true;
 }
 
+// Whether the rows still show every bit set, as the all entry shows them.
+bool showsEveryBitSet(const QList<ShownBits>& shown, int mmc)
+{
+    return std::all_of(shown.cbegin(), shown.cend(), [mmc](const ShownBits& row) {
+        return row.first == 1 && (mmc != kTwoMaskMmc || row.second == 1);
+    });
+}
+
+// A row's bit that leaves the array's as it is.
+constexpr quint8 kKeptBit = 2;
+
 void applyShown(const QList<ShownBits>& shown, int mmc, BitArray& bits)
 {
     for (const ShownBits& row : shown) {
         if (row.port < 0 || row.port >= bits.size())
             continue;
-        bits[row.port][PortBit] = row.first;
-        if (mmc == kTwoMaskMmc)
+        if (row.first != kKeptBit)
+            bits[row.port][PortBit] = row.first;
+        if (mmc == kTwoMaskMmc && row.second != kKeptBit)
             bits[row.port][SecondBit] = row.second;
     }
+}
+
+// The rows' bits that no longer show set, the others kept.
+QList<ShownBits> changedFromEverySet(const QList<ShownBits>& shown)
+{
+    QList<ShownBits> changed;
+    for (const ShownBits& row : shown)
+        changed.append({row.port, row.first == 1 ? kKeptBit : row.first,
+                        row.second == 1 ? kKeptBit : row.second});
+    return changed;
 }
 
 // The station's record: every mask byte for a station without one; over a
@@ -204,12 +226,12 @@ Result<void> displayPortMasks(SheetContext& context, int mmc, int tenant, int gr
 
 namespace {
 
-// The system's common row lives only until the sheet is saved.
+// The system's common row, whose first record lists the ports the sheet
+// shows on-line, lives only until the sheet is saved: a save that writes
+// the masks takes that record away.
 Result<void> dropCommonRow(dao::Database& work, const QString& table, const QString& key)
 {
-    if (auto deleted = work.deleteRows(table, dao::Criteria().eq(key, kCommonPort)); !deleted)
-        return deleted.error();
-    return {};
+    return tablewrites::deleteFirstRecord(work, table, dao::Criteria().eq(key, kCommonPort));
 }
 
 } // namespace
@@ -226,9 +248,11 @@ Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group
     const bool all = isAllEntry(state, entry);
     BitArray& bits = context.window.gBitArray;
     // A station still shown as read keeps its record as it is, bits the
-    // rows cannot show included.
-    if (!all && showsBits(*shown, mmc, bits))
-        return dropCommonRow(work, table, kPortField);
+    // rows cannot show included, and the all entry still showing every bit
+    // set gives no station anything: the save writes nothing, and the
+    // common row too stays until a save that writes.
+    if (all ? showsEveryBitSet(*shown, mmc) : showsBits(*shown, mmc, bits))
+        return {};
     auto fields = tableFields(work, mmc);
     if (!fields)
         return fields.error();
@@ -249,8 +273,10 @@ Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group
         applyShown(*shown, mmc, bits);
         records << maskRecord(*fields, *station, bits, stored ? &read : nullptr, mmc, kind);
     } else {
-        // Each station of the list gets the shown bits; the ports without a
-        // row keep that station's own bits, so the array covers every byte.
+        // The all entry showed every bit set: each station of the list gets
+        // the bits changed from that, and keeps its own for the others and
+        // for the ports without a row, so the array covers every byte.
+        const QList<ShownBits> changed = changedFromEverySet(*shown);
         const Selector& stations = context.form.cboGroup;
         const qsizetype size =
             std::max<qsizetype>(bits.size(), qsizetype(kBitsPerByte) * bitmapByteCount(mmc, kind));
@@ -265,7 +291,7 @@ Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group
             own.fill({0, 0, 0}, size);
             const bool stored = readStationBits(state, mmc, *station, own);
             const BitArray read = own;
-            applyShown(*shown, mmc, own);
+            applyShown(changed, mmc, own);
             records << maskRecord(*fields, *station, own, stored ? &read : nullptr, mmc, kind);
         }
     }

@@ -195,12 +195,11 @@ Result<void> printPortOptions(PrintFileContext& context, int mmc)
                 QList<stationlines::PrintedField> fields;
                 for (int field = 1; field < fieldCount; ++field) {
                     const QVariant value = record.value(field);
-                    // A port without a record shows each column's default.
-                    const QString word =
-                        !record.hasRecord()
-                            ? defaultWord(state, defaults, field + 1)
-                            : GetItemTextById(state, context.items,
-                                              isEmptyByte(value) ? 0 : value.toInt());
+                    // A field without a value, or a port without a record,
+                    // shows its column's default on the sheet.
+                    const QString word = isEmptyByte(value)
+                                             ? defaultWord(state, defaults, field + 1)
+                                             : GetItemTextById(state, context.items, value.toInt());
                     fields.append({GetItemTextById(state, context.captions, 2 * field + 2),
                                    GetItemTextById(state, context.captions, 2 * field + 3), word});
                 }

@@ -188,13 +188,13 @@ Result<DeviceRowValues> deviceRowValues(SheetContext& context, const DeviceSheet
 {
     const Grid& grid = context.form.grdForm;
     DeviceRowValues values;
-    int low = 0;
+    int low = 0; // the code byte's low bits
     bool lowKept = false;
     for (const DeviceColumn& column : sheet.columns) {
         if (column.col >= grid.Cols())
             continue;
-        // A cell left as shown keeps its field; a code byte is kept while
-        // both its halves are.
+        // A cell left as shown keeps its field; a code byte is kept whole
+        // while both its halves are.
         const std::optional<QVariant> kept = grid.storedValue(row, column.col);
         const bool keeps = kept && !storedvalue::isNoRecord(*kept);
         if (column.kind == Setting::Low)
@@ -207,20 +207,29 @@ Result<DeviceRowValues> deviceRowValues(SheetContext& context, const DeviceSheet
         const saverefusal::Site site{sheet.mmc, grid, row, column.col};
         int value = EmptyByte;
         if (isCode(column.kind)) {
-            int code = 0;
-            if (cell == sheet.fixedWord)
-                code = kFixedCode;
-            else if (!cell.isEmpty() && cell != kUnknown) {
-                const std::optional<int> found = codeInRun(column, words, cell);
-                if (!found)
-                    return saverefusal::refused(context.state, site, saverefusal::Reason::NotAWord);
-                code = *found;
+            // A half left as shown keeps its stored bits, a code without a
+            // word too; one of an empty byte is written as its cell reads.
+            const int shift = column.kind == Setting::Low ? 0 : kCodeBits;
+            std::optional<int> bits =
+                keeps ? storedvalue::keptBits(*kept, kLastCode << shift) : std::nullopt;
+            if (!bits) {
+                int code = 0;
+                if (cell == sheet.fixedWord)
+                    code = kFixedCode;
+                else if (!cell.isEmpty() && cell != kUnknown) {
+                    const std::optional<int> found = codeInRun(column, words, cell);
+                    if (!found)
+                        return saverefusal::refused(context.state, site,
+                                                    saverefusal::Reason::NotAWord);
+                    code = *found;
+                }
+                bits = code << shift;
             }
             if (column.kind == Setting::Low) {
-                low = code;
+                low = *bits;
                 continue;
             }
-            value = (code << kCodeBits) + low;
+            value = *bits | low;
         } else if (cell.isEmpty()) {
             value = EmptyByte;
         } else if (column.kind == Setting::Word) {

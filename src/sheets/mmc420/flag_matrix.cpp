@@ -1,10 +1,10 @@
 // 4331: for the number 301 to 500 the group selector chooses, a row per
 // number 301 to 500 with an on or off flag (the item words of codes 1 and
 // 0), kept as 25 bytes of the number's record (port_no the number - 1),
-// flag 8k + e in bit e of byte k. The all entry shows every flag on and
-// its save gives every number the flags shown. The flags are packed here,
-// not through a window's BitArray, so a bit-mask sheet open beside it
-// keeps its positions.
+// flag 8k + e in bit e of byte k. The all entry shows every flag on; a
+// flag set off there is set off for every number, whose other flags stay
+// as they are. The flags are packed here, not through a window's
+// BitArray, so a bit-mask sheet open beside it keeps its positions.
 
 #include <QHash>
 
@@ -31,11 +31,6 @@ constexpr int kOff = 0;
 constexpr int kOn = 1;
 constexpr int kFlagCol = 1;
 
-dao::Criteria ofPort(int port)
-{
-    return dao::Criteria().eq(QStringLiteral("field_00"), port);
-}
-
 // The flags the display shows for a number: its record's, or every flag on
 // for a number without one.
 struct StoredFlags
@@ -44,13 +39,32 @@ struct StoredFlags
     bool hasRecord = false;
 };
 
-StoredFlags storedFlags(AppState& state, int port)
+StoredFlags flagsOf(const QVariantList* record)
 {
-    auto records = PortRecords::readPort(state.gWorkDb, 4331, port);
-    const QVariantList* record = records ? records->of(port) : nullptr;
     if (!record)
         return {QList<bool>(kFlags, true), false};
     return {UnpackFlagList(record->mid(1, kBytes), kFlags), true};
+}
+
+StoredFlags storedFlags(AppState& state, int port)
+{
+    auto records = PortRecords::readPort(state.gWorkDb, 4331, port);
+    return flagsOf(records ? records->of(port) : nullptr);
+}
+
+// A number's record as `flags` would have it: only the bytes whose flags
+// differ from those stored (every byte for a number without a record), so
+// a Null byte, or one the flags cannot say, stays unless a flag of it was
+// changed.
+keyedrecords::Positioned changedBytes(int port, const StoredFlags& stored, const QList<bool>& flags)
+{
+    const QList<int> was = PackFlagList(stored.flags);
+    const QList<int> bytes = PackFlagList(flags);
+    keyedrecords::Positioned record{{0, port}};
+    for (int k = 0; k < bytes.size(); ++k)
+        if (!stored.hasRecord || was.at(k) != bytes.at(k))
+            record.append({k + 1, bytes.at(k)});
+    return record;
 }
 
 } // namespace
@@ -100,33 +114,39 @@ Result<void> saveFlagMatrix(SheetContext& context, int mmc, int /*tenant*/, int 
                                         saverefusal::Reason::NotAWord);
         flags[flag] = **known == kOn;
     }
-    const QList<int> bytes = PackFlagList(flags);
+    const int port = kFirstPort + group;
     if (!all) {
-        // Over the number's record only the bytes whose flags changed are
-        // written: a Null byte, or one the flags cannot say, stays unless a
-        // flag of it was changed; flags still as shown write nothing.
-        const int port = kFirstPort + group;
+        // Flags still as shown write nothing.
         const StoredFlags stored = storedFlags(state, port);
         if (flags == stored.flags)
             return {};
-        const QList<int> was = PackFlagList(stored.flags);
-        keyedrecords::Positioned record{{0, port}};
-        for (int k = 0; k < bytes.size(); ++k)
-            if (!stored.hasRecord || was.at(k) != bytes.at(k))
-                record.append({k + 1, bytes.at(k)});
-        return keyedrecords::rewriteRecords(state.gWorkDb, mmc, ofPort(port), {record}, {0});
+        return keyedrecords::writeByKey(state.gWorkDb, mmc, {0},
+                                        {changedBytes(port, stored, flags)});
     }
-    auto recordOf = [&bytes](int port) {
-        keyedrecords::Positioned record{{0, port}};
-        for (int k = 0; k < bytes.size(); ++k)
-            record.append({k + 1, bytes.at(k)});
-        return record;
-    };
+    // The all entry shows every flag on: a flag set off there goes to every
+    // number, and each number keeps its own flags left as shown.
+    QList<int> changed;
+    for (int flag = 0; flag < kFlags; ++flag)
+        if (!flags.at(flag))
+            changed << flag;
+    if (changed.isEmpty())
+        return {};
+    auto stored = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, QStringLiteral("field_00"));
+    if (!stored)
+        return stored.error();
     QList<keyedrecords::Positioned> records;
-    for (int port = kFirstPort; port < kFirstPort + kFlags; ++port)
-        records << recordOf(port);
-    // By port, so that the field after the flags stays with its port.
-    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, {}, records, {0});
+    for (int number = kFirstPort; number < kFirstPort + kFlags; ++number) {
+        const auto found = stored->constFind(number);
+        const StoredFlags own = flagsOf(found != stored->cend() ? &*found : nullptr);
+        QList<bool> now = own.flags;
+        for (const int flag : changed)
+            now[flag] = false;
+        if (now != own.flags)
+            records << changedBytes(number, own, now);
+    }
+    // By number: the field after the flags, and a later record of a
+    // number, stay as stored.
+    return keyedrecords::writeByKey(state.gWorkDb, mmc, {0}, records);
 }
 
 } // namespace mmc420

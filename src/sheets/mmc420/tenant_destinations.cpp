@@ -1,10 +1,10 @@
 // The tenant sheet 428: per port of its line types in the tenant, a
 // destination station of the same tenant (column 2), kept per port and
-// tenant. A save rewrites the records of the ports it lists, one per row,
-// 32767 for no destination, a cell left as shown keeping its value and a
-// port without a record left as shown getting none; the records of ports it
-// does not list and the other tenant's stay. A sheet left
-// as shown writes nothing.
+// tenant. A save writes each destination changed over its port's record
+// in the tenant, 32767 for no destination, or adds the record; a cell left
+// as shown keeps its value and a port without a record left as shown gets
+// none; the records of ports it does not list and the other tenant's stay.
+// A sheet left as shown writes nothing.
 
 #include <system_error>
 #include <utility>
@@ -110,43 +110,30 @@ Result<void> saveTenantDestinations(SheetContext& context, int mmc, int tenant, 
         untouched = !portOfRow(grid, row) || grid.storedValue(row, kValueCol).has_value();
     if (untouched)
         return {};
-    QList<std::pair<int, dao::FieldValues>> rows;
+    const QString portColumn = stored->fields.value(0).name;
+    const QString destinationColumn = stored->fields.value(kDestinationField).name;
+    if (portColumn.isEmpty() || destinationColumn.isEmpty())
+        return Error{std::make_error_code(std::errc::invalid_argument),
+                     QStringLiteral("MMC %1: the table has no port or destination field").arg(mmc)};
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
-        if (!port)
-            continue;
         // A cell left as shown keeps its destination; a port without a
         // record left as shown gets none.
-        const std::optional<QVariant> kept = grid.storedValue(row, kValueCol);
-        if (kept && storedvalue::isNoRecord(*kept))
+        if (!port || grid.storedValue(row, kValueCol))
             continue;
-        QVariant destination;
-        if (kept) {
-            destination = *kept;
-        } else {
-            auto typed = saverefusal::stationReference(
-                state, *plan, siteOf(context, mmc, row, kValueCol), tenant,
-                storedvalue::storedPort(stored->byPort.value(*port)), QString(), EmptyWord);
-            if (!typed)
-                return typed.error();
-            destination = *typed;
-        }
-        QMap<int, QVariant> values{{0, *port}, {kDestinationField, destination}};
-        rows.append({*port, tenantrecords::recordWith({stored->fields, {}}, tenant, values)});
+        auto typed = saverefusal::stationReference(
+            state, *plan, siteOf(context, mmc, row, kValueCol), tenant,
+            storedvalue::storedPort(stored->byPort.value(*port)), QString(), EmptyWord);
+        if (!typed)
+            return typed.error();
+        records.append({{tenant, *port}, {{destinationColumn, *typed}}, {}});
     }
-    // Only the listed ports' records are written anew: a port the sheet
-    // does not list keeps its record.
-    const QString portColumn = stored->fields.value(0).name;
-    if (portColumn.isEmpty())
-        return Error{std::make_error_code(std::errc::invalid_argument),
-                     QStringLiteral("MMC %1: the table has no port field").arg(mmc)};
-    for (const auto& [port, values] : rows)
-        if (auto written = tablewrites::replaceRows(
-                work, QString::number(mmc),
-                dao::Criteria().eq(stored->tenantColumn(), tenant).eq(portColumn, port), {values});
-            !written)
-            return written;
-    return {};
+    // The destination changed goes over the port's first record in the
+    // tenant, the one shown, or makes one: the port's later records, its
+    // other fields and the ports the sheet does not list stay as they are.
+    return tablewrites::updateOrAdd(work, QString::number(mmc),
+                                    QStringList{stored->tenantColumn(), portColumn}, records);
 }
 
 Result<void> printTenantDestinations(PrintFileContext& context, int)

@@ -1,8 +1,7 @@
 // The station list 600: six stations a tenant (two on kinds 17 and 18, a
-// day and a night one), stored as ports. The save replaces the tenant's
-// record (on kinds 17 and 18 writes over the record shown); a record it
-// adds names the tenant in group3 too, which is what kinds 17 and 18 find
-// the record by.
+// day and a night one), stored as ports. The save writes the stations
+// changed over the record shown; a record it adds names the tenant in
+// group3 too, which is what kinds 17 and 18 find the record by.
 
 #include <optional>
 #include <system_error>
@@ -124,46 +123,42 @@ Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int)
                      QStringLiteral("Table 600 has %1 fields.").arg(fields.size())};
 
     const Grid& grid = context.form.grdForm;
-    dao::FieldValues values;
-    bool anyEdited = false;
-    for (int row = 1; row <= kEntries; ++row) {
-        // The rows a kind does not show hold no station; a station left as
-        // shown keeps its stored port.
-        QVariant port = EmptyWord;
-        const std::optional<QVariant> kept = grid.storedValue(row, 1);
-        if (kept && !storedvalue::isNoRecord(*kept)) {
-            port = *kept;
-        } else if (row < grid.Rows() && grid.Cols() > 1) {
-            anyEdited = anyEdited || !kept;
-            const auto typed = saverefusal::stationReference(
-                state, read->plan, saverefusal::Site{mmc, grid, row, 1}, tenant,
-                storedvalue::storedPort(record.value(row - 1)), QString(), EmptyWord);
-            if (!typed)
-                return typed.error();
-            port = *typed;
-        }
-        values.append({fields.at(row - 1).name, port});
-    }
-    if (!anyEdited)
-        return {};
     const QString tenantField = fields.at(kListTenantField).name;
+    // The stations changed go over the record shown; a station left as shown
+    // keeps its stored port, and so does every field the sheet does not
+    // show. A record added holds what each row shows, no station in the
+    // rows a kind does not show, and names the tenant in group3 too, which
+    // kinds 17 and 18 find it by.
+    dao::FieldValues changed;
+    dao::FieldValues whenAdded{{tenantField, tenant}, {kGroup3, tenant}};
+    for (int row = 1; row <= kEntries; ++row) {
+        const QString field = fields.at(row - 1).name;
+        const std::optional<QVariant> kept = grid.storedValue(row, 1);
+        if (kept && !storedvalue::isNoRecord(*kept))
+            continue;
+        if (row >= grid.Rows() || grid.Cols() <= 1 || row > shownEntries(state.gSystemKind)) {
+            whenAdded.append({field, EmptyWord});
+            continue;
+        }
+        const auto typed = saverefusal::stationReference(
+            state, read->plan, saverefusal::Site{mmc, grid, row, 1}, tenant,
+            storedvalue::storedPort(record.value(row - 1)), QString(), EmptyWord);
+        if (!typed)
+            return typed.error();
+        // A row of a tenant without a record left as shown only fills the
+        // record its other rows' edits make.
+        (kept ? whenAdded : changed).append({field, *typed});
+    }
+    if (changed.isEmpty())
+        return {};
     // Kinds 17 and 18 show the first record whose group3 names the tenant
-    // (a file from the system holds 0 there in every record): the save
-    // writes over that record in its place, so that it is the one shown
-    // again, and leaves the records the sheet did not show as they are.
-    if (dayNightKind(state.gSystemKind))
-        return tablewrites::updateOrAdd(state.gWorkDb, kStationListTable, kGroup3,
-                                        {{tenant, values, {{tenantField, tenant}}}});
-    values.append({tenantField, tenant});
-    // group3 does not travel: the record shown keeps what it holds there, a
-    // new one names its tenant, which kinds 17 and 18 find it by.
-    QVariant group3 = tenant;
-    for (int field = 0; field < fields.size() && record.exists(); ++field)
-        if (fields.at(field).name == kGroup3)
-            group3 = record.value(field);
-    values.append({kGroup3, group3});
-    return tablewrites::replaceRows(state.gWorkDb, kStationListTable,
-                                    dao::Criteria().eq(tenantField, tenant), {values});
+    // (a file from the system holds 0 there in every record), the others
+    // the tenant's own.
+    const dao::Criteria shown = dayNightKind(state.gSystemKind)
+                                    ? dao::Criteria().eq(kGroup3, tenant)
+                                    : dao::Criteria().eq(tenantField, tenant);
+    return tablewrites::writeFirstRecord(state.gWorkDb, kStationListTable, shown, changed,
+                                         whenAdded);
 }
 
 Result<void> printStationList(PrintFileContext& context, int)

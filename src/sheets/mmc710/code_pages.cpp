@@ -6,6 +6,9 @@
 // tenants.
 
 #include <algorithm>
+#include <utility>
+
+#include <QSet>
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -363,50 +366,65 @@ Result<void> printCodePages(PrintFileContext& context, int)
             if (!records)
                 return records.error();
             context.writeLine(heading(page));
-            // The code pages print every entry the sheet shows, one without
-            // a record too.
-            const auto entries = byEntry(*records, kDataField);
-            auto entryOf = [&entries](int entry) {
-                return entries.value(entry);
-            };
-            if (page == ShortCodePage) {
-                QString line;
-                for (int entry = 0; entry < kShortCodes; ++entry)
-                    line +=
-                        u'(' + QString::number(entry + 1) + QStringLiteral(") ") +
-                        printlines::fillLeft(
-                            storedvalue::trimmedText(entryOf(entry).value(kCodeField)), kCodeBytes);
-                context.writeLine(line);
-                continue;
-            }
-            printlines::EntryLines lines(page == CodePage ? 2 : 6, context.writeLine);
-            if (page == CodePage) {
-                for (int entry = 0; entry < kCodes; ++entry) {
-                    const keyedrecords::Values record = entryOf(entry);
-                    QString line =
-                        u'(' + printlines::fillLeft(QString::number(entry + 1), 2) +
-                        QStringLiteral(") ") +
-                        printlines::fillLeft(QStringLiteral("Code : ") +
-                                                 storedvalue::trimmedText(record.value(kCodeField)),
-                                             14);
-                    if (!hidesPinUse(state))
-                        line += printlines::fillLeft(QStringLiteral("Pine Use : ") +
-                                                         wordOf(state, items, kFirstPinUse,
-                                                                record.value(kPinUseField)),
-                                                     17) +
-                                QStringLiteral("   ");
-                    lines.add(line);
+            if (page == PinPage) {
+                printlines::EntryLines lines(6, context.writeLine);
+                auto add = [&lines](const QString& station, const QString& pin) {
+                    lines.add(u'(' + printlines::fillRight(station, 4) + QStringLiteral(") ") +
+                              pin + QString(4, u' '));
+                };
+                QSet<int> printed;
+                for (const keyedrecords::Values& record : *records) {
+                    const QVariant port = record.value(kCodePagesPortField);
+                    if (!port.isNull())
+                        printed.insert(port.toInt());
+                    const QString station = stationOf(*plan, port, tenant);
+                    // As the sheet shows it: blank for none.
+                    if (!station.isEmpty())
+                        add(station, shownByte(record.value(kDataField), 1));
                 }
+                // Then the stations the sheet lists without a record, blank.
+                for (const ListedPort& listed :
+                     listedPorts(state, context.info, kCodePagesMmc, tenant))
+                    if (!printed.contains(listed.port) && !listed.station.isEmpty())
+                        add(listed.station, QString());
                 lines.finish();
                 continue;
             }
-            for (const keyedrecords::Values& record : *records) {
-                const QString station = stationOf(*plan, record.value(kCodePagesPortField), tenant);
-                if (station.isEmpty())
-                    continue;
-                // As the sheet shows it: blank for none.
-                lines.add(u'(' + printlines::fillRight(station, 4) + QStringLiteral(") ") +
-                          shownByte(record.value(kDataField), 1) + QString(4, u' '));
+            // Every entry the sheet shows, one without a record too, then the
+            // records of entries past them, in entry order.
+            const auto entries = byEntry(*records, kDataField);
+            const int shownEntries = page == ShortCodePage ? kShortCodes : kCodes;
+            QList<std::pair<int, keyedrecords::Values>> printed;
+            for (int entry = 0; entry < shownEntries; ++entry)
+                printed.append({entry, entries.value(entry)});
+            for (const keyedrecords::Values& record : *records)
+                if (const QVariant entry = record.value(kDataField);
+                    !storedvalue::isEmptyByte(entry) && entry.toInt() >= shownEntries)
+                    printed.append({entry.toInt(), record});
+            if (page == ShortCodePage) {
+                QString line;
+                for (const auto& [entry, record] : printed)
+                    line += u'(' + QString::number(entry + 1) + QStringLiteral(") ") +
+                            printlines::fillLeft(storedvalue::trimmedText(record.value(kCodeField)),
+                                                 kCodeBytes);
+                context.writeLine(line);
+                continue;
+            }
+            printlines::EntryLines lines(2, context.writeLine);
+            for (const auto& [entry, record] : printed) {
+                QString line =
+                    u'(' + printlines::fillLeft(QString::number(entry + 1), 2) +
+                    QStringLiteral(") ") +
+                    printlines::fillLeft(QStringLiteral("Code : ") +
+                                             storedvalue::trimmedText(record.value(kCodeField)),
+                                         14);
+                if (!hidesPinUse(state))
+                    line += printlines::fillLeft(
+                                QStringLiteral("Pine Use : ") +
+                                    wordOf(state, items, kFirstPinUse, record.value(kPinUseField)),
+                                17) +
+                            QStringLiteral("   ");
+                lines.add(line);
             }
             lines.finish();
         }

@@ -3,7 +3,7 @@
 // tenant has no record of; its save writes the messages edited on the
 // screen, so a default left as shown stays a default. 719 is one list for
 // all tenants. Both print and preview three to a line; 715 prints each
-// tenant's messages as its sheet shows them.
+// tenant's messages as its sheet shows them, then any stored past its rows.
 
 #include <functional>
 
@@ -142,6 +142,19 @@ Result<void> printMessages(PrintFileContext& context, int)
                 lines, message,
                 messageText(state, defaults, message, found == records->cend() ? nullptr : &*found),
                 kPrintMessageWidth);
+        }
+        // Messages past the rows are stored all the same: they follow.
+        auto past = context.state.gWorkDb.openTable(
+            QString::number(kMessagesMmc),
+            dao::Criteria().eq(tenantrecords::kTenantNo, tenant).ge(kMsgNo, kMessages), {{kMsgNo}});
+        if (!past)
+            return past.error();
+        for (past->moveFirst(); !past->isEOF(); past->moveNext()) {
+            const QVariant message = past->value(kMsgField);
+            if (!storedvalue::isEmptyByte(message))
+                printNumbered(lines, message.toInt(),
+                              storedvalue::trimmedText(past->value(kMessageListsTextField)),
+                              kPrintMessageWidth);
         }
         lines.finish();
         lines.restartCount();

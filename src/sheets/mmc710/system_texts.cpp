@@ -1,7 +1,8 @@
 // The system texts (717): one record for the whole system, field k shown
 // in row k + 1. Row 3 is only for Korean systems of kinds 1 to 16 from
-// database version 2.00. The save replaces the record; a cell its field
-// cannot take refuses the save.
+// database version 2.00. The save writes the texts changed over the first
+// record, a later record kept; a cell its field cannot take refuses the
+// save.
 
 #include "platform/dao/field.h"
 #include "platform/dao/recordset.h"

@@ -410,10 +410,12 @@ QList<int> stationsOfKeySet(SheetContext& context, const PlanIndex& plan, const 
     return ports;
 }
 
-// ApplyKeySetToStations: the key set's layout as its table holds it
-// replaces the keys of every station that uses the key set, port by port;
-// only the keys that differ are written. A key set without keys leaves the
-// stations' keys alone.
+// ApplyKeySetToStations: the key set's layout as its table holds it goes
+// to every station that uses the key set, key by key: each key of the
+// layout over the station's first record of that key, or a new one. Only
+// the keys that differ are written; a station's keys the layout has none
+// for, and a key's later records, stay as they are. A key set without keys
+// leaves the stations' keys alone.
 Result<void> applyKeySetToStations(const KeyRun& run)
 {
     dao::Database& work = run.context.state.gWorkDb;
@@ -423,20 +425,22 @@ Result<void> applyKeySetToStations(const KeyRun& run)
     if (layout->isEmpty())
         return {};
     const KeyTable stations = KeyTable::of(722);
-    for (const int port : stationsOfKeySet(run.context, run.extensions.plan(), run.owner)) {
-        QList<keyedrecords::Positioned> records;
-        for (const StoredKey& key : *layout)
+    // A key's first record is the one its sheet shows.
+    QList<StoredKey> shown;
+    QSet<int> keyNumbers;
+    for (const StoredKey& key : std::as_const(*layout))
+        if (!keyNumbers.contains(key.keyNo)) {
+            keyNumbers.insert(key.keyNo);
+            shown.append(key);
+        }
+    QList<keyedrecords::Positioned> records;
+    for (const int port : stationsOfKeySet(run.context, run.extensions.plan(), run.owner))
+        for (const StoredKey& key : std::as_const(shown))
             records.append({{0, port},
                             {1, key.keyNo},
                             {stations.featPosition, key.feat},
                             {stations.extPosition, key.ext}});
-        if (auto written = keyedrecords::rewriteRecords(
-                work, 722, dao::Criteria().eq(columnAt(work, stations.name, 0), port), records,
-                {1});
-            !written)
-            return written;
-    }
-    return {};
+    return keyedrecords::writeByKey(work, 722, {0, 1}, records);
 }
 
 } // namespace

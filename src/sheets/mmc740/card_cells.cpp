@@ -1,10 +1,12 @@
 #include "sheets/mmc740/card_cells.h"
 
+#include "platform/dao/database.h"
 #include "platform/grid/grid.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 
@@ -44,6 +46,40 @@ Result<keyedrecords::Positioned> cardOfRow(SheetContext& context, int mmc, int r
         record.append({col, *number});
     }
     return record;
+}
+
+Result<dao::Recordset> recordsBy(dao::Database& work, int mmc, const QList<int>& positions)
+{
+    auto fields = work.fields(QString::number(mmc));
+    if (!fields)
+        return fields.error();
+    QList<dao::OrderBy> order;
+    for (const int position : positions)
+        if (position < fields->size())
+            order.append({fields->at(position).name});
+    return work.openTable(QString::number(mmc), {}, order);
+}
+
+Result<void> writeShownRecords(dao::Database& work, int mmc, const QList<int>& order,
+                               const QList<std::optional<keyedrecords::Positioned>>& rows)
+{
+    auto records = recordsBy(work, mmc, order);
+    if (!records)
+        return records.error();
+    const QList<dao::FieldDef>& fields = records->fields();
+    QList<std::optional<dao::FieldValues>> named;
+    for (const auto& row : rows) {
+        if (!row) {
+            named.append(std::nullopt);
+            continue;
+        }
+        dao::FieldValues values;
+        for (const auto& [position, value] : *row)
+            if (position >= 0 && position < fields.size())
+                values.append({fields.at(position).name, value});
+        named.append(values);
+    }
+    return tablewrites::writeShownRows(work, QString::number(mmc), *records, named);
 }
 
 } // namespace mmc740

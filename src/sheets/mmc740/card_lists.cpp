@@ -1,10 +1,11 @@
 // The card selection lists (752, 753) and the slot flags (7531). The lists
 // show the cards their table holds, each marked with item word 1; the save
-// keeps the rows still marked so and drops those marked with word 0, so an
-// unchanged save keeps the list. 7531 shows a row per slot record: the row
-// flag and the flags of the mask's eight bits, "Yes" for a set flag and
-// "No" for a clear one, the two words its cells offer, so a flag cleared
-// can be set again; a flag set only where its cell reads "Yes".
+// deletes the record of a row marked with word 0 and writes a card changed
+// over its row's record, so an unchanged save keeps the list. 7531 shows a
+// row per slot record: the row flag and the flags of the mask's eight bits,
+// "Yes" for a set flag and "No" for a clear one, the two words its cells
+// offer, so a flag cleared can be set again; a flag set only where its cell
+// reads "Yes".
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -16,6 +17,7 @@
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/mmc740/card_cells.h"
 #include "sheets/mmc740/mmc740_cases.h"
 #include "sheets/mmc740/small_kinds.h"
@@ -36,18 +38,6 @@ constexpr int kFirstBitCol = 3;
 constexpr int kBits = 8;
 const QString kSetWord = QStringLiteral("Yes");
 const QString kClearWord = QStringLiteral("No");
-
-Result<dao::Recordset> recordsBy(dao::Database& work, int mmc, const QList<int>& positions)
-{
-    auto fields = work.fields(QString::number(mmc));
-    if (!fields)
-        return fields.error();
-    QList<dao::OrderBy> order;
-    for (const int position : positions)
-        if (position < fields->size())
-            order.append({fields->at(position).name});
-    return work.openTable(QString::number(mmc), {}, order);
-}
 
 void fillCard(Grid& grid, int row, const dao::Recordset& record)
 {
@@ -93,7 +83,8 @@ Result<void> saveCardList(SheetContext& context, int mmc, int, int)
     // Every card left listed as shown: the list stays as stored.
     if (keptcells::allKept(grid, {0, 1, kMarkerCol}))
         return {};
-    QList<keyedrecords::Positioned> kept;
+    // Each row is computed first: a refused cell writes nothing.
+    QList<std::optional<keyedrecords::Positioned>> rows;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString marker = grid.TextMatrix(row, kMarkerCol).trimmed();
         const bool keeps = marker.compare(listed, Qt::CaseInsensitive) == 0;
@@ -103,10 +94,9 @@ Result<void> saveCardList(SheetContext& context, int mmc, int, int)
         auto card = cardOfRow(context, mmc, row);
         if (!card)
             return card.error();
-        if (keeps)
-            kept.append(*card);
+        rows.append(keeps ? std::optional(*card) : std::nullopt);
     }
-    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, {}, kept);
+    return writeShownRecords(state.gWorkDb, mmc, {0, 1}, rows);
 }
 
 Result<void> displaySlotFlags(SheetContext& context, int mmc, int, int)
@@ -140,27 +130,36 @@ Result<void> saveSlotFlags(SheetContext& context, int mmc, int, int)
     // stored.
     if (keptcells::allKeptFrom(grid, 0))
         return {};
-    QList<keyedrecords::Positioned> records;
+    // Row n showed record n in slot order: a flag changed writes its
+    // record's mask (and the mask's copy) or row flag, a number changed its
+    // field; the all-set flag of every record follows the rows. What a row
+    // left as shown holds stays.
+    QList<std::optional<keyedrecords::Positioned>> records;
     bool allSet = true;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        // The numbers as shown, or as typed over them.
         auto card = cardOfRow(context, mmc, row);
         if (!card)
             return card.error();
         keyedrecords::Positioned record = *card;
         int mask = 0;
-        for (int bit = 0; bit < kBits; ++bit)
+        bool maskEdited = false;
+        for (int bit = 0; bit < kBits; ++bit) {
+            maskEdited = maskEdited || !grid.storedValue(row, kFirstBitCol + bit);
             if (isSet(grid, row, kFirstBitCol + bit))
                 mask |= 1 << bit;
+        }
         const bool rowSet = isSet(grid, row, kRowFlagCol);
         allSet = allSet && rowSet;
-        record.append({2, mask});
-        record.append({4, rowSet ? 1 : 0});
-        record.append({5, mask});
+        if (maskEdited)
+            record << std::pair{2, QVariant(mask)} << std::pair{5, QVariant(mask)};
+        if (!grid.storedValue(row, kRowFlagCol))
+            record.append({4, rowSet ? 1 : 0});
         records.append(record);
     }
-    for (keyedrecords::Positioned& record : records)
-        record.append({3, allSet ? 1 : 0});
-    return keyedrecords::rewriteRecords(context.state.gWorkDb, mmc, {}, records);
+    for (auto& record : records)
+        record->append({3, allSet ? 1 : 0});
+    return writeShownRecords(context.state.gWorkDb, mmc, {1}, records);
 }
 
 } // namespace mmc740

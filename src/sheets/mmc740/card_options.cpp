@@ -215,14 +215,10 @@ Result<void> saveCardOptions(SheetContext& context, int mmc, int, int)
         return keyedrecords::writeByKey(state.gWorkDb, mmc, {0, 1}, records);
     }
     // The rows are the records in table order, each written over its own.
-    auto stored = keyedrecords::recordsOf(state.gWorkDb, QString::number(mmc));
-    if (!stored)
-        return stored.error();
-    QList<keyedrecords::Positioned> records;
-    for (int i = 0; i < stored->size(); ++i)
-        records.append(
-            keyedrecords::withOwnFields(changedOfRow.value(grid.FixedRows() + i), stored->at(i)));
-    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, {}, records);
+    QList<std::optional<keyedrecords::Positioned>> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        records.append(changedOfRow.value(row));
+    return writeShownRecords(state.gWorkDb, mmc, {}, records);
 }
 
 Result<void> displayStationOptions(SheetContext& context, int mmc, int tenant, int)

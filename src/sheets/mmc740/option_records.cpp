@@ -1,6 +1,7 @@
 // The option records: 756 one option, 757 ten numbered options, each
-// table one record of item codes that a save replaces. 757 shows and
-// prints item word 1 for an unset option: a save stores that word's code.
+// table one record of item codes that a save writes in place, any later
+// record left as it is. 757 shows and prints item word 1 for an unset
+// option: a save stores that word's code.
 
 #include "platform/grid/grid.h"
 #include "platform/preview/preview_doc.h"

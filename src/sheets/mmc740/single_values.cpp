@@ -80,11 +80,14 @@ Result<void> saveChoice(SheetContext& context, int mmc, int, int)
         return saverefusal::refused(context.state,
                                     {mmc, grid, kSingleValuesValueRow, kSingleValuesValueCol},
                                     saverefusal::Reason::NotAWord);
-    QList<dao::FieldValues> rows;
+    // The record shown stands for the choice: chosen, it holds the flag (a
+    // new one when the table has none); the other word takes it away. Any
+    // later record stays as it is.
+    const QString table = QString::number(mmc);
     if (*id == kChosen)
-        rows.append({{kSingleValuesValueField, kChosen}});
-    return tablewrites::replaceRows(context.state.gWorkDb, QString::number(mmc), dao::Criteria(),
-                                    rows);
+        return tablewrites::writeFirstRecord(context.state.gWorkDb, table, dao::Criteria(),
+                                             {{kSingleValuesValueField, kChosen}});
+    return tablewrites::deleteFirstRecord(context.state.gWorkDb, table, dao::Criteria());
 }
 
 Result<void> displayStation(SheetContext& context, int mmc, int, int)

@@ -1,7 +1,8 @@
 // The system settings record 750: two texts in one record. Before database
-// version 1.05 the table holds only them and a save replaces the record;
-// from 1.05 on it holds 21 values more that the sheet never shows, so the
-// save edits the record in place and gives the unset ones their defaults.
+// version 1.05 the table holds only them; from 1.05 on it holds 21 values
+// more that the sheet never shows, and a save gives the unset ones their
+// defaults. Either way the save writes over the first record, the one
+// shown, and leaves any later record as it is.
 
 #include "platform/grid/grid.h"
 #include "platform/preview/preview_doc.h"
@@ -80,10 +81,9 @@ Result<void> saveSystemRecord(SheetContext& context, int mmc, int, int)
     QMap<int, QVariant> changed;
     for (int row = grid.FixedRows(); row < grid.Rows() && row - kFirstRow < kTexts; ++row) {
         const int field = row - kFirstRow;
-        if (const auto kept = keptcells::keptValue(grid, row, kSystemRecordTextCol)) {
-            changed.insert(field, *kept);
+        // A text left as shown stays as stored.
+        if (keptcells::keptValue(grid, row, kSystemRecordTextCol))
             continue;
-        }
         const QString cell = grid.TextMatrix(row, kSystemRecordTextCol).trimmed();
         const int bytes = record->fields.value(field).size;
         if (bytes > 0 && storedvalue::textForField(state, cell, bytes) != cell)
@@ -91,13 +91,10 @@ Result<void> saveSystemRecord(SheetContext& context, int mmc, int, int)
                                         saverefusal::Reason::TooLong);
         changed.insert(field, cell.isEmpty() ? QVariant() : QVariant(cell));
     }
-    if (state.gDbVersion < kSettingsVersion) {
-        // The whole record is the two texts: a new one replaces it.
-        return singlerecord::write(state.gWorkDb, mmc, {record->fields, {}}, changed);
-    }
-    for (int field = kTexts; field <= kLastField; ++field)
-        if (record->value(field).isNull())
-            changed.insert(field, defaultOf(field));
+    if (state.gDbVersion >= kSettingsVersion)
+        for (int field = kTexts; field <= kLastField; ++field)
+            if (record->value(field).isNull())
+                changed.insert(field, defaultOf(field));
     return singlerecord::write(state.gWorkDb, mmc, *record, changed);
 }
 

@@ -213,12 +213,15 @@ Result<void> saveEntryNames(SheetContext& context, int mmc, int tenant, int)
             records.append(record);
     }
     const QString table = QString::number(mmc);
+    // An emptied entry loses the record its row showed, its first; a later
+    // record of the entry is none the sheet showed and stays.
     for (const int entry : std::as_const(emptied))
-        if (auto removed = state.gWorkDb.deleteRows(table, dao::Criteria()
-                                                               .eq(tenantrecords::kTenantNo, tenant)
-                                                               .eq(kTenantEntriesEntryNo, entry));
+        if (auto removed = tablewrites::deleteFirstRecord(state.gWorkDb, table,
+                                                          dao::Criteria()
+                                                              .eq(tenantrecords::kTenantNo, tenant)
+                                                              .eq(kTenantEntriesEntryNo, entry));
             !removed)
-            return removed.error();
+            return removed;
     return tablewrites::updateOrAdd(state.gWorkDb, table, {fields->name(0), fields->name(2)},
                                     records);
 }

@@ -1,6 +1,6 @@
 // The tenant settings: 744 six options in one row, 746 one option, 747 one
-// number. Each tenant has one record; the save writes it over the stored
-// one, so a field no cell shows keeps its value.
+// number. Each tenant has one record; the save writes the changed fields
+// over it, so a field no cell shows keeps its value.
 
 #include <QMap>
 
@@ -16,7 +16,6 @@
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
-#include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_records.h"
 #include "sheets/mmc740/mmc740_cases.h"
 #include "shell/app_state.h"
@@ -66,16 +65,6 @@ Result<tenantrecords::TenantRecord> readWithWords(SheetContext& context, int mmc
     return tenantrecords::read(context.state.gWorkDb, mmc, tenant);
 }
 
-Result<void> writeTenant(dao::Database& work, int mmc, int tenant,
-                         const tenantrecords::TenantRecord& stored,
-                         const QMap<int, QVariant>& changed)
-{
-    return tablewrites::replaceRows(
-        work, QString::number(mmc),
-        dao::Criteria().eq(tenantrecords::tenantColumn(stored.fields), tenant),
-        {tenantrecords::recordWith(stored, tenant, changed)});
-}
-
 } // namespace
 
 Result<void> displayOptions(SheetContext& context, int mmc, int tenant, int)
@@ -115,7 +104,7 @@ Result<void> saveOptions(SheetContext& context, int mmc, int tenant, int)
                                         saverefusal::Reason::NotAWord);
         changed.insert(col - grid.FixedCols() + kTenantSettingsValueField, *code);
     }
-    return writeTenant(context.state.gWorkDb, mmc, tenant, *record, changed);
+    return tenantrecords::write(context.state.gWorkDb, mmc, *record, tenant, changed);
 }
 
 Result<void> printOptions(PrintFileContext& context, int)
@@ -181,8 +170,8 @@ Result<void> saveOption(SheetContext& context, int mmc, int tenant, int)
         return saverefusal::refused(context.state,
                                     {mmc, grid, kTenantSettingsValueRow, kTenantSettingsValueCol},
                                     saverefusal::Reason::NotAWord);
-    return writeTenant(context.state.gWorkDb, mmc, tenant, *record,
-                       {{kTenantSettingsValueField, *code}});
+    return tenantrecords::write(context.state.gWorkDb, mmc, *record, tenant,
+                                {{kTenantSettingsValueField, *code}});
 }
 
 Result<void> displayNumber(SheetContext& context, int mmc, int tenant, int)
@@ -217,8 +206,8 @@ Result<void> saveNumber(SheetContext& context, int mmc, int tenant, int)
                 saverefusal::Reason::OutOfRange, 0, kTenantSettingsHighestNumber);
         number = *typed;
     }
-    return writeTenant(context.state.gWorkDb, mmc, tenant, *record,
-                       {{kTenantSettingsValueField, number}});
+    return tenantrecords::write(context.state.gWorkDb, mmc, *record, tenant,
+                                {{kTenantSettingsValueField, number}});
 }
 
 Result<void> printNumber(PrintFileContext& context, int)

@@ -3,13 +3,11 @@
 // prints or quotes it: a stored passcode shows as "****", and a cell still
 // reading so keeps it.
 
-#include "platform/dao/criteria.h"
 #include "platform/grid/grid.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/single_record.h"
 #include "sheets/common/stored_values.h"
-#include "sheets/common/table_writes.h"
 #include "sheets/mmc800/mmc800_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -33,10 +31,10 @@ bool holdsPasscode(const singlerecord::Record& record)
 }
 
 // The refusal names the sheet, never the text typed.
-Error refusedPasscode(const AppState& state, const QString& why)
+Error refusedPasscode(const AppState& state, const QString& why,
+                      std::error_code code = std::make_error_code(std::errc::invalid_argument))
 {
-    return Error{std::make_error_code(std::errc::invalid_argument),
-                 GetLangText(state, kSheetText) + u' ' + why};
+    return Error{code, GetLangText(state, kSheetText) + u' ' + why};
 }
 
 } // namespace
@@ -75,11 +73,12 @@ Result<void> savePasscode(SheetContext& context, int mmc, int, int)
     // technician out.
     if (CutTextToBytes(cell, kPasscodeBytes, state.gUseLang) != cell)
         return refusedPasscode(state, GetLangText(state, kTooLongText).arg(kPasscodeBytes));
-    const QString field = record->fields.isEmpty() ? QString() : record->fields.first().name;
-    auto written = tablewrites::replaceRows(state.gWorkDb, QString::number(mmc), dao::Criteria(),
-                                            {dao::FieldValues{{field, cell}}});
+    // The passcode is the first record's: a later record stays as stored.
+    // A failed write names the field and the value: only its cause is told.
+    auto written = singlerecord::write(state.gWorkDb, mmc, *record, {{0, cell}});
     if (!written)
-        return written;
+        return refusedPasscode(state, QString::fromStdString(written.error().code.message()),
+                               written.error().code);
     // Once stored, the new passcode is masked as on opening; a save that
     // does not commit leaves it readable, so that it can be saved again.
     context.afterCommit.add([&grid = context.form.grdForm] {

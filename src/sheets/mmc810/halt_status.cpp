@@ -1,13 +1,16 @@
 // The halt status sheet (810): the group selector chooses a view of the
 // system, of its cabinets or of its installed cards, each laying its own
-// grid out. The table holds the records of the view saved last: every save
-// replaces all of them by the view's.
+// grid out. Each view's records have their own place (cabinet and slot,
+// 255 where the view has none), so a save writes the rows it changed at
+// their places and keeps the records of the other views.
 
 #include <algorithm>
 #include <optional>
 
 #include <QList>
 
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
 #include "sheet/card_catalogue.h"
 #include "sheet/sheet_context.h"
@@ -17,6 +20,7 @@
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/mmc810/mmc810_cases.h"
 #include "sheets/mmc810/table_values.h"
 #include "shell/app_state.h"
@@ -72,14 +76,27 @@ int intOf(const QVariant& value, int whenNull)
     return value.isNull() ? whenNull : value.toInt();
 }
 
-// Whether a record of `type` stands for the cabinet (and slot, when given).
-bool holds(const QList<keyedrecords::Values>& records, int type, int cabinet,
-           std::optional<int> slot = std::nullopt)
+// A cabinet or slot of a record: a Null one (the system's 0xFF, read back
+// from it) is none, as 255 is.
+int placeOf(const QVariant& value)
+{
+    return intOf(value, kHaltStatusNoKey);
+}
+
+// A status to write at its place.
+struct Halt
+{
+    int type;
+    int cabinet;
+    int slot;
+};
+
+// Whether the first record of the cabinet and slot has `type`.
+bool holds(const QList<keyedrecords::Values>& records, int type, int cabinet, int slot)
 {
     for (const keyedrecords::Values& record : records) {
-        if (intOf(fieldOf(record, kHaltStatusCabinetField), -1) != cabinet)
-            continue;
-        if (slot && intOf(fieldOf(record, kHaltStatusSlotField), -1) != *slot)
+        if (placeOf(fieldOf(record, kHaltStatusCabinetField)) != cabinet ||
+            placeOf(fieldOf(record, kHaltStatusSlotField)) != slot)
             continue;
         // The first record of the place decides.
         return intOf(fieldOf(record, kHaltStatusTypeField), -1) == type;
@@ -104,8 +121,9 @@ void showSystem(SheetContext& context, const QList<keyedrecords::Values>& record
     grid.setColWidth(0, 2000);
     grid.setColWidth(1, 1500);
     grid.setTextMatrix(0, 0, QStringLiteral("System Halt"));
-    const bool halted = !records.isEmpty() && intOf(fieldOf(records.first(), kHaltStatusTypeField),
-                                                    kHaltStatusNoKey) == kSystemHalted;
+    // The system's record is the one without a cabinet: the records of the
+    // other views may come before it.
+    const bool halted = holds(records, kSystemHalted, kHaltStatusNoKey, kHaltStatusNoKey);
     grid.setTextMatrix(0, 1, words.text(halted ? kHaltedWord : kRunningWord));
     // While the system is halted no other view can be chosen.
     context.form.cboGroup.setEnabled(!halted);
@@ -124,9 +142,10 @@ void showCabinets(Grid& grid, const QList<keyedrecords::Values>& records,
     grid.setTextMatrix(0, 1, QStringLiteral("Status"));
     for (int row = 1; row <= kCabinets; ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
-        grid.setTextMatrix(
-            row, kStatusColOfCabinets,
-            words.text(holds(records, kCabinetHalted, row - 1) ? kHaltedWord : kRunningWord));
+        grid.setTextMatrix(row, kStatusColOfCabinets,
+                           words.text(holds(records, kCabinetHalted, row - 1, kHaltStatusNoKey)
+                                          ? kHaltedWord
+                                          : kRunningWord));
     }
 }
 
@@ -238,8 +257,8 @@ Result<void> displayHaltStatus(SheetContext& context, int mmc, int, int group)
             return shown;
         break;
     }
-    // A status cell saves the word it reads; a view whose cells are all
-    // left as shown writes nothing, so the records of another view stay.
+    // A status cell saves the word it reads once it is changed; a cell left
+    // as shown writes nothing.
     const int statusCol = statusColOf(view);
     for (int row = firstRowOf(view, grid); row < grid.Rows(); ++row)
         if (statusCol < grid.Cols())
@@ -260,11 +279,14 @@ Result<void> saveHaltStatus(SheetContext& context, int mmc, int, int group)
     if (keptcells::allKept(grid, first, grid.Rows(), {statusCol}))
         return {};
 
-    QList<keyedrecords::Positioned> records;
+    QList<Halt> halts;
     const int end = view == View::System ? std::min(1, grid.Rows()) : grid.Rows();
     for (int row = first; row < end; ++row) {
-        // Hidden card rows are no cards.
+        // Hidden card rows are no cards; a status left as shown keeps its
+        // record, or stays without one.
         if (view == View::Cards && grid.RowHeight(row) <= 0)
+            continue;
+        if (statusCol < grid.Cols() && grid.storedValue(row, statusCol))
             continue;
         const QString cell = statusCol < grid.Cols() ? grid.TextMatrix(row, statusCol) : QString();
         const std::optional<int> status = statusOf(context, cell);
@@ -272,9 +294,7 @@ Result<void> saveHaltStatus(SheetContext& context, int mmc, int, int group)
             return saverefusal::refused(state, {mmc, grid, row, statusCol},
                                         saverefusal::Reason::NotAWord);
         if (view == View::System) {
-            records.append({{kHaltStatusTypeField, *status},
-                            {kHaltStatusCabinetField, kHaltStatusNoKey},
-                            {kHaltStatusSlotField, kHaltStatusNoKey}});
+            halts.append({*status, kHaltStatusNoKey, kHaltStatusNoKey});
             continue;
         }
         std::optional<int> keys[2];
@@ -287,20 +307,36 @@ Result<void> saveHaltStatus(SheetContext& context, int mmc, int, int group)
         }
         const bool halted = *status == kHaltedWord;
         if (view == View::Cabinets)
-            records.append({{kHaltStatusTypeField, halted ? kCabinetHalted : kNotHalted},
-                            {kHaltStatusCabinetField, *keys[0] - 1},
-                            {kHaltStatusSlotField, kHaltStatusNoKey}});
+            halts.append({halted ? kCabinetHalted : kNotHalted, *keys[0] - 1, kHaltStatusNoKey});
         else
-            records.append({{kHaltStatusTypeField, halted ? kCardHalted : kNotHalted},
-                            {kHaltStatusCabinetField, *keys[0] - 1},
-                            {kHaltStatusSlotField, *keys[1] - 1}});
+            halts.append({halted ? kCardHalted : kNotHalted, *keys[0] - 1, *keys[1] - 1});
     }
-    if (auto written = keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria(), records);
-        !written)
-        return written;
+    const QString table = QString::number(mmc);
+    auto fields = state.gWorkDb.fields(table);
+    if (!fields)
+        return fields.error();
+    if (fields->size() <= kHaltStatusSlotField)
+        return Error{std::make_error_code(std::errc::invalid_argument),
+                     QStringLiteral("MMC %1 has no field %2").arg(mmc).arg(kHaltStatusSlotField)};
+    const QString typeField = fields->at(kHaltStatusTypeField).name;
+    const QString cabinetField = fields->at(kHaltStatusCabinetField).name;
+    const QString slotField = fields->at(kHaltStatusSlotField).name;
+    // Each status goes over the first record of its place, the one the
+    // display showed it from.
+    for (const Halt& halt : std::as_const(halts)) {
+        auto atPlace = [&halt](const dao::Recordset& record) {
+            return placeOf(record.value(kHaltStatusCabinetField)) == halt.cabinet &&
+                   placeOf(record.value(kHaltStatusSlotField)) == halt.slot;
+        };
+        if (auto written = tablewrites::writeFirstMeeting(
+                state.gWorkDb, table, atPlace, {{typeField, halt.type}},
+                {{cabinetField, halt.cabinet}, {slotField, halt.slot}});
+            !written)
+            return written;
+    }
     // A system halt locks the group selector once it is in the file.
-    if (view == View::System && !records.isEmpty()) {
-        const bool halted = records.first().first().second.toInt() == kSystemHalted;
+    if (view == View::System && !halts.isEmpty()) {
+        const bool halted = halts.first().type == kSystemHalted;
         context.afterCommit.add(
             [&form = context.form, halted] { form.cboGroup.setEnabled(!halted); });
     }

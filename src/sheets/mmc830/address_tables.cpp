@@ -1,8 +1,8 @@
 // 833: numbered tables of IP addresses, the group selector picking the
 // table (its position is the table number). Grid row r shows entry r - 1,
 // its four octets in columns 1 to 4. A save writes the rows that were
-// changed, each under its own entry number, and removes the entry of a row
-// cleared; gaps stay gaps, and entries past the grid and the other tables
+// changed, each under its own entry number, and removes the record a
+// cleared row showed; gaps stay gaps, and entries past the grid and the other tables
 // stay as they are. The print writes every table the selector offers as its
 // sheet shows it, and the records past the grid.
 
@@ -29,6 +29,7 @@
 #include "sheets/common/layout_rows.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/mmc830/mmc830_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -191,9 +192,11 @@ Result<void> saveAddressTables(SheetContext& context, int mmc, int, int group)
         records << record;
     }
     dao::Database& work = context.state.gWorkDb;
+    // A cleared row deletes the record it showed, the first of its entry:
+    // a later record of the entry was never shown.
     for (const int entry : std::as_const(cleared))
-        if (auto removed = work.deleteRows(
-                QString::number(mmc),
+        if (auto removed = tablewrites::deleteFirstRecord(
+                work, QString::number(mmc),
                 dao::Criteria().eq(kAddressTablesTableNo, group).eq(kEntryNo, entry));
             !removed)
             return removed.error();

@@ -47,6 +47,7 @@ Result<void> previewAddressTables(PreviewContext& context, int mmc);
 // (table_list.cpp)
 Result<void> displayTableList(SheetContext& context, int mmc, int tenant, int group);
 Result<void> saveTableList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printTableList(PrintFileContext& context, int mmc);
 
 // 834 the H.323 options and 8341 its option list, item sheets of one
 // record (h323_options.cpp)

@@ -8,8 +8,8 @@ using namespace mmc830;
 
 void registerMmc830Family(SheetFamilyRegistry& registry)
 {
-    // 838 and 839 print nothing of their own; 839 has no preview. The other sheets of the range
-    // come with their cases.
+    // 838 prints nothing of its own; 839 has no preview. The other sheets of the range come with
+    // their cases.
     FamilyTable sheets;
     sheets.add({830, 8301},
                {displayLanIp, saveLanIp, printLanIp, previewLanIp, EmptyTablePrint::ByProcedure});
@@ -34,7 +34,8 @@ void registerMmc830Family(SheetFamilyRegistry& registry)
     sheets.add({833}, {displayAddressTables, saveAddressTables, printAddressTables,
                        previewAddressTables, EmptyTablePrint::ByProcedure});
     sheets.add({838}, {displayAddressEntries, saveAddressEntries, nullptr, previewAddressEntries});
-    sheets.add({839}, {displayTableList, saveTableList, nullptr, nullptr});
+    sheets.add({839}, {displayTableList, saveTableList, printTableList, nullptr,
+                       EmptyTablePrint::ByProcedure});
     sheets.add({837}, {displaySipSettings, saveSipSettings, printSipSettings, previewSipSettings,
                        EmptyTablePrint::ByProcedure});
     sheets.add({8370, 8371, 8372, 8373, 8374, 8375},

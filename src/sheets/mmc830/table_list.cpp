@@ -3,18 +3,23 @@
 // the first word of each list. The save writes the rows that were changed,
 // each over its table's record (a table without one gets one), and nothing
 // else: records of tables past the grid, later records of a table and the
-// field the sheet does not show stay as they are.
+// field the sheet does not show stay as they are. The print writes every
+// row the sheet shows, and the tables past it.
 
+#include <algorithm>
 #include <optional>
 
 #include <QList>
 
 #include "platform/dao/database.h"
 #include "platform/grid/grid.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
+#include "sheets/common/layout_rows.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc830/mmc830_cases.h"
@@ -37,31 +42,45 @@ constexpr int kChoiceCount = 2;
 constexpr int kTableListFirstChoiceCol = 4;
 constexpr int kTableListFirstChoiceField = 5;
 constexpr int kListSize = 10;
+constexpr int kTableListLabelWidth = 8;
+// Each column's text in the print, its caption before it.
+constexpr int kTableListPrintWidths[] = {17, 17, 6, 8, 4};
 
-QString choiceWord(SheetContext& context, const QVariant& stored, int k)
+QString tableListChoice(const AppState& state, dao::Recordset& items, const QVariant& stored, int k)
 {
     const int value = storedvalue::isEmptyByte(stored) ? 0 : stored.toInt();
-    return GetItemTextById(context.state, *context.items, value + kListSize * k);
+    return GetItemTextById(state, items, value + kListSize * k);
 }
+
+// What columns 1 to 5 show of a table's record, or of a table without one.
+QStringList tableListTexts(const AppState& state, dao::Recordset& items,
+                           const keyedrecords::Values* record)
+{
+    QStringList texts;
+    for (int k = 0; k < kTextCount; ++k)
+        texts << (record ? storedvalue::trimmedText(record->value(kTableListFirstTextField + k))
+                         : QString());
+    const QVariant number = record ? record->value(kTableListNumberField) : QVariant(kUnsetNumber);
+    texts << (storedvalue::isEmptyWord(number) ? QString() : QString::number(number.toInt()));
+    for (int k = 0; k < kChoiceCount; ++k)
+        texts << tableListChoice(
+            state, items, record ? record->value(kTableListFirstChoiceField + k) : QVariant(), k);
+    return texts;
+}
+
+// The field each of columns 1 to 5 shows.
+constexpr int kTableListShownFields[] = {kTableListFirstTextField, kTableListFirstTextField + 1,
+                                         kTableListNumberField, kTableListFirstChoiceField,
+                                         kTableListFirstChoiceField + 1};
 
 void showRow(SheetContext& context, int r, const keyedrecords::Values* record)
 {
     Grid& grid = context.form.grdForm;
-    auto show = [&](int col, int field, const QString& text) {
-        grid.setShownValue(r, col, text, storedvalue::shownFrom(record, field));
-    };
     grid.setTextMatrix(r, 0, QString::number(r));
-    for (int k = 0; k < kTextCount; ++k)
-        show(1 + k, kTableListFirstTextField + k,
-             record ? storedvalue::trimmedText(record->value(kTableListFirstTextField + k))
-                    : QString());
-    const QVariant number = record ? record->value(kTableListNumberField) : QVariant(kUnsetNumber);
-    show(kTableListNumberCol, kTableListNumberField,
-         storedvalue::isEmptyWord(number) ? QString() : QString::number(number.toInt()));
-    for (int k = 0; k < kChoiceCount; ++k)
-        show(kTableListFirstChoiceCol + k, kTableListFirstChoiceField + k,
-             choiceWord(context,
-                        record ? record->value(kTableListFirstChoiceField + k) : QVariant(), k));
+    const QStringList texts = tableListTexts(context.state, *context.items, record);
+    for (int col = 1; col <= texts.size(); ++col)
+        grid.setShownValue(r, col, texts.at(col - 1),
+                           storedvalue::shownFrom(record, kTableListShownFields[col - 1]));
 }
 
 // The stored values of one row, or the refusal of its first cell that
@@ -156,6 +175,42 @@ Result<void> saveTableList(SheetContext& context, int mmc, int, int)
             records << **values;
     }
     return keyedrecords::writeByKey(context.state.gWorkDb, mmc, {0}, records);
+}
+
+// A line per table the sheet shows, as its row shows it (the defaults of a
+// table without a record too), then the records of tables past the rows.
+Result<void> printTableList(PrintFileContext& context, int mmc)
+{
+    const AppState& state = context.state;
+    auto tables = keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, kKeyField);
+    if (!tables)
+        return tables.error();
+    const int shownTables = layoutrows::dataRows(state, context.info, mmc);
+    QList<int> printed;
+    for (int table = 0; table < shownTables; ++table)
+        printed << table;
+    QList<int> past;
+    for (auto it = tables->cbegin(); it != tables->cend(); ++it)
+        if (it.key() >= shownTables)
+            past << it.key();
+    std::sort(past.begin(), past.end());
+    printed += past;
+
+    for (const int table : printed) {
+        const auto found = tables->constFind(table);
+        const QStringList texts =
+            tableListTexts(state, context.items, found == tables->cend() ? nullptr : &*found);
+        QString line = u'(' +
+                       printlines::fillLeft(GetItemTextById(state, context.captions, 0) +
+                                                QString::number(table + 1),
+                                            kTableListLabelWidth) +
+                       QStringLiteral(") ");
+        for (int col = 1; col <= texts.size(); ++col)
+            line += GetItemTextById(state, context.captions, col) + QStringLiteral(" : ") +
+                    printlines::fillLeft(texts.at(col - 1), kTableListPrintWidths[col - 1]);
+        context.writeLine(line);
+    }
+    return {};
 }
 
 } // namespace mmc830

@@ -1,8 +1,9 @@
 // 847: eight items in columns 1 to 8, each with its state in row 1 (on a
 // grey background) and its colour word in row 2. The group selector is a
 // value of the sheet, saved in field 0 with the rest. Table 847 holds one
-// record; a save replaces whatever records the table holds by it. A state
-// or colour a cell's list does not offer refuses the save.
+// record; a save writes what changed over the first record the table
+// holds and keeps any later one. A state or colour a cell's list does not
+// offer refuses the save.
 
 #include <QColor>
 #include <QMap>

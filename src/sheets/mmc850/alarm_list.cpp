@@ -104,7 +104,7 @@ Result<void> displayAlarmList(SheetContext& context, int, int, int)
     return {};
 }
 
-// The table rewritten in grid order. An entry number that no byte holds, a
+// The rows written over the records they show, in place. An entry number that no byte holds, a
 // word that is no item word and a text longer than its field refuse; a
 // blank entry cell stores no entry and a blank word no code (the row the
 // layout gives over an empty table has both).
@@ -164,7 +164,9 @@ Result<void> saveAlarmList(SheetContext& context, int, int, int)
             return read;
         rows.append(record.fields());
     }
-    return tablewrites::replaceRows(work, kAlarmListTable, {}, rows);
+    // A row per record in table order: each row writes what changed over
+    // its own record, and a record the grid does not reach stays.
+    return tablewrites::writeInPlace(work, kAlarmListTable, rows);
 }
 
 // Two lines per entry in alarm_ring order: the entry with the texts, then

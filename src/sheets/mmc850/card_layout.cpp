@@ -206,27 +206,13 @@ int slotKey(int cabinet, int slot)
     return cabinet * 100 + slot;
 }
 
-// The flag of the first record of each cabinet and slot.
-Result<QHash<int, QVariant>> storedFlags(dao::Database& work, const QString& flagField)
-{
-    auto rows = work.openTable(kSlotTable);
-    if (!rows)
-        return rows.error();
-    QHash<int, QVariant> flags;
-    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
-        const QVariant cabinet = rows->value(kCabinetNo);
-        const QVariant slot = rows->value(kSlotNo);
-        const int key = slotKey(cabinet.toInt(), slot.toInt());
-        if (!cabinet.isNull() && !slot.isNull() && !flags.contains(key))
-            flags.insert(key, rows->value(flagField));
-    }
-    return flags;
-}
-
-// Table 999 as the layout stands: 12 records per cabinet of the kind in stored slot order,
-// each with the card memory holds for it. From 2.09 on the flags are set
-// for the shown cabinet's flagged slots and cleared everywhere else; an
-// older file keeps the flag each slot had.
+// Table 999 as the layout stands: the record of each cabinet of the kind
+// and stored slot takes the card memory holds for it, its first record by
+// cabinet and slot written where it differs, one added where it has none.
+// From 2.09 on the flags are set for the shown cabinet's flagged slots and
+// cleared for the other slots of the kind; an older file keeps the flag
+// each slot had. Every other record (a later one of a slot, a cabinet the
+// kind lacks) stays as stored.
 Result<void> rebuildSlots(SheetContext& context, const KindCardLayout& layout, int cabinetShown)
 {
     dao::Database& work = context.state.gWorkDb;
@@ -235,30 +221,21 @@ Result<void> rebuildSlots(SheetContext& context, const KindCardLayout& layout, i
         return fields.error();
     const QString flagField = fields->size() > kFlagField ? fields->at(kFlagField).name : QString();
     const bool setsFlags = !flagField.isEmpty() && context.state.gDbVersion >= kFlagsFrom;
-    QHash<int, QVariant> kept;
-    if (!flagField.isEmpty() && !setsFlags) {
-        auto flags = storedFlags(work, flagField);
-        if (!flags)
-            return flags.error();
-        kept = *flags;
-    }
     const QSet<int> flagged = setsFlags ? flaggedSlots(context, layout, cabinetShown) : QSet<int>();
 
-    QList<dao::FieldValues> records;
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int cabinet = 0; cabinet < layout.cabinets; ++cabinet)
         for (int slot = 0; slot < kSlots; ++slot) {
             const int card =
                 cardInSlot(context.data, cabinet, arraySlotOfStored(layout, cabinet, slot));
-            dao::FieldValues record{{kCabinetNo, cabinet}, {kSlotNo, slot}, {kCardId, card}};
+            dao::FieldValues values{{kCardId, card}};
             if (setsFlags)
-                record.append(
+                values.append(
                     {flagField, cabinet == cabinetShown && flagged.contains(slot) ? 1 : 0});
-            else if (kept.contains(slotKey(cabinet, slot)))
-                record.append({flagField, kept.value(slotKey(cabinet, slot))});
-            records.append(record);
+            records.append({{cabinet, slot}, values, {}});
         }
-    // A table that already holds just these records is not written.
-    return tablewrites::replaceRows(work, kSlotTable, dao::Criteria(), records);
+    // A record that already holds its values is not written.
+    return tablewrites::updateOrAdd(work, kSlotTable, QStringList{kCabinetNo, kSlotNo}, records);
 }
 
 // The device memory holds for every base port of the kind, into the port's

@@ -1,8 +1,8 @@
 // The event log 997: the system's restart log (item 0) and software
 // exception log (item 1), one shown at a time by the group selector. Only
-// the clear mark of an entry is written back; on-line the sheet window then
-// sends the shown log's marked entries. An entry without an `index` is no
-// entry of its log: it gets no row and is not printed.
+// the clear mark of an entry is shown and written back; on-line the sheet
+// window then sends the shown log's marked entries. An entry without an
+// `index` is no entry of its log: it gets no row and is not printed.
 
 #include <optional>
 
@@ -187,6 +187,7 @@ Result<void> displayEventLog(SheetContext& context, int, int, int group)
         return {};
     storedvalue::ItemWords words(context.state, storedvalue::itemsOf(context));
     const QString keepWord = words.text(kKeepWord);
+    const QString clearWord = words.text(kClearWord);
     const QString missingValue = GetLangText(context.state, kMissingValueText);
     int row = first;
     for (entries->moveFirst(); !entries->isEOF(); entries->moveNext()) {
@@ -197,9 +198,12 @@ Result<void> displayEventLog(SheetContext& context, int, int, int group)
         // The entry cell keeps the index it shows: the save finds the entry
         // by it, one past what a byte holds included.
         grid.setShownValue(row, kEventLogEntryCol, QString::number(index.toInt() + 1), index);
-        // The stored mark is never shown: every entry offers the keep word,
-        // and one left so keeps the mark it has.
-        grid.setShownValue(row, kClearCol, keepWord, entry.value(kClearKey));
+        // The mark shows as stored, so that an entry marked before (sent on
+        // every save on-line while marked) can be seen and kept back; one
+        // left as shown keeps its mark.
+        const QVariant mark = entry.value(kClearKey);
+        const bool marked = !mark.isNull() && mark.toInt() == kClearWord;
+        grid.setShownValue(row, kClearCol, marked ? clearWord : keepWord, mark);
         grid.setTextMatrix(row, kDateCol, dateText(entry));
         grid.setTextMatrix(row, kTimeCol, timeText(entry));
         const std::optional<int> eventId = eventWordId(entry.value(kEventField));
@@ -215,9 +219,10 @@ Result<void> displayEventLog(SheetContext& context, int, int, int group)
     return {};
 }
 
-// The clear words of the rows into `clear` of the shown log's entries, the
-// row's entry found by the index its column 0 shows. Every mark is read before one is
-// written, so a refused word leaves the table as it was.
+// The clear words of the rows changed into `clear` of the shown log's
+// entries, the row's entry found by the index its column 0 shows: the keep
+// word over a mark takes it back. Every mark is read before one is written,
+// so a refused word leaves the table as it was.
 Result<void> saveEventLog(SheetContext& context, int, int, int group)
 {
     const Grid& grid = context.form.grdForm;

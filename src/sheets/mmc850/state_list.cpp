@@ -1,7 +1,7 @@
 // The state list 853: for each of nine types its ports (types 0 to 3 and 8)
 // or 0-based entries (4 to 7) with a state. The sheet shows one type, the
 // one chosen in the group selector, and only the states 0 and 1; its save
-// replaces just the records it showed.
+// writes just the records it showed, by port.
 
 #include <algorithm>
 #include <optional>
@@ -39,6 +39,7 @@ const QString kTypeField = QStringLiteral("type");
 constexpr int kPortCol = 0;
 constexpr int kNumberCol = 1;
 constexpr int kStateCol = 2;
+constexpr int kStateField = 2;
 constexpr int kLastType = 8;
 constexpr int kStateWords = 10;
 // The column offers the two states it shows; state 2 is the system's.
@@ -73,7 +74,7 @@ struct Listed
 
 std::optional<Listed> listed(const dao::Recordset& record, int type, const PlanIndex& plan)
 {
-    const QVariant state = record.value(2);
+    const QVariant state = record.value(kStateField);
     if (state.isNull() || (state.toInt() != 0 && state.toInt() != 1))
         return std::nullopt;
     const std::optional<int> port = storedvalue::storedPort(record.value(0));
@@ -84,6 +85,16 @@ std::optional<Listed> listed(const dao::Recordset& record, int type, const PlanI
     if (number.isEmpty())
         return std::nullopt;
     return Listed{*port, number, state.toInt()};
+}
+
+// What the sheet shows of the records of the type, in table order.
+QList<Listed> listedOf(dao::Recordset& table, int type, const PlanIndex& plan)
+{
+    QList<Listed> rows;
+    for (table.moveFirst(); !table.isEOF(); table.moveNext())
+        if (const auto shown = listed(table, type, plan))
+            rows.append(*shown);
+    return rows;
 }
 
 // The printed number of a record: a port's tenant-1 number, an entry from
@@ -136,10 +147,7 @@ Result<void> displayStateList(SheetContext& context, int, int, int type)
     auto table = recordsOf(state.gWorkDb, type);
     if (!table)
         return table.error();
-    QList<Listed> rows;
-    for (; !table->isEOF(); table->moveNext())
-        if (const auto shown = listed(*table, type, *plan))
-            rows.append(*shown);
+    const QList<Listed> rows = listedOf(*table, type, *plan);
     const int first = grid.FixedRows();
     grid.setRows(first + rows.size());
     storedvalue::ItemWords words(state, *context.items);
@@ -152,10 +160,11 @@ Result<void> displayStateList(SheetContext& context, int, int, int type)
     return {};
 }
 
-// The records the display listed give way to the rows; every other record
-// stays (states other than 0 and 1, no port, a port without a number, and
-// the other types). Rows that say just what the listed records say write
-// nothing.
+// Each record the display listed takes the state of its port's row; one
+// whose row is gone goes, and a row of no listed record adds one. Every
+// other record stays (states other than 0 and 1, no port, a port without a
+// number, and the other types), and rows that say what the listed records
+// say write nothing.
 Result<void> saveStateList(SheetContext& context, int, int, int type)
 {
     if (!context.items)
@@ -163,7 +172,6 @@ Result<void> saveStateList(SheetContext& context, int, int, int type)
     AppState& state = context.state;
     dao::Database& work = state.gWorkDb;
     const Grid& grid = context.form.grdForm;
-    QList<dao::FieldValues> rows;
     QList<QPair<int, int>> saved; // port and state of each row
     // The column holds a few words over many rows: each looked up once.
     QHash<QString, std::optional<int>> wordIds;
@@ -182,47 +190,65 @@ Result<void> saveStateList(SheetContext& context, int, int, int type)
         if (!word)
             return saverefusal::refused(state, {kStateListSheet, grid, row, kStateCol},
                                         saverefusal::Reason::NotAWord);
-        rows.append({{QStringLiteral("port_no"), *port},
-                     {kTypeField, type},
-                     {QStringLiteral("state"), *word - kStateWords}});
         saved.append({*port, *word - kStateWords});
     }
     auto plan = PlanIndex::read(work);
     if (!plan)
         return plan.error();
-    {
-        auto table = recordsOf(work, type);
-        if (!table)
-            return table.error();
-        // The display mostly listed every record of the type: then one
-        // statement removes them, not one a record.
-        bool listedAll = true;
-        QList<QPair<int, int>> stored;
-        for (; !table->isEOF(); table->moveNext()) {
-            const std::optional<Listed> shown = listed(*table, type, *plan);
-            listedAll = listedAll && shown.has_value();
-            if (shown)
-                stored.append({shown->port, shown->state});
+    auto table = recordsOf(work, type);
+    if (!table)
+        return table.error();
+    const QList<Listed> shown = listedOf(*table, type, *plan);
+    // Each listed record takes a row of its port that no other took, one
+    // that says its state first: rows left as shown write nothing, however
+    // the grid sorted them.
+    QHash<int, QList<qsizetype>> rowsOfPort;
+    for (qsizetype i = 0; i < saved.size(); ++i)
+        rowsOfPort[saved.at(i).first].append(i);
+    QList<bool> taken(saved.size(), false);
+    QList<std::optional<qsizetype>> rowOf(shown.size());
+    for (const bool sameState : {true, false})
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (rowOf.at(i))
+                continue;
+            for (const qsizetype row : rowsOfPort.value(shown.at(i).port))
+                if (!taken.at(row) && (!sameState || saved.at(row).second == shown.at(i).state)) {
+                    rowOf[i] = row;
+                    taken[row] = true;
+                    break;
+                }
         }
-        // The rows say what the records say, in the order the grid sorted
-        // them: nothing is written.
-        std::sort(stored.begin(), stored.end());
-        std::sort(saved.begin(), saved.end());
-        if (stored == saved)
-            return {};
-        if (listedAll) {
-            if (auto removed =
-                    work.deleteRows(kStateListTable, dao::Criteria().eq(kTypeField, type));
-                !removed)
+    qsizetype next = 0;
+    for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
+        if (!listed(*table, type, *plan))
+            continue;
+        const qsizetype i = next++;
+        // A listed record whose row is gone goes with it.
+        if (!rowOf.at(i)) {
+            if (auto removed = table->remove(); !removed)
                 return removed.error();
-        } else {
-            for (table->moveFirst(); !table->isEOF(); table->moveNext())
-                if (listed(*table, type, *plan))
-                    if (auto removed = table->remove(); !removed)
-                        return removed.error();
+            continue;
         }
+        const int newState = saved.at(*rowOf.at(i)).second;
+        if (newState == shown.at(i).state)
+            continue;
+        if (auto editing = table->edit(); !editing)
+            return editing.error();
+        if (auto set = table->setValue(kStateField, newState); !set)
+            return set.error();
+        if (auto updated = table->update(); !updated)
+            return updated.error();
     }
-    return work.insertRows(kStateListTable, rows);
+    // A row that no listed record took is a record of its own.
+    QList<dao::FieldValues> added;
+    for (qsizetype i = 0; i < saved.size(); ++i)
+        if (!taken.at(i))
+            added.append({{QStringLiteral("port_no"), saved.at(i).first},
+                          {kTypeField, type},
+                          {QStringLiteral("state"), saved.at(i).second}});
+    if (added.isEmpty())
+        return {};
+    return work.insertRows(kStateListTable, added);
 }
 
 // Every type in port order, each under its heading: every state, a port

@@ -47,16 +47,6 @@ int timeLeadingNumber(const QString& cell)
     return storedvalue::startingNumberIn(cell, 0, std::numeric_limits<int>::max()).value_or(0);
 }
 
-// The stored fields of the current record, by name, so a record kept past
-// the layout's rows is written back whole.
-dao::FieldValues storedFields(const dao::Recordset& table)
-{
-    dao::FieldValues fields;
-    for (int field = 0; field < table.fieldCount(); ++field)
-        fields.append({table.fields().at(field).name, table.value(field)});
-    return fields;
-}
-
 } // namespace
 
 // One record per data row in order. No record empties every data cell; the
@@ -92,8 +82,8 @@ Result<void> displayTimeList(SheetContext& context, int, int, int)
     return {};
 }
 
-// A record per data row, then the records past the layout's last row as
-// they were. A blank hour and minute store no time, an hour alone minute
+// A record per data row, in place; the records past the layout's last row
+// stay as they are. A blank hour and minute store no time, an hour alone minute
 // 0; a minute without its hour refuses the save. A cell left as shown keeps its
 // stored value, and the rows after the last record left as shown get none.
 Result<void> saveTimeList(SheetContext& context, int, int, int)
@@ -164,16 +154,9 @@ Result<void> saveTimeList(SheetContext& context, int, int, int)
         rows.append(record);
     }
     rows.resize(typedRows);
-    {
-        auto table = work.openTable(kTimeListTable);
-        if (!table)
-            return table.error();
-        const int dataRows = static_cast<int>(rows.size());
-        for (int position = 0; !table->isEOF(); table->moveNext(), ++position)
-            if (position >= dataRows)
-                rows.append(storedFields(*table));
-    }
-    return tablewrites::replaceRows(work, kTimeListTable, {}, rows);
+    // By place: a row's record is the one at its place, and the records
+    // past the rows stay as stored.
+    return tablewrites::writeInPlace(work, kTimeListTable, rows);
 }
 
 // One line: for each record its caption, "(", the time (nothing for no

@@ -80,6 +80,8 @@ private slots:
     void keysCompareAsTheirTexts();
     void firstRecordOfEachPortEdited();
     void keyedRewriteWritesWhatDiffers();
+    void writtenInPlace_data();
+    void writtenInPlace();
     void keyedRewriteTakesTheRowsOfEachKey_data();
     void keyedRewriteTakesTheRowsOfEachKey();
     void oneRecordChangedOrNot_data();
@@ -248,8 +250,8 @@ void ToolkitTest::keysCompareAsTheirTexts_data()
     QTest::newRow("a blank after the digits") << QVariant("5 ") << QVariant(5) << false;
     QTest::newRow("a whole real") << QVariant(6.0) << QVariant(6) << true;
     QTest::newRow("a real with a fraction") << QVariant(6.5) << QVariant(6) << false;
-    QTest::newRow("a large number") << QVariant(qint64(1) << 40) << QVariant(qint64(1) << 40)
-                                    << true;
+    QTest::newRow("a large number")
+        << QVariant(qint64(1) << 40) << QVariant(qint64(1) << 40) << true;
     QTest::newRow("a text key") << QVariant("A1") << QVariant("A1") << true;
     QTest::newRow("a number by a text key") << QVariant(7) << QVariant("7") << true;
     QTest::newRow("Null is no key") << QVariant() << QVariant(0) << false;
@@ -268,8 +270,8 @@ void ToolkitTest::keysCompareAsTheirTexts()
     const QStringList before = tableRows(db, QStringLiteral("keyed"));
     const QList<tablewrites::KeyedRecord> records{{key, {{"v", "new"}}, {}}};
 
-    auto found = tablewrites::updateExisting(db, QStringLiteral("keyed"), QStringLiteral("k"),
-                                             records);
+    auto found =
+        tablewrites::updateExisting(db, QStringLiteral("keyed"), QStringLiteral("k"), records);
     QVERIFY_RESULT(found);
     QCOMPARE(*found, (takes ? QVariantList{key} : QVariantList{}));
     QVERIFY_RESULT(
@@ -341,6 +343,48 @@ void ToolkitTest::keyedRewriteWritesWhatDiffers()
 }
 
 using Positioned = keyedrecords::Positioned;
+
+void ToolkitTest::writtenInPlace_data()
+{
+    QTest::addColumn<QList<dao::FieldValues>>("rows");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<int>("written"); // records
+
+    using Rows = QList<dao::FieldValues>;
+    const QString tenant1 = QStringLiteral("tenant1_no");
+    const QString device = QStringLiteral("device");
+    QTest::newRow("as stored: nothing written")
+        << Rows{{{tenant1, "201"}, {device, 1}}, {{tenant1, " 201 "}}}
+        << QStringList{"3|1|201|<null>", "7|1| 201 |<null>", "9|<null>|2'1|<null>",
+                       "4|2|<null>|401"}
+        << 0;
+    QTest::newRow("the second row's field over the second record; the rest stay")
+        << Rows{{{tenant1, "201"}}, {{device, 5}}}
+        << QStringList{"3|1|201|<null>", "7|5| 201 |<null>", "9|<null>|2'1|<null>",
+                       "4|2|<null>|401"}
+        << 1;
+    QTest::newRow("rows past the records are added")
+        << Rows{{}, {}, {}, {}, {{tenant1, "501"}}}
+        << QStringList{"3|1|201|<null>", "7|1| 201 |<null>", "9|<null>|2'1|<null>",
+                       "4|2|<null>|401", "<null>|255|501|<null>"}
+        << 1;
+}
+
+// A list without a key is written by place: row n over the n-th record,
+// only the fields that differ; the records past the rows stay.
+void ToolkitTest::writtenInPlace()
+{
+    QFETCH(QList<dao::FieldValues>, rows);
+    QFETCH(QStringList, stored);
+    QFETCH(int, written);
+
+    Toolkit sheet;
+    dao::Database& db = sheet.state.gWorkDb;
+    const int before = db.scalar(QStringLiteral("SELECT total_changes()"))->toInt();
+    QVERIFY_RESULT(tablewrites::writeInPlace(db, QStringLiteral("724"), rows));
+    QCOMPARE(db.scalar(QStringLiteral("SELECT total_changes()"))->toInt() - before, written);
+    QCOMPARE(tableRows(db, QStringLiteral("724")), stored);
+}
 
 void ToolkitTest::keyedRewriteTakesTheRowsOfEachKey_data()
 {

@@ -507,8 +507,6 @@ inline const QList<ListedSheet> kOneCellChangesMore = {
     {837, "the texts are stored one character to a field"},
     {3041, "the flags are packed eight to a byte: one flag changes its byte"},
     {3141, "the flags are packed eight to a byte: one flag changes its byte"},
-    {810, "the table holds the halts of the view saved last: a save replaces every record by "
-          "the rows of its view"},
     {823, "on the all-classes entry a cell stands for the item of every class: a class without "
           "a record gets one"},
     {822, "a port's device code goes into the numbering plan and the card port list too "

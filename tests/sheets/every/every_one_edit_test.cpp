@@ -557,6 +557,9 @@ const QList<ColumnNotReached> kColumnsNotReached = {
     {816, kEveryColumn, RowRecord::None,
      "an empty table puts the selector on its second entry, which locks every row: an edit there "
      "moves the selector first, and the selector's save writes the whole record"},
+    {810, kEveryColumn, RowRecord::Held,
+     "opens on the system view, and the fills hold the halts of the cards view alone: the "
+     "system's own record (no cabinet, no slot) is never there before an edit adds it"},
     {801, kEveryColumn, RowRecord::Held,
      "a stored passcode shows masked, and a masked cell is not typed over"},
     {824, 2, RowRecord::None,

@@ -67,7 +67,6 @@ const QList<ListedSheet> kRewritesItsRecords = {
     {730, "the tenant's entries are rewritten from the non-blank rows, numbered afresh"},
     {732, "the tenant's entries are rewritten from the non-blank rows, numbered afresh"},
     {765, "the texts are rewritten from the non-blank rows, numbered afresh"},
-    {810, "the table is rewritten from the three views of the sheet"},
     {7531, "the table is rewritten from the cells: each slot's mask and flags counted afresh"},
 };
 

@@ -1,7 +1,8 @@
 // The trunk port options 125: the ports of table 303 numbered in the
 // sheet's tenant, two words (the second from id 20) and two texts; the save
 // updates or adds by port, refuses a word of no list and cuts texts to their
-// field; the print file takes the table, the preview the shown rows.
+// field; the print file takes the table and the listed ports without a
+// record, the preview the shown rows.
 
 #include <QtTest>
 
@@ -60,6 +61,7 @@ private slots:
     void noRows();
     void refusals_data();
     void refusals();
+    void printFile_data();
     void printFile();
     void preview();
 };
@@ -178,23 +180,55 @@ void Mmc110TrunkOptionsTest::refusals()
     QCOMPARE(sheet.stored(125), before);
 }
 
-// The table in its own order; ports without a tenant-1 number (9) or
-// without a numbering-plan record (7) are left out, and a port 303 does
-// not list still prints.
+void Mmc110TrunkOptionsTest::printFile_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("lines");
+
+    // A port without a record: the words of ids 0 and 20.
+    auto untouched = [](const QString& station) {
+        return "(" + station.rightJustified(4) + ") RING MODE : NORMAL                 " +
+               "ANSWER MODE : MANUAL";
+    };
+    const QString untouched203 = untouched("203");
+    const QString untouched21 = untouched("21");
+    const QString untouched1002 = untouched("1002");
+    const QString noTexts =
+        QStringLiteral("       TEXT 1 :                       TEXT 2 :                       ");
+    // Ports without a tenant-1 number (9) or without a numbering-plan
+    // record (7) are left out, and a port 303 does not list still prints.
+    QTest::newRow("the table in its own order")
+        << listed({3}) + options({"11, 2, 1, 'Lobby', 'Back door'", "9, 1, 0, 'X', NULL",
+                                  "3, 255, NULL, NULL, '  '", "5, 0, 255, '  Front  ', NULL",
+                                  "7, 0, 0, 'Gone', NULL"})
+        << QStringList{"(1002) RING MODE : IMMEDIATE              ANSWER MODE : AUTO",
+                       "       TEXT 1 : Lobby                 TEXT 2 : Back door             ",
+                       untouched203,
+                       noTexts,
+                       untouched21,
+                       "       TEXT 1 : Front                 TEXT 2 :                       "};
+    QTest::newRow("an empty table: every listed port numbered in tenant 1, as the sheet shows it")
+        << listed({11, 3, 7, 9, 5})
+        << QStringList{untouched203, noTexts, untouched21, noTexts, untouched1002, noTexts};
+    QTest::newRow("one record, then the listed ports without one in port order")
+        << listed({11, 3, 5}) + options({"5, 2, 1, 'Front', NULL"})
+        << QStringList{"(  21) RING MODE : IMMEDIATE              ANSWER MODE : AUTO",
+                       "       TEXT 1 : Front                 TEXT 2 :                       ",
+                       untouched203,
+                       noTexts,
+                       untouched1002,
+                       noTexts};
+}
+
+// The records in table order, then each port the sheet lists without one,
+// through the print frame.
 void Mmc110TrunkOptionsTest::printFile()
 {
-    TrunkSheet sheet(
-        listed({3}) +
-        options({"11, 2, 1, 'Lobby', 'Back door'", "9, 1, 0, 'X', NULL", "3, 255, NULL, NULL, '  '",
-                 "5, 0, 255, '  Front  ', NULL", "7, 0, 0, 'Gone', NULL"}));
-    QCOMPARE(
-        printedLines(sheet, 125),
-        (QStringList{"(1002) RING MODE : IMMEDIATE              ANSWER MODE : AUTO",
-                     "       TEXT 1 : Lobby                 TEXT 2 : Back door             ",
-                     "( 203) RING MODE : NORMAL                 ANSWER MODE : MANUAL",
-                     "       TEXT 1 :                       TEXT 2 :                       ",
-                     "(  21) RING MODE : NORMAL                 ANSWER MODE : MANUAL",
-                     "       TEXT 1 : Front                 TEXT 2 :                       "}));
+    QFETCH(QString, rows);
+    QFETCH(QStringList, lines);
+
+    TrunkSheet sheet(rows);
+    QCOMPARE(printedSection(sheet, 125), (QStringList{"[ TITLE ]"} + lines + QStringList{"", ""}));
 }
 
 // Two columns a line behind the number and 7 blanks; a hidden row is left

@@ -242,9 +242,19 @@ void Mmc200PortPairsTest::printFile_data()
         << QStringList{
                "( 201) 203     (  22) None    ( 203) None    ( 205) None    ( 206) 207     ",
                "( 207) 206     ( 208) 201     "};
-    QTest::newRow("222: the whole entry padded to 14; a partner without a number prints nothing")
-        << 222 << records(222, {"1, 4", "2, 32767", "3, 5", "4, 1", "5, NULL", "9, 2"})
-        << QStringList{"( 201)        (  22) None   ( 203) 205    ( 205) None   ( 900) 22     "};
+    // Ports 3, 6 and 7 have type 1 or 2: 3 prints with its record, 6 and 7
+    // as the sheet shows them without one.
+    QTest::newRow("222: its records, then the ports it lists without one, the whole entry "
+                  "padded to 14; a partner without a number prints nothing")
+        << 222
+        << kMorePorts + records(222, {"1, 4", "2, 32767", "3, 5", "4, 1", "5, NULL", "9, 2"}) +
+               records(221, {"6, 1", "7, 2", "8, 5", "3, 1"})
+        << QStringList{"( 201)        (  22) None   ( 203) 205    ( 205) None   ( 900) 22     ",
+                       "( 206) None   ( 207) None   "};
+    // Port 4 has a tenant-2 number only.
+    QTest::newRow("222 without records: every port 221 gives type 1 or 2, not the no-data text")
+        << 222 << records(221, {"5, 1", "3, 5", "2, 2", "1, 0", "9, 2", "4, 1"})
+        << QStringList{"(  22) None   ( 205) None   ( 900) None   "};
     QTest::newRow("221: the whole entry padded to 25, three to a line")
         << 221 << records(221, {"1, 1", "2, 255", "4, 1", "3, 5", "5, NULL"})
         << QStringList{
@@ -263,8 +273,9 @@ void Mmc200PortPairsTest::printFile()
     QFETCH(QString, rows);
     QFETCH(QStringList, lines);
 
+    // Through the print frame, which decides what an empty table prints.
     ValueSheet sheet(rows);
-    QCOMPARE(printedLines(sheet, mmc), lines);
+    QCOMPARE(printedSection(sheet, mmc), (QStringList{"[ TITLE ]"} + lines + QStringList{"", ""}));
 }
 
 void Mmc200PortPairsTest::preview_data()

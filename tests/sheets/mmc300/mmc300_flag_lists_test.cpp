@@ -1,7 +1,8 @@
 // The per-port flag lists 3041 and 3141: a row per flag of the port chosen,
 // ON for a set flag, the lists packed eight flags a byte (bit 0 first, a
-// Null byte all set); the all entry starts from every flag set and its
-// save rewrites the table for every port of the range. 3041 previews two
+// Null byte all set), a save writing the bytes changed over the port's
+// record; the all entry starts from every flag set and its save gives the
+// flags changed to every port of the range. 3041 previews two
 // rows a line; neither prints to file and 3141 has no preview.
 
 #include <QtTest>
@@ -73,6 +74,26 @@ struct FlagSheet : PortSheet
     int mmc;
 };
 
+// A stored row of 3041 or 3141: the port, then `count` bytes, Null but
+// those given.
+QString storedRow(int port, int count, const QMap<int, int>& bytes)
+{
+    QStringList fields{QString::number(port)};
+    for (int k = 1; k <= count; ++k)
+        fields << (bytes.contains(k) ? QString::number(bytes.value(k)) : QStringLiteral("<null>"));
+    return fields.join(u'|');
+}
+
+// A record 3041 from 1.33 adds for a port: both lists every flag set but
+// those given, the bytes past them 0.
+QString allSetRow(int port, const QMap<int, int>& bytes)
+{
+    QMap<int, int> all;
+    for (int k = 1; k <= 100; ++k)
+        all.insert(k, bytes.value(k, k <= 50 ? 255 : 0));
+    return storedRow(port, 100, all);
+}
+
 // The bytes a save writes: `count` bytes of `value`.
 QStringList repeated(int count, int value)
 {
@@ -91,9 +112,12 @@ private slots:
     void allEntryShowsEverythingSet();
     void savePacksTheRowsOfEachList_data();
     void savePacksTheRowsOfEachList();
-    void saveOfOnePortReplacesOnlyItsRecord();
-    void allEntryRewritesTheTable_data();
-    void allEntryRewritesTheTable();
+    void saveOfOnePortWritesOnlyItsRecord();
+    void saveKeepsWhatTheListsDoNotShow_data();
+    void saveKeepsWhatTheListsDoNotShow();
+    void allEntryWritesEveryPort_data();
+    void allEntryWritesEveryPort();
+    void allEntryUntouchedWritesNothing();
     void preview();
     void noPrintToFileAndNoPreviewOf3141();
 };
@@ -194,22 +218,72 @@ void FlagListsTest::savePacksTheRowsOfEachList()
     QCOMPARE(dataRows(sheet.grid()), shown);
 }
 
-void FlagListsTest::saveOfOnePortReplacesOnlyItsRecord()
+void FlagListsTest::saveOfOnePortWritesOnlyItsRecord()
 {
     FlagSheet sheet(3041, kShortLists,
-                    flagRecord(3041, 2, {{1, 1}}) + flagRecord(3041, 2, {{1, 2}}) +
+                    flagRecord(3041, 2, {{1, 1}}) + flagRecord(3041, 2, {{1, 64}}) +
                         flagRecord(3041, 7, {{1, 9}}));
     sheet.pick(2);
     // Only the word of id 1 sets a flag: anything else clears it.
     sheet.grid().setTextMatrix(1, 1, QStringLiteral("YES"));
     sheet.grid().setTextMatrix(2, 1, QStringLiteral(" on "));
     QVERIFY_RESULT(sheet.saveGroup(2));
-    QCOMPARE(sheet.storedPorts(), (QList<int>{7, 2}));
-    QCOMPARE(sheet.bytesOf(2).first(), QStringLiteral("2"));
+    // The port's first record, the one shown, takes the byte changed; its
+    // second record and the other port's stay.
+    QCOMPARE(sheet.storedPorts(), (QList<int>{2, 2, 7}));
+    QCOMPARE(sheet.bytesOf(2).mid(0, 2), (QStringList{"2", "<null>"}));
+    QCOMPARE(sheet.stored(3041).at(1).section(u'|', 1, 1), QStringLiteral("64"));
     QCOMPARE(sheet.bytesOf(7).first(), QStringLiteral("9"));
 }
 
-void FlagListsTest::allEntryRewritesTheTable_data()
+void FlagListsTest::saveKeepsWhatTheListsDoNotShow_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QStringList>("typed"); // "row:column:word"
+    QTest::addColumn<QStringList>("stored");
+
+    // Byte 38 of 3141 holds flags 297 to 300 in its bits 0 to 3; bytes
+    // left Null read as every flag set and stay Null while left as shown.
+    const QString bits = flagRecord(3141, 0, {{1, 0}, {38, 0xF2}});
+    QTest::newRow("3141 untouched: nothing written")
+        << 3141 << bits << 0 << QStringList{}
+        << QStringList{storedRow(0, 38, {{1, 0}, {38, 0xF2}})};
+    QTest::newRow("3141: a flag of the last byte set, the bits past flag 300 kept")
+        << 3141 << bits << 0 << QStringList{"297:1:ON"}
+        << QStringList{storedRow(0, 38, {{1, 0}, {38, 0xF3}})};
+    // From 1.33 the lists end at byte 50: byte 60 is none of theirs.
+    const QString twice = flagRecord(3041, 3, {{1, 0}, {60, 7}}) + flagRecord(3041, 3, {{1, 9}}) +
+                          flagRecord(3041, 8, {{1, 1}});
+    QTest::newRow("3041: a later record, bytes past the lists and other ports kept")
+        << 3041 << twice << 3 << QStringList{"9:1:OFF"}
+        << QStringList{storedRow(3, 100, {{1, 0}, {2, 254}, {60, 7}}), storedRow(3, 100, {{1, 9}}),
+                       storedRow(8, 100, {{1, 1}})};
+    QTest::newRow("3041: a port without a record gets one as its lists show")
+        << 3041 << twice << 4 << QStringList{"2:2:OFF"}
+        << QStringList{storedRow(3, 100, {{1, 0}, {60, 7}}), storedRow(3, 100, {{1, 9}}),
+                       storedRow(8, 100, {{1, 1}}), allSetRow(4, {{26, 253}})};
+}
+
+void FlagListsTest::saveKeepsWhatTheListsDoNotShow()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, records);
+    QFETCH(int, port);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, stored);
+
+    FlagSheet sheet(mmc, kShortLists, records);
+    sheet.pick(port);
+    for (const QString& cell : typed)
+        sheet.grid().setTextMatrix(cell.section(u':', 0, 0).toInt(),
+                                   cell.section(u':', 1, 1).toInt(), cell.section(u':', 2));
+    QVERIFY_RESULT(sheet.saveGroup(port));
+    QCOMPARE(sheet.stored(mmc), stored);
+}
+
+void FlagListsTest::allEntryWritesEveryPort_data()
 {
     QTest::addColumn<int>("mmc");
     QTest::addColumn<int>("version");
@@ -220,28 +294,44 @@ void FlagListsTest::allEntryRewritesTheTable_data()
     QTest::newRow("3141: 300 ports") << 3141 << kLongLists << 300;
 }
 
-void FlagListsTest::allEntryRewritesTheTable()
+void FlagListsTest::allEntryWritesEveryPort()
 {
     QFETCH(int, mmc);
     QFETCH(int, version);
     QFETCH(int, ports);
 
-    // A record of a port beyond the range goes too.
+    // Port 5 holds flags 1 to 8 clear, its other bytes Null (every flag
+    // set); a record of a port beyond the range is none the sheet shows.
     FlagSheet sheet(mmc, version, flagRecord(mmc, 5, {{1, 0}}) + flagRecord(mmc, 450, {{1, 0}}));
+    const QString beyond = sheet.stored(mmc).at(1);
     sheet.pick(sheet.allEntry());
     sheet.grid().setTextMatrix(1, 1, QStringLiteral("OFF"));
     QVERIFY_RESULT(sheet.saveGroup(sheet.allEntry()));
-    QList<int> expected;
+    // Every port of the range gets the flag changed, a port without a
+    // record one of its own; the flags left as shown keep what each port
+    // holds, and a byte that already holds its flags stays as stored.
+    QList<int> expected{5, 450};
     for (int port = 0; port < ports; ++port)
-        expected << port;
+        if (port != 5)
+            expected << port;
     QCOMPARE(sheet.storedPorts(), expected);
+    QCOMPARE(sheet.bytesOf(5).mid(0, 2), (QStringList{"0", "<null>"}));
+    QCOMPARE(sheet.stored(mmc).at(1), beyond);
     QCOMPARE(sheet.bytesOf(ports - 1).first(), QStringLiteral("254"));
-    QCOMPARE(sheet.bytesOf(5), sheet.bytesOf(0));
+    QCOMPARE(sheet.bytesOf(ports - 1).at(1), QStringLiteral("255"));
 
-    // Every port now shows the lists the all entry showed.
+    // A port without a record now shows the lists the all entry showed.
     sheet.pick(ports - 1);
     QCOMPARE(sheet.flagRow(0).section(u'|', 1, 1), QStringLiteral("OFF"));
     QCOMPARE(sheet.flagRow(1).section(u'|', 1, 1), QStringLiteral("ON"));
+}
+
+void FlagListsTest::allEntryUntouchedWritesNothing()
+{
+    FlagSheet sheet(3041, kShortLists, flagRecord(3041, 5, {{1, 0}}));
+    sheet.pick(sheet.allEntry());
+    QVERIFY_RESULT(sheet.saveGroup(sheet.allEntry()));
+    QCOMPARE(sheet.storedPorts(), QList<int>{5});
 }
 
 void FlagListsTest::preview()

@@ -1,7 +1,8 @@
 // The port group list 303: groups shown by station numbers (tenant 1, else
-// tenant 2), the whole table rewritten from the rows with a first port and
-// never emptied by a save, a number no station has and members without a
-// first port refused; its print file and preview.
+// tenant 2), each row's changes written over the record it showed, rows
+// emptied closing up, the table never emptied by a save, a number no
+// station has and members without a first port refused; its print file and
+// preview.
 
 #include <QtTest>
 
@@ -61,6 +62,7 @@ private slots:
     void untouchedSaveWritesNothing_data();
     void untouchedSaveWritesNothing();
     void longerTableKeptWhole();
+    void editedGroupWrittenInPlace();
     void editedGroupKeepsAFirstPortItCannotShow_data();
     void editedGroupKeepsAFirstPortItCannotShow();
     void printedLines_data();
@@ -204,6 +206,23 @@ void PortGroupsTest::longerTableKeptWhole()
     // Saved untouched, the file is not written at all, not even with the
     // records it held.
     QVERIFY(sheet.state.gWorkDb.contentMark() == written);
+}
+
+void PortGroupsTest::editedGroupWrittenInPlace()
+{
+    // The file refuses any record deleted or added: a member typed into a
+    // group writes over its record alone.
+    PortSheet sheet(group(11, "12, 32767, 32767, 32767") + group(12, "3, 32767, 32767, 32767") +
+                    group(3, "11, 12, 32767, 32767") +
+                    QStringLiteral("CREATE TRIGGER noDelete BEFORE DELETE ON \"303\" BEGIN "
+                                   "SELECT RAISE(ABORT, 'deleted'); END;\n"
+                                   "CREATE TRIGGER noInsert BEFORE INSERT ON \"303\" BEGIN "
+                                   "SELECT RAISE(ABORT, 'added'); END;\n"));
+    sheet.show(303);
+    sheet.grid().setTextMatrix(sheet.grid().FixedRows() + 1, 2, QStringLiteral("201"));
+    QVERIFY_RESULT(sheet.save(303));
+    QCOMPARE(sheet.stored(303), (QStringList{"11|12|32767|32767|32767", "12|3|11|32767|32767",
+                                             "3|11|12|32767|32767"}));
 }
 
 void PortGroupsTest::editedGroupKeepsAFirstPortItCannotShow_data()

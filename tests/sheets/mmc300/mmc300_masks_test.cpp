@@ -1,8 +1,9 @@
 // The bit-mask sheets 304, 314 and 433: one station's bits per port (every
 // bit set for a station without a record), or the all entry that writes the
-// shown bits to every station; saves pack what the display unpacked, keep
-// the bits and bytes the sheet did not show and drop the common row 2000;
-// each window works on bits of its own; the preview lines.
+// bits changed from every bit set to every station; saves pack what the
+// display unpacked, keep the bits and bytes the sheet did not show and,
+// when they write, drop the common row 2000; each window works on bits of
+// its own; the preview lines.
 
 #include <QtTest>
 
@@ -113,7 +114,8 @@ private slots:
     void stationWithoutRecordShowsEveryBitSet();
     void stationSaveKeepsWhatTheSheetDoesNotShow_data();
     void stationSaveKeepsWhatTheSheetDoesNotShow();
-    void allEntryWritesShownBitsToEveryStation();
+    void allEntryWritesChangedBitsToEveryStation();
+    void allEntryUntouchedWritesNothing();
     void stationNoLongerInThePlan();
     void wordOfNoBitRefusesTheSave_data();
     void wordOfNoBitRefusesTheSave();
@@ -279,7 +281,7 @@ void PortMasksTest::stationSaveKeepsWhatTheSheetDoesNotShow()
     QCOMPARE(sheet.portRecordOf(mmc, 11, int(stored.size())), saved);
 }
 
-void PortMasksTest::allEntryWritesShownBitsToEveryStation()
+void PortMasksTest::allEntryWritesChangedBitsToEveryStation()
 {
     // Kind 17: two bytes a mask, fields 5 and 6 beyond them. Station 201
     // has a record, 202 none; port 9 (no row) and the common row have one.
@@ -292,15 +294,33 @@ void PortMasksTest::allEntryWritesShownBitsToEveryStation()
     QCOMPARE(dataRows(sheet.grid()), (QStringList{"3|701|ON|ON", "5|702|ON|ON", "13|703|ON|ON"}));
 
     sheet.type("702", 2, QStringLiteral("OFF"));
+    sheet.type("703", 3, QStringLiteral("OFF"));
     QVERIFY_RESULT(sheet.saveEntry(304, QStringLiteral("ALL")));
-    // Shown: ports 3 and 13 set, port 5 clear in the first mask, all three
-    // set in the second; every other bit as the station had it (202: set).
+    // The bits changed from every bit set: port 5 clear in the first mask,
+    // port 13 in the second; every other bit as the station had it (202,
+    // without a record: set). The common row goes.
     QCOMPARE(sheet.records(304, 6),
-             (QStringList{"11|8|255|41|34|9|9", "9|1|1|1|1|-|-", "12|223|255|255|255|-|-"}));
+             (QStringList{"11|8|255|1|2|9|9", "9|1|1|1|1|-|-", "12|223|255|255|223|-|-"}));
 
     // Each station shows the masks it got.
     sheet.showEntry(304, QStringLiteral("202"));
-    QCOMPARE(dataRows(sheet.grid()), (QStringList{"3|701|ON|ON", "5|702|OFF|ON", "13|703|ON|ON"}));
+    QCOMPARE(dataRows(sheet.grid()), (QStringList{"3|701|ON|ON", "5|702|OFF|ON", "13|703|ON|OFF"}));
+    sheet.showEntry(304, QStringLiteral("201"));
+    QCOMPARE(dataRows(sheet.grid()),
+             (QStringList{"3|701|ON|OFF", "5|702|OFF|OFF", "13|703|ON|OFF"}));
+}
+
+// The all entry shows every bit set whatever is stored: saved so, it gives
+// no station anything, and the common row stays.
+void PortMasksTest::allEntryUntouchedWritesNothing()
+{
+    MaskSheet sheet(maskRow(304, 11, {"8", "255", "1", "2", "9", "9"}) +
+                        maskRow(304, 2000, {"255", "255", "0", "0"}),
+                    17);
+    const QStringList before = sheet.records(304, 6);
+    sheet.showEntry(304, QStringLiteral("ALL"));
+    QVERIFY_RESULT(sheet.saveEntry(304, QStringLiteral("ALL")));
+    QCOMPARE(sheet.records(304, 6), before);
 }
 
 void PortMasksTest::stationNoLongerInThePlan()
@@ -398,12 +418,18 @@ void PortMasksTest::onLineListStaysAfterSave()
     };
     sheet.showEntry(304, QStringLiteral("201"));
     QCOMPARE(dataRows(sheet.grid()), (QStringList{"3|701|ON|ON", "13|703|ON|ON"}));
+    // Saved untouched, the sheet writes nothing: the common row stays. A
+    // save that writes a station's bits takes it away.
+    QVERIFY_RESULT(sheet.saveEntry(304, QStringLiteral("201")));
+    QCOMPARE(sheet.portRecordOf(304, 2000, 4), QStringLiteral("2000|8|32|0|0"));
+    sheet.grid().setTextMatrix(sheet.grid().FixedRows(), 2, QStringLiteral("OFF"));
     QVERIFY_RESULT(sheet.saveEntry(304, QStringLiteral("201")));
     QCOMPARE(sheet.portRecordOf(304, 2000, 4), QString());
 
-    // A tenant change builds the selectors again: the same ports.
+    // A tenant change builds the selectors again: the same ports, the bit
+    // saved among them.
     sheet.showEntry(304, QStringLiteral("2201"), 1);
-    QCOMPARE(dataRows(sheet.grid()), (QStringList{"3|2701|ON|ON", "13|7'3|ON|ON"}));
+    QCOMPARE(dataRows(sheet.grid()), (QStringList{"3|2701|OFF|ON", "13|7'3|ON|ON"}));
 }
 
 void PortMasksTest::previewLines_data()

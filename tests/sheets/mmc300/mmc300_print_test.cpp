@@ -78,6 +78,8 @@ private slots:
     void printedLines_data();
     void printedLines();
     void optionsPrintWithMissingCaption();
+    void optionsPrintTheWordsShown_data();
+    void optionsPrintTheWordsShown();
     void previewedLines_data();
     void previewedLines();
     void previewOfPortOptions();
@@ -238,7 +240,7 @@ void PortPrintTest::optionsPrintWithMissingCaption()
     QCOMPARE(lines.size(), 27);
     QCOMPARE(lines.at(0), QStringLiteral("( 701) "));
     QCOMPARE(lines.at(1), indent + item("DIAL_TYPE", "PULSE"));
-    // A field of 255 prints word 0, not the column's default.
+    // A field of 255 prints the column's default, as its row shows it.
     QCOMPARE(lines.at(2),
              padded(indent + item("CLI_DISPLAY", "OFF"), 40) + item("TOLL_CLASS", "OFF"));
     QCOMPARE(lines.at(8), indent + item("NOCOST_PRINT", "OFF"));
@@ -247,6 +249,42 @@ void PortPrintTest::optionsPrintWithMissingCaption()
     QCOMPARE(lines.at(9), QStringLiteral("( 703) "));
     QCOMPARE(lines.at(10), indent + item("DIAL_TYPE", "DTMF"));
     QCOMPARE(lines.at(18), QStringLiteral("( 702) "));
+}
+
+void PortPrintTest::optionsPrintTheWordsShown_data()
+{
+    QTest::addColumn<QString>("dialType");
+    QTest::addColumn<QString>("word");
+
+    // Word 0 is OFF; the column's default DTMF.
+    QTest::newRow("255: the column's default") << "255"
+                                               << "DTMF";
+    QTest::newRow("Null: the column's default") << "NULL"
+                                                << "DTMF";
+    QTest::newRow("0: word 0") << "0"
+                               << "OFF";
+    QTest::newRow("3: its word") << "3"
+                                 << "PULSE";
+}
+
+// The print of a stored value writes the word its row shows.
+void PortPrintTest::optionsPrintTheWordsShown()
+{
+    QFETCH(QString, dialType);
+    QFETCH(QString, word);
+
+    QStringList fields{dialType};
+    for (int field = 2; field <= 15; ++field)
+        fields << QStringLiteral("0");
+    PortSheet sheet(portRecordOf(300, 3, fields.join(u',')), 5);
+    sheet.show(300);
+    QCOMPARE(sheet.grid().TextMatrix(sheet.rowOf(QStringLiteral("701")), 2), word);
+
+    const QStringList lines = ::printedLines(sheet, 300);
+    QVERIFY(lines.size() > 1);
+    QCOMPARE(lines.at(0), QStringLiteral("( 701) "));
+    const QString dialLine = QString(7, u' ') + padded("DIAL_TYPE", 20) + QStringLiteral(" : ");
+    QVERIFY2(lines.at(1).startsWith(dialLine + padded(word, 10)), qPrintable(lines.at(1)));
 }
 
 void PortPrintTest::previewedLines_data()

@@ -39,6 +39,8 @@ private slots:
     void hidden();
     void save_data();
     void save();
+    void codeHalf_data();
+    void codeHalf();
     void refused();
     void print();
     void preview();
@@ -149,6 +151,41 @@ void Mmc420DeviceSettingsTest::save()
     QVERIFY_RESULT(sheet.save(430));
     QCOMPARE(sheet.storedOf(430, 40), stored);
     QCOMPARE(sheet.stored(430).size(), 1); // 42, left as shown, gets none
+}
+
+void Mmc420DeviceSettingsTest::codeHalf_data()
+{
+    QTest::addColumn<int>("byte"); // -1 for Null
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+
+    // Codes 8 of the low half and 8 of the high have no word: shown blank.
+    QTest::newRow("0x28, high to LINE: low 8 kept") << 0x28 << 26 << "LINE" << 0x18;
+    QTest::newRow("0x28, low to LINE: high kept") << 0x28 << 25 << "LINE" << 0x21;
+    QTest::newRow("0x82, low to LINE: high 8 kept") << 0x82 << 25 << "LINE" << 0x81;
+    QTest::newRow("0x82, high to TRUNK: low kept") << 0x82 << 26 << "TRUNK" << 0x22;
+    // No stored bits: the half left as shown writes the default it showed.
+    QTest::newRow("Null, high to TRUNK: low as shown") << -1 << 26 << "TRUNK" << 0x22;
+    QTest::newRow("Null, low to LINE: high as shown") << -1 << 25 << "LINE" << 0x11;
+    QTest::newRow("0xff, high to TRUNK: low as shown") << 0xff << 26 << "TRUNK" << 0x22;
+    QTest::newRow("0xff, low to LINE: high as shown") << 0xff << 25 << "LINE" << 0x11;
+}
+
+void Mmc420DeviceSettingsTest::codeHalf()
+{
+    QFETCH(int, byte);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+
+    Sheet420 sheet(record(40, kFull.mid(0, 23) + QList<int>{byte}), 1, devicePlan());
+    sheet.state.gCountryCode = 13; // the code byte's columns shown
+    sheet.show(430);
+    QCOMPARE(sheet.grid().ColWidth(col) > 0, true);
+    typeAtPort(sheet, 40, col, typed);
+    QVERIFY_RESULT(sheet.save(430));
+    QCOMPARE(sheet.storedOf(430, 40).section(u'|', -1), QString::number(stored));
 }
 
 void Mmc420DeviceSettingsTest::refused()

@@ -1,9 +1,9 @@
 // 4331: a flag per number 301 to 500 for the number chosen, unpacked from
 // 25 bytes (flag 8k + e in bit e of byte k, Null or 255 all on); a number
 // without a record and the all entry show every flag on. The save writes
-// the chosen number's record alone, or 200 equal records for the all
-// entry, refuses a word the column lacks, and leaves the window's bit-mask
-// positions alone.
+// the chosen number's record alone, or for the all entry the flags set off
+// into every number's record, refuses a word the column lacks, and leaves
+// the window's bit-mask positions alone.
 
 #include <QtTest>
 
@@ -28,6 +28,15 @@ QString matrixRecord(int port, const QStringList& bytes)
         fields << bytes.value(k, QStringLiteral("0"));
     fields << QStringLiteral("NULL");
     return QStringLiteral("INSERT INTO \"4331\" VALUES (%1);\n").arg(fields.join(u','));
+}
+
+// Records the sheet never shows whole: 301's last field set and a later
+// record of 301, and a port outside 300 to 499.
+QString unshownRecords()
+{
+    return matrixRecord(300, {"7", "NULL"})
+               .replace(QStringLiteral(",NULL);"), QStringLiteral(",9);")) +
+           matrixRecord(300, {"3"}) + matrixRecord(10, {"5"}) + matrixRecord(304, {"255"});
 }
 
 struct MatrixSheet : FamilySheet
@@ -92,6 +101,9 @@ private slots:
     void savesChosenNumber();
     void changedFlagWritesItsByteAlone();
     void allEntryWritesEveryNumber();
+    void untouchedWritesNothing_data();
+    void untouchedWritesNothing();
+    void allEntryKeepsWhatItDoesNotShow();
     void refused_data();
     void refused();
     void leavesWindowBits();
@@ -161,13 +173,62 @@ void Mmc420FlagMatrixTest::allEntryWritesEveryNumber()
     sheet.showEntry(kAllEntry);
     sheet.setOnly({1, 9, 200});
     QVERIFY_RESULT(sheet.saveEntry(kAllEntry));
-    QStringList expected;
-    for (int port = 300; port < 500; ++port)
-        expected << bytesOf(port, {{0, 1}, {1, 1}, {24, 128}});
+    // Every flag set off goes to every number; rows 1, 9 and 200, left on,
+    // keep each number's own flag: on for a number without a record.
+    QStringList expected{bytesOf(300, {{0, 1}})};
+    for (int port = 301; port < 500; ++port)
+        expected << bytesOf(port, port == 304 ? QHash<int, int>{{0, 1}}
+                                              : QHash<int, int>{{0, 1}, {1, 1}, {24, 128}});
     // The ports without a record are added after those with one.
     QStringList matrix = sheet.matrix();
     matrix.sort();
+    expected.sort();
     QCOMPARE(matrix, expected);
+}
+
+void Mmc420FlagMatrixTest::untouchedWritesNothing_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QList<int>>("typed"); // rows typed over with the word they showed
+
+    QTest::newRow("the all entry") << kAllEntry << QList<int>();
+    QTest::newRow("the all entry, ON typed over ON") << kAllEntry << QList<int>{1, 200};
+    QTest::newRow("301 with a record") << 0 << QList<int>();
+    QTest::newRow("305 without one") << 4 << QList<int>();
+}
+
+void Mmc420FlagMatrixTest::untouchedWritesNothing()
+{
+    QFETCH(int, group);
+    QFETCH(QList<int>, typed);
+
+    MatrixSheet sheet(unshownRecords());
+    const QStringList before = sheet.stored(4331);
+    sheet.showEntry(group);
+    for (const int row : typed)
+        sheet.grid().setTextMatrix(row, 1, sheet.grid().TextMatrix(row, 1));
+    QVERIFY_RESULT(sheet.saveEntry(group));
+    QCOMPARE(sheet.stored(4331), before);
+}
+
+void Mmc420FlagMatrixTest::allEntryKeepsWhatItDoesNotShow()
+{
+    MatrixSheet sheet(unshownRecords());
+    sheet.showEntry(kAllEntry);
+    sheet.grid().setTextMatrix(2, 1, QStringLiteral("OFF"));
+    QVERIFY_RESULT(sheet.saveEntry(kAllEntry));
+    const QStringList stored = sheet.stored(4331);
+    QCOMPARE(stored.size(), 200 + 2);
+    const QString zeros = QStringLiteral("|0").repeated(24);
+    // Flag 2 (bit 1 of byte 1) goes off for every number; the other flags,
+    // a Null byte among them, and the field after them stay, and so do the
+    // later record of 301 and port 10.
+    QCOMPARE(stored.mid(0, 4),
+             (QStringList{"300|5|<null>" + QStringLiteral("|0").repeated(23) + "|9",
+                          "300|3" + zeros + "|<null>", "10|5" + zeros + "|<null>",
+                          "304|253" + zeros + "|<null>"}));
+    // A number without a record gets one: every flag on but the one set off.
+    QCOMPARE(stored.last(), "499|253" + QStringLiteral("|255").repeated(24) + "|<null>");
 }
 
 void Mmc420FlagMatrixTest::refused_data()

@@ -268,17 +268,20 @@ void Mmc420TenantSheetsTest::destinations_data()
 
     // Tenant 1: 201 -> 202, 202 none, 203 -> port 23 (no tenant-1 number),
     // the hybrid phones 301 and 302 without a record, and a record of port
-    // 99, which the plan lacks and the sheet does not list; tenant 2: 2201
-    // -> port 22 (no tenant-2 number).
+    // 99, which the plan lacks and the sheet does not list; port 20 has a
+    // second record the sheet does not show; tenant 2: 2201 -> port 22 (no
+    // tenant-2 number).
     QTest::newRow("tenant 1: a blank destination stores 32767, a typed one its port; "
-                  "301 and 302 left as shown get no record; an unlisted port keeps its record")
+                  "301 and 302 left as shown get no record; an unlisted port and a port's "
+                  "second record stay")
         << 0 << QStringList{"20|201|202", "21|202|", "22|203|", "30|301|", "31|302|"}
         << Edits{{0, ""}, {1, "203"}}
-        << QStringList{"20|22|1", "20|32767|0", "21|22|0", "22|23|0", "99|20|0"};
+        << QStringList{"20|22|1", "20|24|0", "20|32767|0", "21|22|0", "22|23|0", "99|20|0"};
     QTest::newRow("tenant 2: its numbers, one left as shown that it cannot show; tenant 1's "
                   "records stay")
         << 1 << QStringList{"20|2201|", "21|2202|", "23|2204|"} << Edits{{2, "2202"}}
-        << QStringList{"20|21|0", "20|22|1", "21|32767|0", "22|23|0", "23|21|1", "99|20|0"};
+        << QStringList{"20|21|0", "20|22|1", "20|24|0", "21|32767|0",
+                       "22|23|0", "23|21|1", "99|20|0"};
 }
 
 void Mmc420TenantSheetsTest::destinations()
@@ -288,8 +291,8 @@ void Mmc420TenantSheetsTest::destinations()
     QFETCH(Edits, edits);
     QFETCH(QStringList, stored);
 
-    Sheet420 sheet(
-        recordRows(428, {"20, 21, 0", "21, 32767, 0", "22, 23, 0", "20, 22, 1", "99, 20, 0"}));
+    Sheet420 sheet(recordRows(
+        428, {"20, 21, 0", "21, 32767, 0", "22, 23, 0", "20, 22, 1", "99, 20, 0", "20, 24, 0"}));
     sheet.show(428, tenant);
     QCOMPARE(dataRows(sheet.grid()), shown);
     for (const auto& [row, typed] : edits)

@@ -141,8 +141,8 @@ void StationListTest::oneEntryChangedWritesItsField_data()
     QTest::addColumn<QString>("saved");
 
     // Row 2 typed 202 (port 2); the other entries shown, Nulls and the
-    // no-station 32767 included, and group3 stay as stored (kind 17 shows
-    // two entries and stores no station in the four others).
+    // no-station 32767 included, and group3 stay as stored, and so do the
+    // four entries kind 17 does not show.
     const QString gaps = QStringLiteral("INSERT INTO \"600\" VALUES (1, NULL, 3, NULL, 32767, "
                                         "NULL, 1, NULL);\n");
     const QStringList row2{"2=202"};
@@ -151,8 +151,19 @@ void StationListTest::oneEntryChangedWritesItsField_data()
     QTest::newRow("tenant 1, group3 naming tenant 2")
         << 5 << listRecord("1, 32767, 4, 2, NULL, 5", 0, 1) << 0 << row2 << "1|2|4|2|<null>|5|0|1";
     QTest::newRow("kind 17, the record group3 finds")
-        << 17 << listRecord("3, 1, 1, 1, 1, 1", 0, 0) << 0 << row2
-        << "3|2|32767|32767|32767|32767|0|0";
+        << 17 << listRecord("3, 1, 1, 1, 1, 1", 0, 0) << 0 << row2 << "3|2|1|1|1|1|0|0";
+    // The tenant's first record is the one shown: its later record and the
+    // other tenant's stay as stored.
+    QTest::newRow("tenant 1's later record and tenant 2's kept")
+        << 5
+        << listRecord("1, 32767, 4, 2, NULL, 5", 0, 1) + listRecord("3, 3, 3, 3, 3, 3", 0, 0) +
+               listRecord("2, 2, 2, 2, 2, 2", 1, 1)
+        << 0 << row2 << "1|2|4|2|<null>|5|0|1;3|3|3|3|3|3|0|0;2|2|2|2|2|2|1|1";
+    QTest::newRow("kind 17, records group3 does not find kept")
+        << 17
+        << listRecord("5, 5, 5, 5, 5, 5", 1, 1) + listRecord("3, 1, 1, 1, 1, 1", 0, 0) +
+               listRecord("4, 4, 4, 4, 4, 4", 1, 0)
+        << 0 << row2 << "5|5|5|5|5|5|1|1;3|2|1|1|1|1|0|0;4|4|4|4|4|4|1|0";
     // A record the save adds names its tenant in group3.
     QTest::newRow("tenant 2 without a record")
         << 5 << QString() << 1 << QStringList{"2=2202"} << "32767|2|32767|32767|32767|32767|1|1";
@@ -177,7 +188,7 @@ void StationListTest::oneEntryChangedWritesItsField()
     for (const QString& cell : std::as_const(typed))
         sheet.grid().setTextMatrix(cell.section(u'=', 0, 0).toInt(), 1, cell.section(u'=', 1));
     QVERIFY_RESULT(sheet.save(600, tenant));
-    QCOMPARE(sheet.stored(600), QStringList{saved});
+    QCOMPARE(sheet.stored(600), saved.split(u';'));
 }
 
 void StationListTest::tenant2Numbers()

@@ -220,19 +220,24 @@ void Mmc710CodePagesTest::cellItsColumnCannotTakeRefused()
 
 // Tenant 1 with every page; tenant 2 with none: its option word 10. The
 // code pages print every entry their sheet shows, one without a record as
-// its empty code and Use PIN word "None"; a PIN of 255 is blank, as shown.
+// its empty code and Use PIN word "None", then the records of entries past
+// them; a PIN of 255 is blank, as shown.
 void Mmc710CodePagesTest::everyPagePrinted()
 {
     QString plan;
-    QStringList rows{"0, 0, 32767, 1, NULL, 255", "0, 1, 32767, 2, '3', 3",
-                     "0, 1, 32767, 0, '12', 255", "0, 1, 32767, 1, NULL, 1",
-                     "0, 2, 32767, 1, NULL, 255", "0, 2, 32767, 0, '1234', 255"};
+    QStringList rows{
+        "0, 0, 32767, 1, NULL, 255", "0, 1, 32767, 2, '3', 3", "0, 1, 32767, 0, '12', 255",
+        "0, 1, 32767, 1, NULL, 1", "0, 2, 32767, 1, NULL, 255", "0, 2, 32767, 0, '1234', 255",
+        // Entries past the rows, and one without a number.
+        "0, 1, 32767, 20, 'X21', 1", "0, 2, 32767, 5, '66', 255", "0, 1, 32767, 255, 'NONE', 1"};
     for (int port = 1; port <= 8; ++port) {
         plan += planRow(port, 0, QString::number(200 + port));
         rows << QString("0, 3, %1, %2, NULL, 255").arg(port).arg(port == 2 ? 255 : port % 4);
     }
-    // A port without a number in tenant 1 is left out.
-    plan += planRow(9, 0, QString(), "2209");
+    // A port without a number in tenant 1 is left out there; stations 210
+    // and 2209 (tenant 2) have no record and print blank, as their rows
+    // show them.
+    plan += planRow(9, 0, QString(), "2209") + planRow(10, 0, "210");
     rows << "0, 3, 9, 0, NULL, 255";
     Mmc710Sheet sheet(plan + records(rows));
 
@@ -255,19 +260,19 @@ void Mmc710CodePagesTest::everyPagePrinted()
                          tenant1 + pad("CCC CODE", 12) + ": ",
                          code(1, "12", "None") + code(2, "", "PIN 1")};
     expected << code(3, "3", "ALL") + code(4, "", "None");
-    expected << emptyCodes(5);
+    expected << emptyCodes(5) << code(21, "X21", "PIN 1");
     expected << tenant1 + pad("SHORT CODE", 12) + ": "
              << "(1) " + pad("1234", 14) + "(2) " + pad("", 14) + "(3) " + pad("", 14) + "(4) " +
-                    pad("", 14)
+                    pad("", 14) + "(6) " + pad("66", 14)
              << tenant1 + pad("STATION PIN", 12) + ": "
              << "( 201) 2    ( 202)     ( 203) 4    ( 204) 1    ( 205) 2    ( 206) 3    "
-             << "( 207) 4    ( 208) 1    " << tenant2 + pad("CCC OPTION", 12) + ": NO"
+             << "( 207) 4    ( 208) 1    ( 210)     " << tenant2 + pad("CCC OPTION", 12) + ": NO"
              << tenant2 + pad("CCC CODE", 12) + ": ";
     expected << emptyCodes(1);
     expected << tenant2 + pad("SHORT CODE", 12) + ": "
              << "(1) " + pad("", 14) + "(2) " + pad("", 14) + "(3) " + pad("", 14) + "(4) " +
                     pad("", 14)
-             << tenant2 + pad("STATION PIN", 12) + ": ";
+             << tenant2 + pad("STATION PIN", 12) + ": " << "(2209)     ";
     QCOMPARE(printedLines(sheet, 716), expected);
 }
 

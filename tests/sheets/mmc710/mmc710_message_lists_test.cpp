@@ -72,7 +72,9 @@ void Mmc710MessageListsTest::editedMessageSavedAlone()
 
 void Mmc710MessageListsTest::messagesPrinted()
 {
-    QString rows = message(0, 255, "NOT PRINTED");
+    // Messages past the 30 rows follow them in number order.
+    QString rows = message(0, 255, "NOT PRINTED") + message(0, 40, "BEYOND") +
+                   message(1, 30, "PAST TWO") + message(0, 31, "PAST");
     for (int n = 6; n >= 0; --n)
         rows += message(0, n, n == 3 ? QString() : QStringLiteral("TEXT %1").arg(n + 1));
     Mmc710Sheet sheet(rows);
@@ -95,7 +97,9 @@ void Mmc710MessageListsTest::messagesPrinted()
     tenant1 += tenant2.mid(tenant1.size());
 
     QCOMPARE(printedLines(sheet, 715),
-             QStringList{"(TENANT1)"} + lines(tenant1) + QStringList{"(TENANT2)"} + lines(tenant2));
+             (QStringList{"(TENANT1)"} + lines(tenant1) +
+              QStringList{item(32, "PAST", 20) + item(41, "BEYOND", 20), "(TENANT2)"} +
+              lines(tenant2) + QStringList{item(31, "PAST TWO", 20)}));
     QVERIFY(tenant2.contains(QStringLiteral("IN CONFERENCE")));
 }
 

@@ -1,6 +1,6 @@
 // The system texts (717): one record shown as rows, its third row only for
-// Korean systems of kinds 1 to 16 from version 2.00; the save replaces the
-// record and refuses a cell its field cannot take; the print line and the
+// Korean systems of kinds 1 to 16 from version 2.00; the save writes what
+// changed over the first record and refuses a cell its field cannot take; the print line and the
 // preview paragraph of the first two rows.
 
 #include <QtTest>
@@ -30,7 +30,7 @@ private slots:
     void thirdRowOnlyForKorea_data();
     void thirdRowOnlyForKorea();
     void unreadableTableShowsEmptyTexts();
-    void saveReplacesTheRecord();
+    void saveWritesTheFirstRecord();
     void textTypedOverNoRecordKeepsTheOthersEmpty_data();
     void textTypedOverNoRecordKeepsTheOthersEmpty();
     void cellItsFieldCannotTakeRefused_data();
@@ -83,21 +83,24 @@ void Mmc710SystemTextsTest::unreadableTableShowsEmptyTexts()
     QCOMPARE(sheet.grid().RowHeight(3), 0);
 }
 
-// All blank gives one record of Nulls, saved twice still one.
-void Mmc710SystemTextsTest::saveReplacesTheRecord()
+// The first record takes what changed, all blank its Nulls, saved twice
+// the same; a later record stays as stored.
+void Mmc710SystemTextsTest::saveWritesTheFirstRecord()
 {
     Mmc710Sheet sheet(record("12, 34, 1") + record("56, 78, 0"), 16, 0);
     sheet.show(717);
     QCOMPARE(sheet.shown().mid(0, 2), (QStringList{"PREFIX 1|12", "PREFIX 2|34"}));
-    sheet.type(2, 1, " 99 ");
-
     QVERIFY_RESULT(sheet.save(717));
-    QCOMPARE(sheet.stored(717), QStringList{"12|99|1"});
+    QCOMPARE(sheet.stored(717), (QStringList{"12|34|1", "56|78|0"}));
+
+    sheet.type(2, 1, " 99 ");
+    QVERIFY_RESULT(sheet.save(717));
+    QCOMPARE(sheet.stored(717), (QStringList{"12|99|1", "56|78|0"}));
 
     sheet.clearAll();
     QVERIFY_RESULT(sheet.save(717));
     QVERIFY_RESULT(sheet.save(717));
-    QCOMPARE(sheet.stored(717), QStringList{"<null>|<null>|<null>"});
+    QCOMPARE(sheet.stored(717), (QStringList{"<null>|<null>|<null>", "56|78|0"}));
 }
 
 void Mmc710SystemTextsTest::textTypedOverNoRecordKeepsTheOthersEmpty_data()

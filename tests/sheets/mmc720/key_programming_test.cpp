@@ -560,8 +560,9 @@ void KeyProgrammingTest::keySetGoesToItsStations_data()
     QTest::newRow("no keys: the stations keep theirs") << 12 << 0 << QList<int>{};
 }
 
-// A changed key set goes to its stations: each then holds the key set's
-// records as its table holds them, and its own other keys go.
+// A changed key set goes to its stations: each key of the key set over
+// the station's first record of that key, or added; the station's keys the
+// key set has none for (key 30) and a key's later record stay as stored.
 void KeyProgrammingTest::keySetGoesToItsStations()
 {
     QFETCH(int, device);
@@ -571,7 +572,8 @@ void KeyProgrammingTest::keySetGoesToItsStations()
     const QList<int> ports{3, 40, 60, 61, 62, 63, 64, 65, 66};
     QString rows = keyRow(723, 4, 0, 17, 40);
     for (const int port : ports)
-        rows += keyRow(722, port, 0, 1, port) + keyRow(722, port, 30, 1, port);
+        rows += keyRow(722, port, 0, 1, port) + keyRow(722, port, 30, 1, port) +
+                keyRow(722, port, 0, 5, 5);
     KeySheet sheet(rows);
     sheet.showKeySet(4, device, keys);
     if (keys > 1) {
@@ -581,10 +583,10 @@ void KeyProgrammingTest::keySetGoesToItsStations()
 
     QVERIFY_RESULT(sheet.save(723));
 
-    const QStringList layout{"0 17 40", "1 27 10"};
     for (const int port : ports) {
-        const QStringList old{QStringLiteral("0 1 %1").arg(port),
-                              QStringLiteral("30 1 %1").arg(port)};
+        const QString own = QStringLiteral("30 1 %1").arg(port);
+        const QStringList old{QStringLiteral("0 1 %1").arg(port), own, "0 5 5"};
+        const QStringList layout{"0 17 40", own, "0 5 5", "1 27 10"};
         QCOMPARE(sheet.stored(722, port), rewritten.contains(port) ? layout : old);
     }
 }

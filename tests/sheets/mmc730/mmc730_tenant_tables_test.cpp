@@ -43,29 +43,33 @@ private slots:
     void tablesRoundTrip();
     void memberRefused();
     void tablesPrintThreeALine();
+    void emptyTablesPrintTheirDefaults();
     void stationsRoundTrip();
     void stationsPrintSixALine();
 };
 
 void Mmc730TenantTablesTest::tablesRoundTrip()
 {
-    // Tenant 1 has no records: every row shows its number alone.
+    // Tenant 1 has no records: every row shows its number as its own first
+    // member.
     Mmc730Sheet sheet(recordRows(734, {"1, 0, 4, NULL, 255, 0, 1"}));
     sheet.open(734);
     QCOMPARE(sheet.grid().FixedRows(), 2);
     QCOMPARE(sheet.shown().size(), 10);
-    QCOMPARE(sheet.shown().first(), QStringLiteral("1|||||"));
-    QCOMPARE(sheet.shown().last(), QStringLiteral("10|||||"));
+    QCOMPARE(sheet.shown().first(), QStringLiteral("1|1||||"));
+    QCOMPARE(sheet.shown().last(), QStringLiteral("10|10||||"));
     sheet.type(3, 2, "1");
     sheet.type(3, 4, " 10 ");
+    sheet.type(4, 1, " ");
 
     QVERIFY_RESULT(sheet.saveAs(734));
 
-    // The table typed into gets a record, its other members blank as shown;
-    // the tables left as shown get none.
-    QCOMPARE(sheet.stored(734), (QStringList{"1|0|4|<null>|255|0|1", "0|1|255|0|255|9|255"}));
+    // The tables typed into get a record, their other members as shown
+    // (the first one too); the tables left as shown get none.
+    QCOMPARE(sheet.stored(734),
+             (QStringList{"1|0|4|<null>|255|0|1", "0|1|1|0|255|9|255", "0|2|255|255|255|255|255"}));
     sheet.open(734);
-    QCOMPARE(sheet.shown().mid(0, 3), (QStringList{"1|||||", "2||1||10|", "3|||||"}));
+    QCOMPARE(sheet.shown().mid(0, 4), (QStringList{"1|1||||", "2|2|1||10|", "3|||||", "4|4||||"}));
     sheet.open(734, 1);
     QCOMPARE(sheet.shown().first(), QStringLiteral("1|5|||1|2"));
 }
@@ -87,21 +91,40 @@ void Mmc730TenantTablesTest::memberRefused()
 
 void Mmc730TenantTablesTest::tablesPrintThreeALine()
 {
-    // Tenant 1's fourth table ends its line; tenant 2's second closes the
-    // next, the count running on.
-    Mmc730Sheet sheet(
-        recordRows(734, {"0, 0, 2, NULL, 4, 255, 9", "0, 1, 255, 255, 255, 255, 255",
-                         "0, 3, 0, 1, 2, 3, 4", "0, 2, NULL, 6, NULL, NULL, NULL",
-                         "0, 255, 1, 1, 1, 1, 1", "1, 0, 0, 255, 255, 255, 255",
-                         "1, 1, 1, 255, 255, 255, 255", "1, 9, 99, 199, 255, 255, 255"}));
-
+    // Every table each tenant's sheet shows, one without a record as its
+    // own first member, then the tables past the ten rows. Tenant 1's tenth
+    // table ends its line; tenant 2's second closes the next, the count
+    // running on.
+    Mmc730Sheet sheet(recordRows(
+        734, {"0, 0, 2, NULL, 4, 255, 9", "0, 1, 255, 255, 255, 255, 255", "0, 3, 0, 1, 2, 3, 4",
+              "0, 2, NULL, 6, NULL, NULL, NULL", "0, 255, 1, 1, 1, 1, 1",
+              "1, 0, 0, 255, 255, 255, 255", "1, 1, 1, 255, 255, 255, 255",
+              "1, 12, 4, 255, 255, 255, 255", "1, 9, 99, 199, 255, 255, 255"}));
+    auto table = [](int number, const QString& members) {
+        return ("(" + QStringLiteral("TABLE%1").arg(number).leftJustified(7) + ") " +
+                members.leftJustified(15));
+    };
     QCOMPARE(
         printedSection(sheet, 734),
-        (QStringList{"[ TITLE ]", "(TENANT1) ",
-                     "(TABLE1 ) 3+5+10         (TABLE2 )                (TABLE3 ) 7              ",
-                     "(TABLE4 ) 1+2+3+4+5      ", "(TENANT2) ",
-                     "(TABLE1 ) 1              (TABLE2 ) 2              ",
-                     "(TABLE10) 100+200        ", "", ""}));
+        (QStringList{"[ TITLE ]", "(TENANT1) ", table(1, "3+5+10") + table(2, "") + table(3, "7"),
+                     table(4, "1+2+3+4+5") + table(5, "5") + table(6, "6"),
+                     table(7, "7") + table(8, "8") + table(9, "9"), table(10, "10"), "(TENANT2) ",
+                     table(1, "1") + table(2, "2"), table(3, "3") + table(4, "4") + table(5, "5"),
+                     table(6, "6") + table(7, "7") + table(8, "8"),
+                     table(9, "9") + table(10, "100+200") + table(13, "5"), "", ""}));
+}
+
+// With no record at all each tenant prints every table its sheet shows,
+// not the no-data text.
+void Mmc730TenantTablesTest::emptyTablesPrintTheirDefaults()
+{
+    Mmc730Sheet sheet(QString{});
+    const QStringList section = printedSection(sheet, 734);
+    QCOMPARE(section.size(), 1 + 2 * (1 + 4) + 2);
+    QCOMPARE(section.at(1), QStringLiteral("(TENANT1) "));
+    QCOMPARE(section.at(2), QStringLiteral("(TABLE1 ) 1              (TABLE2 ) 2              "
+                                           "(TABLE3 ) 3              "));
+    QCOMPARE(section.at(6), QStringLiteral("(TENANT2) "));
 }
 
 void Mmc730TenantTablesTest::stationsRoundTrip()

@@ -2,8 +2,9 @@
 // default words of unset options, the cells changed written over their
 // records and every other record kept; 7511's options
 // of the tenant's stations, the other ports' records kept; 752 and 753's
-// listed cards, kept unless marked with word 0; 7531's flag masks and its
-// rows hidden on kinds 9 to 16. None of them prints or previews.
+// listed cards, kept unless marked with word 0; 7531's flag masks, each
+// row written over the record it showed, and its rows hidden on kinds 9 to
+// 16. None of them prints or previews.
 
 #include <QtTest>
 
@@ -42,6 +43,7 @@ private slots:
     void stationOptionsKeepOtherTenant();
     void cardListRoundTrip_data();
     void cardListRoundTrip();
+    void cardDroppedDeletesItsRecordAlone();
     void slotFlagsRoundTrip_data();
     void slotFlagsRoundTrip();
     void printsTitleOnly_data();
@@ -169,6 +171,21 @@ void Mmc740CardSheetsTest::cardListRoundTrip()
     QCOMPARE(sorted(sheet.stored(mmc)), stored);
 }
 
+void Mmc740CardSheetsTest::cardDroppedDeletesItsRecordAlone()
+{
+    // The file refuses any record written or added: dropping a card takes
+    // its record away and leaves every other as stored.
+    Mmc740Sheet sheet(recordRows(753, {"1, 1", "0, 2", "255, NULL", "0, 0", "1, 0"}) +
+                      QStringLiteral("CREATE TRIGGER noUpdate BEFORE UPDATE ON \"753\" BEGIN "
+                                     "SELECT RAISE(ABORT, 'written'); END;\n"
+                                     "CREATE TRIGGER noInsert BEFORE INSERT ON \"753\" BEGIN "
+                                     "SELECT RAISE(ABORT, 'added'); END;\n"));
+    sheet.show(753);
+    sheet.typeAll({"2:2:no"});
+    QVERIFY_RESULT(sheet.save(753));
+    QCOMPARE(sheet.stored(753), (QStringList{"1|1", "255|<null>", "0|0", "1|0"}));
+}
+
 void Mmc740CardSheetsTest::slotFlagsRoundTrip_data()
 {
     QTest::addColumn<int>("kind");
@@ -182,10 +199,16 @@ void Mmc740CardSheetsTest::slotFlagsRoundTrip_data()
     QTest::newRow("kind 8 unchanged: nothing written") << 8 << QStringList{} << asStored << false;
     QTest::newRow("kind 12 unchanged, rows 3 and 4 hidden: nothing written")
         << 12 << QStringList{} << asStored << true;
-    // "No" and "yes" in other letters store a clear bit.
+    // "No" and "yes" in other letters store a clear bit. Each row writes
+    // over the record it showed, in slot order, not the table's: a mask
+    // edited goes to fields 2 and 5, a row flag edited to field 4, and what
+    // a row left as shown stays (row 1's mask copy, rows 2 and 3's field 4).
     QTest::newRow("kind 8 every row flag set")
         << 8 << QStringList{"1:2:Yes", "2:3:No", "3:5:yes", "3:10:Yes"}
-        << QStringList{"0|0|0|1|1|0", "0|1|4|1|1|4", "0|2|129|1|1|129"} << false;
+        << QStringList{"0|2|129|1|0|129", "0|0|0|1|1|3", "0|1|4|1|0|4"} << false;
+    QTest::newRow("kind 8 one flag cleared")
+        << 8 << QStringList{"3:3:No"} << QStringList{"0|2|4|0|0|4", "0|0|0|0|1|3", "0|1|5|0|0|5"}
+        << false;
 }
 
 void Mmc740CardSheetsTest::slotFlagsRoundTrip()

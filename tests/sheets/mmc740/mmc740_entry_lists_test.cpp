@@ -96,15 +96,15 @@ void Mmc740EntryListsTest::namesRoundTrip_data()
         << QStringList{"2:4:on"}
         << sorted(QStringList{"0|7|0|DESK|0|<null>|1|1|0|0|0|0"} + unshownStored)
         << QStringList{"0|DESK|OFF|OFF|ON|ON|OFF|OFF|OFF|OFF", blankEntry(1), blankEntry(2)};
-    // A row without a name is no entry: the name emptied takes the records
-    // of its entry away, its second one too, and nothing else.
+    // A row without a name is no entry: the name emptied takes the record
+    // its row showed away, the entry's first, and nothing else; the entry's
+    // second record, never shown, stays and is shown next.
     QTest::newRow("a name emptied")
         << recordRows(760, QStringList{"0, 7, 0, 'DESK', 0, NULL, 255, 1, 0, 0, 0, 0",
                                        "1, 0, 0, 'OTHER', 1, 1, 1, 1, 1, 1, 1, 1"} +
                                unshown)
-        << QStringList{"2:1:"}
-        << sorted(QStringList{"1|0|0|OTHER|1|1|1|1|1|1|1|1"} + unshownStored.mid(0, 3))
-        << QStringList{blankEntry(0), blankEntry(1), blankEntry(2)};
+        << QStringList{"2:1:"} << sorted(QStringList{"1|0|0|OTHER|1|1|1|1|1|1|1|1"} + unshownStored)
+        << QStringList{"0|TWIN|ON|ON|ON|ON|ON|ON|ON|ON", blankEntry(1), blankEntry(2)};
     // Options of a row shown blank (no name) store nothing: its record
     // stays as it was.
     QTest::newRow("options of a row without a name")

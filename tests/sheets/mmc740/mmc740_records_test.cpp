@@ -1,7 +1,7 @@
-// The system records: 750's two texts, replaced before database version
-// 1.05 and edited in place from it with defaults for its unset values;
-// 756's option and 757's ten options, each table one record a save
-// replaces; their print and preview lines.
+// The system records: 750's two texts, edited in place, from database
+// version 1.05 on with defaults for its unset values; 756's option and
+// 757's ten options, each table one record a save edits in place; a later
+// record stays as stored; their print and preview lines.
 
 #include <QtTest>
 
@@ -62,9 +62,18 @@ void Mmc740RecordsTest::settingsRoundTrip_data()
 
     QTest::newRow("104 empty table") << 104 << kTextsOnly << QStringList{"FIRST|", "SECOND|"}
                                      << QStringList{"ABC", ""} << QStringList{"ABC|<null>"};
-    QTest::newRow("104 records replaced on a save with a text typed")
+    // The first record is the one shown: a text typed goes over it, the
+    // text left as shown and every later record stay as stored.
+    QTest::newRow("104 two records, first text typed")
         << 104 << kTextsOnly + recordRows(750, {"' X ', 'Y'", "'Z', NULL"})
-        << QStringList{"FIRST|X", "SECOND|Y"} << QStringList{"W"} << QStringList{"W|Y"};
+        << QStringList{"FIRST|X", "SECOND|Y"} << QStringList{"W"} << QStringList{"W|Y", "Z|<null>"};
+    QTest::newRow("104 two records, untouched")
+        << 104 << kTextsOnly + recordRows(750, {"'A', 'B'", "'Z', 'Y'"})
+        << QStringList{"FIRST|A", "SECOND|B"} << QStringList{} << QStringList{"A|B", "Z|Y"};
+    QTest::newRow("104 two records, second text typed keeps the first's padding")
+        << 104 << kTextsOnly + recordRows(750, {"' A ', 'B'", "'Z', 'Y'"})
+        << QStringList{"FIRST|A", "SECOND|B"} << QStringList{"A", "C"}
+        << QStringList{" A |C", "Z|Y"};
     QStringList someSet = defaults();
     someSet[0] = "7";
     someSet[16] = "30";
@@ -78,6 +87,13 @@ void Mmc740RecordsTest::settingsRoundTrip_data()
         << 105 << QString() << QStringList{"FIRST|", "SECOND|"}
         << QStringList{" HOME ", "0123456789"}
         << QStringList{"HOME|0123456789|" + defaults().join(u'|')};
+    QStringList second = defaults();
+    second[3] = "NULL";
+    QTest::newRow("105 two records, a text typed: the later record stays, its Null too")
+        << 105 << settings("'A', 'B'", someSet) + settings("'Z', 'Y'", second)
+        << QStringList{"FIRST|A", "SECOND|B"} << QStringList{"C"}
+        << QStringList{"C|B|" + someSet.join(u'|'),
+                       "Z|Y|" + second.join(u'|').replace("NULL", "<null>")};
     QTest::newRow("105 Null fields get defaults, set ones kept")
         << 105 << settings("'A', NULL", someNull) << QStringList{"FIRST|A", "SECOND|"}
         << QStringList{"B", " "} << QStringList{"B|<null>|" + filled.join(u'|')};
@@ -149,9 +165,9 @@ void Mmc740RecordsTest::optionsRoundTrip_data()
 
     QTest::newRow("756 empty") << 756 << QString() << QStringList{"OFF"} << 1 << "on"
                                << "1";
-    QTest::newRow("756 several become one on a save with the word typed")
-        << 756 << recordRows(756, {"1", "0"}) << QStringList{"ON"} << 1 << "OFF"
-        << "0";
+    QTest::newRow("756 the first of several records takes the word typed")
+        << 756 << recordRows(756, {"1", "2"}) << QStringList{"ON"} << 1 << "OFF"
+        << "0;2";
     QStringList unset;
     for (int row = 1; row <= 10; ++row)
         unset << QStringLiteral("%1|ON").arg(row);
@@ -163,6 +179,12 @@ void Mmc740RecordsTest::optionsRoundTrip_data()
     QTest::newRow("757 255 and Null show word 1 and stay when left as shown")
         << 757 << recordRows(757, {"0, 255, 2, NULL, 1, 1, 1, 1, 1, 1"}) << some << 4 << ""
         << "0|255|2|0|1|1|1|1|1|1";
+    QTest::newRow("757 a later record stays")
+        << 757 << recordRows(757, {"0, 1, 2, 0, 1, 2, 0, 1, 2, 0", "2, 2, 2, 2, 2, 2, 2, 2, 2, 2"})
+        << QStringList{"1|OFF", "2|ON",  "3|ALL", "4|OFF", "5|ON",
+                       "6|ALL", "7|OFF", "8|ON",  "9|ALL", "10|OFF"}
+        << 2 << "ALL"
+        << "0|2|2|0|1|2|0|1|2|0;2|2|2|2|2|2|2|2|2|2";
 }
 
 void Mmc740RecordsTest::optionsRoundTrip()
@@ -180,7 +202,7 @@ void Mmc740RecordsTest::optionsRoundTrip()
     if (!typed.isNull())
         sheet.type(row, sheet.grid().Cols() - 1, typed);
     QVERIFY_RESULT(sheet.save(mmc));
-    QCOMPARE(sheet.stored(mmc), QStringList{stored});
+    QCOMPARE(sheet.stored(mmc), stored.split(u';'));
 }
 
 void Mmc740RecordsTest::optionsRefused()

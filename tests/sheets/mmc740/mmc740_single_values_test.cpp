@@ -1,5 +1,6 @@
 // The one-cell sheets: 740's choice kept as a record holding 1, shown as
-// stored and settable from an empty table; 745's station typed as its
+// stored and settable from an empty table, a save touching only the record
+// shown; 745's station typed as its
 // tenant-1 number and kept as its port, printed and previewed as
 // "caption : number".
 
@@ -55,9 +56,14 @@ void Mmc740SingleValuesTest::choiceRoundTrip_data()
                                                      << "ENABLE" << QStringList{"1"} << "ENABLE";
     QTest::newRow("holding 1, kept unedited")
         << recordRows(740, {"1"}) << "ENABLE" << QString() << QStringList{"1"} << "ENABLE";
+    // The first record is the one shown: the other word takes it away and
+    // a later record, which the sheet never showed, stays.
     QTest::newRow("several records, first word chosen")
-        << recordRows(740, {"1", "1"}) << "ENABLE"
-        << " DISABLE " << QStringList{} << "DISABLE";
+        << recordRows(740, {"1", "0"}) << "ENABLE"
+        << " DISABLE " << QStringList{"0"} << "DISABLE";
+    QTest::newRow("several records, second word typed over a first holding 0")
+        << recordRows(740, {"0", "7"}) << "DISABLE"
+        << "ENABLE" << QStringList{"1", "7"} << "ENABLE";
     QTest::newRow("holding 0 shows the first word and keeps its record unedited")
         << recordRows(740, {"0"}) << "DISABLE" << QString() << QStringList{"0"} << "DISABLE";
 }
@@ -122,9 +128,11 @@ void Mmc740SingleValuesTest::stationRoundTrip_data()
                              << "32767";
     // A port without a tenant-1 number shows blank and keeps its port.
     QTest::newRow("unnumbered port kept") << recordRows(745, {"12"}) << "" << QString() << "12";
-    QTest::newRow("several records become one") << recordRows(745, {"12", "10"}) << ""
-                                                << "201"
-                                                << "10";
+    // The first record is the one shown: a later one stays as stored.
+    QTest::newRow("the first of several records takes the station")
+        << recordRows(745, {"12", "11"}) << ""
+        << "201"
+        << "10;11";
 }
 
 void Mmc740SingleValuesTest::stationRoundTrip()
@@ -140,7 +148,7 @@ void Mmc740SingleValuesTest::stationRoundTrip()
     if (!typed.isNull())
         sheet.type(1, 0, typed);
     QVERIFY_RESULT(sheet.save(745));
-    QCOMPARE(sheet.stored(745), stored.isNull() ? QStringList() : QStringList{stored});
+    QCOMPARE(sheet.stored(745), stored.isNull() ? QStringList() : stored.split(u';'));
 }
 
 void Mmc740SingleValuesTest::stationRefused_data()

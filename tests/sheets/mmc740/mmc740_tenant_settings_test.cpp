@@ -1,6 +1,7 @@
 // The tenant settings: 744's six options of a row, 746's option and 747's
-// number, each tenant one record written over its stored one; the print of
-// both tenants and the previews of what the sheets show.
+// number, each tenant one record whose changed fields a save writes in
+// place, a later record of the tenant and the other tenant's left as they
+// are; the print of both tenants and the previews of what the sheets show.
 
 #include <QtTest>
 
@@ -46,7 +47,16 @@ void Mmc740TenantSettingsTest::roundTrip_data()
         << QStringList{"0|1|2|255|<null>|0|1", "1|2|2|2|2|2|2"} << "ON";
     QTest::newRow("744 blank cell stores 0, the unset fields left as shown stay")
         << 744 << options << 0 << "ON|AUTO|OFF|OFF|OFF|ON" << 1 << " "
-        << QStringList{"1|2|2|2|2|2|2", "0|1|0|255|<null>|0|1"} << "OFF";
+        << QStringList{"0|1|0|255|<null>|0|1", "1|2|2|2|2|2|2"} << "OFF";
+    // The tenant's first record is the one shown: its later one stays.
+    const QString twice =
+        recordRows(744, {"1, 2, 2, 2, 2, 2, 2", "0, 1, 2, 255, NULL, 0, 1", "0, 0, 0, 0, 0, 0, 0"});
+    QTest::newRow("744 edited: the tenant's later record and the other tenant's stay")
+        << 744 << twice << 0 << "ON|AUTO|OFF|OFF|OFF|ON" << 2 << "AUTO"
+        << QStringList{"1|2|2|2|2|2|2", "0|1|2|2|<null>|0|1", "0|0|0|0|0|0|0"} << "AUTO";
+    QTest::newRow("744 untouched: every record stays")
+        << 744 << twice << 0 << "ON|AUTO|OFF|OFF|OFF|ON" << 2 << QString()
+        << QStringList{"1|2|2|2|2|2|2", "0|1|2|255|<null>|0|1", "0|0|0|0|0|0|0"} << "OFF";
     QTest::newRow("744 tenant without record")
         << 744 << options.section(u'\n', 0, 0) + u'\n' << 1 << "OFF|OFF|OFF|OFF|OFF|OFF" << 5
         << "auto" << QStringList{"0|1|2|255|<null>|0|1", "1|0|0|0|0|0|2"} << "AUTO";
@@ -58,6 +68,9 @@ void Mmc740TenantSettingsTest::roundTrip_data()
         << 747 << recordRows(747, {"0, 255"}) << 0 << "80" << 0 << "7" << QStringList{"0|7"} << "7";
     QTest::newRow("747 blank stores 99")
         << 747 << recordRows(747, {"0, 12"}) << 0 << "12" << 0 << "" << QStringList{"0|99"} << "99";
+    QTest::newRow("747 the tenant's later record stays")
+        << 747 << recordRows(747, {"0, 12", "0, 40"}) << 0 << "12" << 0 << "13"
+        << QStringList{"0|13", "0|40"} << "13";
     QTest::newRow("747 leading number") << 747 << recordRows(747, {"1, 3"}) << 0 << "80" << 0
                                         << "12a" << QStringList{"1|3", "0|12"} << "12";
 }

@@ -1,6 +1,6 @@
 // The system passcode 801: a stored passcode shows masked and survives a
-// save of the mask; a new one replaces every record by one holding it as
-// typed; a blank cell writes nothing. A refusal never quotes the passcode,
+// save of the mask; a new one is written over the first record as typed,
+// every later record kept; a blank cell writes nothing. A refusal never quotes the passcode,
 // and nothing of the sheet prints.
 
 #include <QtTest>
@@ -23,6 +23,7 @@ private slots:
     void refused_data();
     void refused();
     void neverPrinted();
+    void failedWriteNeverQuotesIt();
     void neverShownAsTyped();
 };
 
@@ -42,9 +43,13 @@ void Mmc800PasscodeTest::roundTrip_data()
         << recordRows(801, {"'ab12'"}) << "****"
         << " **** " << QStringList{"ab12"} << " **** "
         << "****";
-    QTest::newRow("several records replaced by the one typed, blanks kept")
+    QTest::newRow("the first of several records takes the one typed, blanks kept")
         << recordRows(801, {"'ab12'", "'zz99'", "NULL"}) << "****"
-        << "9 x1" << QStringList{"9 x1"} << "****"
+        << "9 x1" << QStringList{"9 x1", "zz99", "<null>"} << "****"
+        << "****";
+    QTest::newRow("a blank first record takes the one typed, the later stays")
+        << recordRows(801, {"NULL", "'zz99'"}) << ""
+        << "wxyz" << QStringList{"wxyz", "zz99"} << "****"
         << "****";
     QTest::newRow("none stored, a blank writes nothing")
         << QString() << "" << QString() << QStringList{} << ""
@@ -122,6 +127,23 @@ void Mmc800PasscodeTest::neverPrinted()
     QCOMPARE(printedSection(sheet, 801), (QStringList{"[ TITLE ]", "", ""}));
     sheet.show(801);
     QCOMPARE(sheet.previewed(801), QStringList{});
+}
+
+// A field narrower than the cell lets through refuses the write: the
+// message tells why, never what was typed.
+void Mmc800PasscodeTest::failedWriteNeverQuotesIt()
+{
+    Mmc800Sheet sheet(QStringLiteral("DROP TABLE \"801\";\n"
+                                     "CREATE TABLE \"801\" (\"passcode\" TEXT(2));\n") +
+                      recordRows(801, {"'ab'"}));
+    sheet.show(801);
+    sheet.type(1, 0, QStringLiteral("q7z9"));
+    const Result<void> saved = sheet.save(801);
+    QVERIFY(!saved);
+    QVERIFY(saved.error().message.startsWith(QStringLiteral("MMC 801: ")));
+    QVERIFY2(!saved.error().message.contains(QStringLiteral("q7z9")),
+             qPrintable(saved.error().message));
+    QCOMPARE(sheet.stored(801), QStringList{"ab"});
 }
 
 // The cell hides what is typed into it, in the editor, once entered and

@@ -72,6 +72,8 @@ private slots:
     void shortRecord_data();
     void shortRecord();
     void shortRecordSaveTouchesItsFields();
+    void laterRecordKept_data();
+    void laterRecordKept();
     void refused_data();
     void refused();
     void print_data();
@@ -202,6 +204,48 @@ void Mmc800SettingsTest::shortRecordSaveTouchesItsFields()
     expected[4] = "6";
     expected[64] = "7";
     QCOMPARE(sheet.stored(805), QStringList{expected.join(u'|')});
+}
+
+// A table holding a second record: the save writes the changed field over
+// the first and keeps the second as stored.
+void Mmc800SettingsTest::laterRecordKept_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("row"); // -1: left as shown
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("saved");
+
+    QTest::newRow("left as shown") << 5 << -1 << "" << 0 << "2";
+    QTest::newRow("a digit") << 5 << 65 << "7" << 64 << "7";
+    QTest::newRow("a word") << 5 << 1 << "high" << 0 << "3";
+    QTest::newRow("kind 17, an option at the front") << 17 << 10 << "on" << 0 << "1";
+}
+
+void Mmc800SettingsTest::laterRecordKept()
+{
+    QFETCH(int, kind);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(int, field);
+    QFETCH(QString, saved);
+
+    QMap<int, QString> first;
+    QMap<int, QString> second;
+    for (int k = 0; k < kFields; ++k) {
+        first.insert(k, QStringLiteral("2"));
+        second.insert(k, k % 3 == 0 ? QStringLiteral("NULL") : QString::number(k % 7));
+    }
+    Mmc800Sheet sheet(record(first) + record(second), kind);
+    const QStringList before = sheet.stored(805);
+    QCOMPARE(before.size(), 2);
+    sheet.show(805);
+    if (row >= 0)
+        sheet.type(row, 2, typed);
+    QVERIFY_RESULT(sheet.save(805));
+    QStringList firstSaved = before.first().split(u'|');
+    firstSaved[field] = saved;
+    QCOMPARE(sheet.stored(805), (QStringList{firstSaved.join(u'|'), before.last()}));
 }
 
 void Mmc800SettingsTest::refused_data()

@@ -60,9 +60,9 @@ void Mmc800SingleOptionTest::roundTrip_data()
                              << " " << QStringList{"1"};
     QTest::newRow("several records, the first shown, all kept as shown")
         << recordRows(809, {"0", "2"}) << "PULSE" << QString() << QStringList{"0", "2"};
-    QTest::newRow("several records, one left once a word is typed")
-        << recordRows(809, {"0", "2"}) << "PULSE"
-        << "BOTH" << QStringList{"2"};
+    QTest::newRow("several records, the first takes the word typed, the later kept")
+        << recordRows(809, {"0", "1"}) << "PULSE"
+        << "BOTH" << QStringList{"2", "1"};
 }
 
 void Mmc800SingleOptionTest::roundTrip()

@@ -1,7 +1,8 @@
 // The halt status sheet 810: the view the kind and group choose, each with
 // its own grid; the cards view hides the slots without a known card and
 // saves only the rows it shows; a system halt locks the group selector;
-// every save replaces the table by the view's records.
+// a save writes the rows it changed at their cabinet and slot, and keeps
+// every other record, those of the other views too.
 
 #include <QtTest>
 
@@ -91,6 +92,10 @@ private slots:
     void saved();
     void systemHaltLocksTheSelector();
     void cardSaveAfterSystemHalt();
+    void othersKept_data();
+    void othersKept();
+    void readBackPlaces_data();
+    void readBackPlaces();
 };
 
 void Mmc810HaltStatusTest::views_data()
@@ -103,6 +108,16 @@ void Mmc810HaltStatusTest::views_data()
     const QString cardHalts = halts({"3, 0, 4", "0, 0, 0", "2, 1, 255"});
     QTest::newRow("kind 5, group 1: cabinets")
         << 5 << 1 << cardHalts << QStringList{"Cabinet No|Status", "1|RUN", "2|HALT", "3|RUN"};
+    QTest::newRow("kind 5: a card record before the cabinet's")
+        << 5 << 1 << halts({"3, 1, 3", "2, 1, 255"})
+        << QStringList{"Cabinet No|Status", "1|RUN", "2|HALT", "3|RUN"};
+    // Read back from the system, a place's 255 is Null.
+    QTest::newRow("kind 5: cabinets read back from the system")
+        << 5 << 1 << halts({"3, 0, 4", "2, 1, NULL"})
+        << QStringList{"Cabinet No|Status", "1|RUN", "2|HALT", "3|RUN"};
+    QTest::newRow("kind 1: the system read back from the system")
+        << 1 << 0 << halts({"3, 0, 4", "0, NULL, NULL", "1, 255, 255"})
+        << QStringList{"System Halt|RUN"};
     QTest::newRow("kind 5, empty table: cabinets not halted")
         << 5 << 1 << QString() << QStringList{"Cabinet No|Status", "1|RUN", "2|RUN", "3|RUN"};
     QTest::newRow("kind 1, group 1: the known cards")
@@ -141,10 +156,9 @@ void Mmc810HaltStatusTest::saved_data()
     QTest::newRow("cabinets on an empty table typed over and back: no records")
         << 5 << 1 << QStringList{"1,1=HALT", "1,1=RUN"} << QStringList{} << "";
     QTest::newRow("a cabinet halted")
-        << 5 << 1 << QStringList{"2,1=HALT"} << QStringList{"0|0|255", "2|1|255", "0|2|255"} << "";
-    // Hidden rows are no cards: only slots 1 and 5.
-    QTest::newRow("cards: the shown rows alone")
-        << 1 << 1 << QStringList{"5,3=HALT"} << QStringList{"0|0|0", "3|0|4"} << "";
+        << 5 << 1 << QStringList{"2,1=HALT"} << QStringList{"2|1|255"} << "";
+    QTest::newRow("cards: the changed row alone")
+        << 1 << 1 << QStringList{"5,3=HALT"} << QStringList{"3|0|4"} << "";
     QTest::newRow("the system halted")
         << 1 << 0 << QStringList{"0,1=HALT"} << QStringList{"1|255|255"} << "";
     QTest::newRow("a blank status is not halted")
@@ -174,22 +188,22 @@ void Mmc810HaltStatusTest::saved()
     QCOMPARE(sheet.stored(810), stored);
 }
 
+// The system's record is found behind the records of the other views.
 void Mmc810HaltStatusTest::systemHaltLocksTheSelector()
 {
-    HaltSheet sheet(halts({"1, 255, 255", "3, 0, 0"}));
+    HaltSheet sheet(halts({"3, 0, 0", "1, 255, 255"}));
     sheet.showGroup(0);
     QCOMPARE(sheet.shownRows(), QStringList{"System Halt|HALT"});
     QVERIFY(!sheet.form.cboGroup.Enabled());
 
     sheet.grid().setTextMatrix(0, 1, QStringLiteral("RUN"));
     QCOMPARE(sheet.refusalOfGroup(0), QString());
-    QCOMPARE(sheet.stored(810), QStringList{"0|255|255"});
+    QCOMPARE(sheet.stored(810), (QStringList{"3|0|0", "0|255|255"}));
     QVERIFY(sheet.form.cboGroup.Enabled());
 }
 
-// The cards view's save replaces the system halt once a status is typed;
-// the system view then reads the first card record and shows the system
-// running.
+// The cards view's save keeps the system halt: the system view still
+// shows it and keeps the selector locked.
 void Mmc810HaltStatusTest::cardSaveAfterSystemHalt()
 {
     HaltSheet sheet(halts({"1, 255, 255"}));
@@ -198,10 +212,90 @@ void Mmc810HaltStatusTest::cardSaveAfterSystemHalt()
     QCOMPARE(sheet.stored(810), QStringList{"1|255|255"});
     sheet.grid().setTextMatrix(5, 3, QStringLiteral("HALT"));
     QCOMPARE(sheet.refusalOfGroup(1), QString());
-    QCOMPARE(sheet.stored(810), (QStringList{"0|0|0", "3|0|4"}));
+    QCOMPARE(sheet.stored(810), (QStringList{"1|255|255", "3|0|4"}));
     sheet.showGroup(0);
-    QCOMPARE(sheet.shownRows(), QStringList{"System Halt|RUN"});
-    QVERIFY(sheet.form.cboGroup.Enabled());
+    QCOMPARE(sheet.shownRows(), QStringList{"System Halt|HALT"});
+    QVERIFY(!sheet.form.cboGroup.Enabled());
+}
+
+void Mmc810HaltStatusTest::othersKept_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("typed"); // "row,col=word"; empty: left as shown
+    QTest::addColumn<QStringList>("stored");
+
+    // Slot 5 has two records, the first running; a record of no place the
+    // sheet shows last.
+    const QStringList all{"3|0|0", "0|255|255", "2|2|255", "0|0|4", "3|0|4", "5|7|7"};
+    auto with = [&](int index, const QString& record) {
+        QStringList rows = all;
+        if (index < rows.size())
+            rows[index] = record;
+        else
+            rows << record;
+        return rows;
+    };
+    QTest::newRow("cards left as shown") << 1 << 1 << QString() << all;
+    QTest::newRow("a card halted over the first record of its slot")
+        << 1 << 1 << "5,3=HALT" << with(3, "3|0|4");
+    QTest::newRow("a card running") << 1 << 1 << "1,3=RUN" << with(0, "0|0|0");
+    QTest::newRow("a cabinet halted: added") << 5 << 1 << "1,1=HALT" << with(6, "2|0|255");
+    QTest::newRow("a cabinet running") << 5 << 1 << "3,1=RUN" << with(2, "0|2|255");
+    QTest::newRow("the system halted") << 1 << 0 << "0,1=HALT" << with(1, "1|255|255");
+}
+
+// Read back from the system, the places of the system and of a cabinet
+// hold Null for 255: a status goes over their records all the same.
+void Mmc810HaltStatusTest::readBackPlaces_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("typed"); // "row,col=word"
+    QTest::addColumn<QStringList>("stored");
+
+    QTest::newRow("the system running")
+        << 1 << 0 << "0,1=RUN" << QStringList{"3|0|4", "0|<null>|<null>", "2|1|<null>"};
+    QTest::newRow("a cabinet running")
+        << 5 << 1 << "2,1=RUN" << QStringList{"3|0|4", "1|<null>|<null>", "0|1|<null>"};
+}
+
+void Mmc810HaltStatusTest::readBackPlaces()
+{
+    QFETCH(int, kind);
+    QFETCH(int, group);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, stored);
+
+    HaltSheet sheet(halts({"3, 0, 4", "1, NULL, NULL", "2, 1, NULL"}), kind);
+    sheet.showGroup(group);
+    const QString at = typed.section(u'=', 0, 0);
+    sheet.grid().setTextMatrix(at.section(u',', 0, 0).toInt(), at.section(u',', 1).toInt(),
+                               typed.section(u'=', 1));
+    QCOMPARE(sheet.refusalOfGroup(group), QString());
+    QCOMPARE(sheet.stored(810), stored);
+    sheet.showGroup(group);
+    QCOMPARE(sheet.grid().TextMatrix(at.section(u',', 0, 0).toInt(), at.section(u',', 1).toInt()),
+             typed.section(u'=', 1));
+}
+
+void Mmc810HaltStatusTest::othersKept()
+{
+    QFETCH(int, kind);
+    QFETCH(int, group);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, stored);
+
+    HaltSheet sheet(halts({"3, 0, 0", "0, 255, 255", "2, 2, 255", "0, 0, 4", "3, 0, 4", "5, 7, 7"}),
+                    kind);
+    sheet.showGroup(group);
+    if (!typed.isEmpty()) {
+        const QString at = typed.section(u'=', 0, 0);
+        sheet.grid().setTextMatrix(at.section(u',', 0, 0).toInt(), at.section(u',', 1).toInt(),
+                                   typed.section(u'=', 1));
+    }
+    QCOMPARE(sheet.refusalOfGroup(group), QString());
+    QCOMPARE(sheet.stored(810), stored);
 }
 
 VARNIK_TEST_MAIN(Mmc810HaltStatusTest)

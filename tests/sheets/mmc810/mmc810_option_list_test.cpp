@@ -56,6 +56,8 @@ private slots:
     void refusals();
     void oneRowChangedWritesItsField();
     void selectorPositionRunsNoChange();
+    void laterRecordKept_data();
+    void laterRecordKept();
 };
 
 void Mmc810OptionListTest::roundTrip_data()
@@ -180,6 +182,42 @@ void Mmc810OptionListTest::selectorPositionRunsNoChange()
     QCOMPARE(clicks, 0);
     sheet.form.cboGroup.setListIndex(0);
     QCOMPARE(clicks, 1);
+}
+
+// A second record is not the sheet's: a save writes over the first alone.
+void Mmc810OptionListTest::laterRecordKept_data()
+{
+    QTest::addColumn<QString>("typed"); // a word for row 1's low half; empty: left as shown
+    QTest::addColumn<int>("selector");  // -1: left where it stands
+    QTest::addColumn<QString>("first"); // fields 0 and 1 of the first record once saved
+
+    QTest::newRow("left as shown") << "" << -1 << "0|33";
+    QTest::newRow("a choice") << "W2" << -1 << "0|34";
+    QTest::newRow("the selector") << "" << 1 << "1|33";
+}
+
+void Mmc810OptionListTest::laterRecordKept()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, selector);
+    QFETCH(QString, first);
+
+    QStringList later;
+    for (int field = 0; field <= kRows; ++field)
+        later << QString::number(field % 2 == 0 ? field : 255);
+    m810::Sheet sheet(storedRecord("0", "33", {}) +
+                      recordRows(816, {later.join(QStringLiteral(", "))}));
+    const QStringList before = sheet.stored(816);
+    sheet.show(816);
+    if (!typed.isEmpty())
+        sheet.grid().setTextMatrix(1, 2, typed);
+    if (selector >= 0)
+        sheet.form.cboGroup.setListIndex(selector);
+    QVERIFY_RESULT(sheet.save(816));
+    QStringList saved = before.first().split(u'|');
+    saved[0] = first.section(u'|', 0, 0);
+    saved[1] = first.section(u'|', 1, 1);
+    QCOMPARE(sheet.stored(816), (QStringList{saved.join(u'|'), before.last()}));
 }
 
 VARNIK_TEST_MAIN(Mmc810OptionListTest)

@@ -1,5 +1,5 @@
-// The single-choice sheets 811 and 812 (one word in cell (1, 0), one record
-// after every save) and the numbers of the range without a case of their
+// The single-choice sheets 811 and 812 (one word in cell (1, 0), written
+// over the first record, a later one kept) and the numbers of the range without a case of their
 // own: their layout alone, no save, only the print frame's title.
 
 #include <QtTest>
@@ -37,8 +37,9 @@ void Mmc810SingleChoicesTest::choices_data()
     const QString three = recordRows(811, {"3"});
     QTest::newRow("811 opens on word 0 whatever it holds")
         << 811 << three << "NONE" << none << QStringList{"0"} << "";
-    QTest::newRow("811 two records become one") << 811 << recordRows(811, {"2", "1"}) << "NONE"
-                                                << "restart" << QStringList{"1"} << "";
+    QTest::newRow("811 the first of two records takes the command, the later kept")
+        << 811 << recordRows(811, {"2", "3"}) << "NONE"
+        << "restart" << QStringList{"1", "3"} << "";
     QTest::newRow("811 empty, blanked: word 0") << 811 << ""
                                                 << "NONE"
                                                 << "  " << QStringList{"0"} << "";
@@ -65,9 +66,9 @@ void Mmc810SingleChoicesTest::choices_data()
                                           << "uk" << QStringList{"3"} << "";
     QTest::newRow("812 3 left as shown, both records kept")
         << 812 << recordRows(812, {"3", "0"}) << "UK" << none << QStringList{"3", "0"} << "";
-    QTest::newRow("812 3 typed over, two records become one")
+    QTest::newRow("812 3 typed over, the later record kept")
         << 812 << recordRows(812, {"3", "0"}) << "UK"
-        << "USA" << QStringList{"1"} << "";
+        << "USA" << QStringList{"1", "0"} << "";
     QTest::newRow("812 a code without a word shows blank, left as shown is kept")
         << 812 << recordRows(812, {"54"}) << "" << none << QStringList{"54"} << "";
     // A blank is no country, never country code 0.

@@ -97,6 +97,15 @@ void Mmc810StationRecordTest::roundTrip_data()
     QTest::newRow("empty table, a row typed over: the record of what is shown")
         << 0 << plan() << QStringList{"ON", "OFF", "", "", "OFF"} << QStringList{"5=ON"}
         << QStringList{"1|0|32767|<null>|1|<null>"} << "";
+    // A second record is not the sheet's: it stays as stored.
+    const QString twice = full + recordRows(825, {"0, 1, 6, ' OTHER', 2, 3"});
+    const QString second = "0|1|6| OTHER|2|3";
+    QTest::newRow("two records left as shown")
+        << 0 << twice << QStringList{"AUTO", "OFF", "201", "NAME", "ON"} << none
+        << QStringList{unchanged.first(), second} << "";
+    QTest::newRow("two records, a station typed: the first takes it")
+        << 0 << twice << QStringList{"AUTO", "OFF", "201", "NAME", "ON"} << QStringList{"3=202"}
+        << QStringList{"2|0|6| NAME |1|77", second} << "";
 
     QTest::newRow("a station of the other tenant")
         << 0 << full << QStringList{"AUTO", "OFF", "201", "NAME", "ON"} << QStringList{"3=301"}

@@ -159,6 +159,9 @@ void Mmc830AddressTablesTest::savedByEntry_data()
     QTest::newRow("entry 1 edited: its first record changes")
         << twice << QStringList{"2,4,1"} << QStringList{"2|1|5|5|5|1", "2|1|6|6|6|6"}
         << QStringList{"0||||", "1|5|5|5|1", "2||||", "3||||", "4||||"};
+    QTest::newRow("entry 1 cleared: its first record goes, the second stays and shows")
+        << twice << QStringList{"2"} << QStringList{"2|1|6|6|6|6"}
+        << QStringList{"0||||", "1|6|6|6|6", "2||||", "3||||", "4||||"};
 }
 
 void Mmc830AddressTablesTest::savedByEntry()

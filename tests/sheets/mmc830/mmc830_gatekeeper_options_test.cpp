@@ -64,6 +64,8 @@ private slots:
     void roundTrip();
     void cells_data();
     void cells();
+    void laterRecordKept_data();
+    void laterRecordKept();
     void emptyTable();
     void refusedLeavesTable_data();
     void refusedLeavesTable();
@@ -142,6 +144,42 @@ void Mmc830GatekeeperOptionsTest::cells()
     QCOMPARE(records.size(), 1);
     const int last = field + int(stored.count(u'|'));
     QCOMPARE(records.value(0).section(u'|', field, last), stored);
+}
+
+// A second record is not the sheet's: the first takes what changed, the
+// second stays as stored.
+void Mmc830GatekeeperOptionsTest::laterRecordKept_data()
+{
+    QTest::addColumn<int>("row"); // -1: left as shown
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("left as shown") << -1 << "" << 0 << "1";
+    QTest::newRow("a word blanked") << 1 << "" << 0 << "0";
+    QTest::newRow("an address") << 7 << "172.16.0.254" << 9 << "172|16|0|254";
+}
+
+void Mmc830GatekeeperOptionsTest::laterRecordKept()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(int, field);
+    QFETCH(QString, stored);
+    Mmc830Sheet sheet(gatekeeperRecord(kFull) + gatekeeperRecord(kEmpties), kKind);
+    const QStringList before = sheet.stored(kMmc);
+    sheet.show(kMmc);
+    if (row >= 0)
+        sheet.grid().setTextMatrix(row, 1, typed);
+    QVERIFY_RESULT(sheet.save(kMmc));
+    const QStringList records = sheet.stored(kMmc);
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(1), before.at(1));
+    // The first record differs from what it held in the changed field alone.
+    QStringList first = before.at(0).split(u'|');
+    const QStringList typedFields = stored.split(u'|');
+    for (int k = 0; k < typedFields.size(); ++k)
+        first[field + k] = typedFields.at(k);
+    QCOMPARE(records.at(0), first.join(u'|'));
 }
 
 void Mmc830GatekeeperOptionsTest::emptyTable()

@@ -80,6 +80,8 @@ private slots:
     void cells_data();
     void cells();
     void listKeepsWhatItCannotShow();
+    void laterRecordKept_data();
+    void laterRecordKept();
     void codecCodes_data();
     void codecCodes();
     void emptyTable();
@@ -298,6 +300,46 @@ void Mmc830GatewayCodecTest::listKeepsWhatItCannotShow()
     sheet.grid().setTextMatrix(6, 1, QStringLiteral("9"));
     QVERIFY_RESULT(sheet.savePage(0));
     QCOMPARE(sheet.record(), changed(values, "5=9"));
+}
+
+// A second record is not the sheet's: each page writes what changed over
+// the first, the second stays as stored.
+void Mmc830GatewayCodecTest::laterRecordKept_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("row"); // -1: left as shown
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("changes");
+    QTest::newRow("list left as shown") << 202 << 0 << -1 << ""
+                                        << "";
+    QTest::newRow("list 40 ms") << 202 << 0 << 22 << "40 ms"
+                                << "21=4";
+    QTest::newRow("page 0 left as shown") << 206 << 0 << -1 << ""
+                                          << "";
+    QTest::newRow("page 0 bits 101") << 206 << 0 << 20 << "101"
+                                     << "24=160";
+    QTest::newRow("page 1 blank delay") << 206 << 1 << 5 << ""
+                                        << "27=32767 34=1";
+}
+
+void Mmc830GatewayCodecTest::laterRecordKept()
+{
+    QFETCH(int, version);
+    QFETCH(int, page);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, changes);
+    const QString& values = version < 203 ? kList : kPaged;
+    const QString& later = version < 203 ? kPaged : kList;
+    CodecSheet& sheet = m_sheet(values, version);
+    QVERIFY_RESULT(
+        sheet.state.gWorkDb.executeScript(recordRows(kMmc, {later}), QStringLiteral("later")));
+    sheet.showPage(page);
+    if (row >= 0)
+        sheet.grid().setTextMatrix(row, 1, typed);
+    QVERIFY_RESULT(sheet.savePage(page));
+    QCOMPARE(sheet.stored(kMmc), (QStringList{changed(values, changes), stored(later)}));
 }
 
 // Each code a codec row can store shows a word that saves back to it.

@@ -49,6 +49,8 @@ private slots:
     void typedOverNullOctets();
     void valuesRoundTrip();
     void blankCellsStored();
+    void laterRecordKept_data();
+    void laterRecordKept();
     void emptyTable_data();
     void emptyTable();
     void savedOverEmptyTable_data();
@@ -204,6 +206,43 @@ void Mmc830LanIpTest::blankCellsStored()
     QCOMPARE(storedOf(sheet, 8301), "<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|"
                                     "<null>|<null>|<null>|<null>|7|8|9|6|0|0|<null>|<null>|<null>|"
                                     "<null>");
+}
+
+// A second record is not the sheet's: the first takes what changed, the
+// second stays as stored.
+void Mmc830LanIpTest::laterRecordKept_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("col"); // -1: left as shown
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("830 left as shown") << 830 << kOctetRecord << -1 << "" << kOctetStored;
+    QTest::newRow("830 an octet") << 830 << kOctetRecord << 1 << "172"
+                                  << "172|168|1|10|10|0|0|255|255|255|255|0|1|2|3|4|0";
+    QTest::newRow("8301 left as shown") << 8301 << kValueRecord << -1 << "" << kValueStored;
+    QTest::newRow("8301 an address") << 8301 << kValueRecord << 1 << "10.0.0.9"
+                                     << "10|0|0|9|255|255|255|0|10|0|0|254|7|8|9|6|0|1|1|2|3|4";
+}
+
+void Mmc830LanIpTest::laterRecordKept()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, first);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    const QString second = mmc == 830
+                               ? "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1"
+                               : "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1, 0, 19, "
+                                 "20, 21, 22";
+    Mmc830Sheet& sheet = m_sheet(first + recordRows(mmc, {second}), mmc == 830 ? 1 : 30);
+    const QString secondStored = sheet.stored(mmc).value(1);
+    sheet.show(mmc);
+    if (col >= 0)
+        sheet.grid().setTextMatrix(1, col, typed);
+    QVERIFY_RESULT(sheet.save(mmc));
+    QCOMPARE(sheet.stored(mmc), (QStringList{saved, secondStored}));
 }
 
 void Mmc830LanIpTest::emptyTable_data()

@@ -1,7 +1,8 @@
 // 838 and 839, the numbered lists: rows matched by their key, not by record
 // order; both edited in place, entries past the grid and later records of
-// a key kept; 839 with the defaults of a missing table; refused cells; their print
-// sections hold the title alone; the 838 preview three entries a line.
+// a key kept; 839 with the defaults of a missing table; refused cells; 838's
+// print section holds the title alone, 839's every table its sheet shows;
+// the 838 preview three entries a line.
 
 #include <QtTest>
 
@@ -27,6 +28,8 @@ private slots:
     void tableRefused();
     void titlesOnly_data();
     void titlesOnly();
+    void tablesPrinted_data();
+    void tablesPrinted();
     void entriesPreview();
     void tableCellsEditable();
 };
@@ -130,7 +133,6 @@ void Mmc830ListsTest::titlesOnly_data()
     QTest::addColumn<int>("mmc");
     QTest::addColumn<QString>("record");
     QTest::newRow("838") << 838 << recordRows(838, {"0, 0, 1, 2, 3, 4"});
-    QTest::newRow("839") << 839 << recordRows(839, {"0, 0, 'EAST', NULL, 60, 0, 0"});
 }
 
 void Mmc830ListsTest::titlesOnly()
@@ -139,6 +141,54 @@ void Mmc830ListsTest::titlesOnly()
     QFETCH(QString, record);
     Mmc830Sheet sheet(record);
     QCOMPARE(printedSection(sheet, mmc), (QStringList{"[ TITLE ]", "", ""}));
+}
+
+namespace {
+
+QString printedTable(int number, const QStringList& texts)
+{
+    static const QStringList captions{"NAME", "DOMAIN", "TIMER", "USE", "PROTOCOL"};
+    static const QList<int> widths{17, 17, 6, 8, 4};
+    QString line = "(" + QStringLiteral("TABLE%1").arg(number).leftJustified(8) + ") ";
+    for (int k = 0; k < captions.size(); ++k)
+        line += captions.at(k) + " : " + texts.at(k).leftJustified(widths.at(k));
+    return line;
+}
+
+const QStringList kUnsetTable{"", "", "3600", "DISABLE", "UDP"};
+
+} // namespace
+
+void Mmc830ListsTest::tablesPrinted_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QStringList>("lines");
+
+    QStringList unset;
+    for (int number = 1; number <= 16; ++number)
+        unset << printedTable(number, kUnsetTable);
+    QTest::newRow("an empty table: the sixteen tables as shown, not the no-data text")
+        << QString() << unset;
+
+    // A later record of a table and the field the sheet does not show are
+    // not printed; a table past the rows follows them.
+    QStringList stored = unset;
+    stored[0] = printedTable(1, {"EAST", "EAST.LAN", "60", "DISABLE", ""});
+    stored[1] = printedTable(2, {"WEST", "", "", "ENABLE", "TCP"});
+    stored << printedTable(21, {"FAR", "", "5", "DISABLE", "UDP"});
+    QTest::newRow("records, defaults and a table past the rows")
+        << recordRows(839, {"1, 7, ' WEST ', NULL, 32767, 1, 1", "20, 0, 'FAR', NULL, 5, 0, 0",
+                            "0, 6, 'EAST', 'EAST.LAN', 60, 255, 2", "0, 5, 'DUP', NULL, 1, 0, 0"})
+        << stored;
+}
+
+// Every table the sheet shows, in the words it shows.
+void Mmc830ListsTest::tablesPrinted()
+{
+    QFETCH(QString, records);
+    QFETCH(QStringList, lines);
+    Mmc830Sheet sheet(records);
+    QCOMPARE(printedSection(sheet, 839), (QStringList{"[ TITLE ]"} + lines + QStringList{"", ""}));
 }
 
 // Keys 7 and 12: a "0" before a key below 10, entries padded to 25 and

@@ -96,12 +96,14 @@ void Mmc840ColouredItemsTest::roundTrip_data()
                            {"RED", "GREEN", "RED", "GREEN", "GREEN", "GREEN", "RED", "RED"})}
         << "1|7|1|0|1|<null>|255|0|1|1|0|255|<null>|1|7|0|1|0";
     // A transfer can leave several records: the first is shown, and the
-    // save leaves it alone, its field 1 kept.
+    // save leaves every one alone, the first's field 1 kept.
     QTest::newRow("three records")
         << record("0", "NULL", eight("1"), eight("1")) + record("1", "3", eight("0"), eight("0")) +
                record("1", "4", eight("0"), eight("0"))
         << 0 << QStringList{row("STATE", eight("RED")), row("COLOUR", eight("RED"))}
-        << stored(0, "<null>", QList<int>(8, 1), QList<int>(8, 1));
+        << QStringList{stored(0, "<null>", QList<int>(8, 1), QList<int>(8, 1)),
+                       stored(1, "3", kNoEight, kNoEight), stored(1, "4", kNoEight, kNoEight)}
+               .join(u'/');
     QTest::newRow("selector 255 stands on the first entry, kept when left there")
         << record("255", "0", eight("0"), eight("0")) << 0
         << QStringList{row("STATE", eight("None")), row("COLOUR", eight("GREEN"))}
@@ -126,7 +128,7 @@ void Mmc840ColouredItemsTest::roundTrip()
     QCOMPARE(dataRows(sheet.grid()), shown);
 
     QVERIFY_RESULT(sheet.save(kMmc));
-    QCOMPARE(sheet.stored(kMmc), QStringList{saved});
+    QCOMPARE(sheet.stored(kMmc).join(u'/'), saved);
     sheet.show(kMmc);
     QCOMPARE(sheet.form.cboGroup.ListIndex(), selector);
     QCOMPARE(dataRows(sheet.grid()), shown);
@@ -153,8 +155,10 @@ void Mmc840ColouredItemsTest::editsSaved()
     QFETCH(QString, typed);
     QFETCH(int, value);
 
-    // Item 5 edited, the list's colour moved; the other items keep theirs.
-    Mmc840Sheet sheet(record("0", "9", eight("1"), eight("0")));
+    // Item 5 edited, the list's colour moved; the other items keep theirs,
+    // and a later record stays as stored.
+    Mmc840Sheet sheet(record("0", "9", eight("1"), eight("0")) +
+                      record("1", "4", eight("0"), eight("7")));
     sheet.show(kMmc);
     sheet.grid().setTextMatrix(row, 5, typed);
     sheet.form.cboGroup.setListIndex(1);
@@ -163,7 +167,8 @@ void Mmc840ColouredItemsTest::editsSaved()
     QList<int> colours(8, 1);
     QList<int> states(8, 0);
     (row == 1 ? states : colours)[4] = value;
-    QCOMPARE(sheet.stored(kMmc), QStringList{stored(1, "9", colours, states)});
+    QCOMPARE(sheet.stored(kMmc), (QStringList{stored(1, "9", colours, states),
+                                              stored(1, "4", kNoEight, QList<int>(8, 7))}));
 }
 
 void Mmc840ColouredItemsTest::wordOfNoListRefused_data()

@@ -173,6 +173,8 @@ private slots:
     void roundTrip();
     void typedCellsStored_data();
     void typedCellsStored();
+    void laterRecordKept_data();
+    void laterRecordKept();
     void dottedAddressStored_data();
     void dottedAddressStored();
     void allBlank_data();
@@ -389,6 +391,36 @@ void Mmc841IpPhoneOptionsTest::typedCellsStored()
     sheet.type(row, typed);
     QVERIFY_RESULT(sheet.save());
     QCOMPARE(sheet.storedRecords(), QStringList{storedOptions(changed(full, fields))});
+}
+
+// A second record is not the sheet's: the first takes what changed, the
+// second stays as stored.
+void Mmc841IpPhoneOptionsTest::laterRecordKept_data()
+{
+    QTest::addColumn<int>("row"); // -1: left as shown
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Fields>("fields"); // what changes from the full record
+
+    QTest::newRow("left as shown") << -1 << "" << Fields{};
+    QTest::newRow("address") << 21 << "010.001.002.003"
+                             << Fields{{10, "10"}, {11, "1"}, {12, "2"}, {13, "3"}};
+    QTest::newRow("gain level") << 112 << "63" << Fields{{71, "63"}};
+}
+
+void Mmc841IpPhoneOptionsTest::laterRecordKept()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(Fields, fields);
+
+    const Fields full = recordB();
+    OptionsSheet& sheet = m_sheet(options(full) + options(kRecordA), 213);
+    sheet.show();
+    if (row >= 0)
+        sheet.type(row, typed);
+    QVERIFY_RESULT(sheet.save());
+    QCOMPARE(sheet.storedRecords(),
+             (QStringList{storedOptions(changed(full, fields)), storedOptions(kRecordA)}));
 }
 
 // Row 21 takes an address as twelve digits and shows it dotted, in up to

@@ -75,6 +75,11 @@ struct Sheet : FamilySheet
     }
 
     QStringList stored(int mmc) { return tableRows(state.gWorkDb, QString::number(mmc)); }
+    // Rows the file has had inserted, updated or deleted so far.
+    int rowsWritten()
+    {
+        return state.gWorkDb.scalar(QStringLiteral("SELECT total_changes()"))->toInt();
+    }
 
     // The cells of the data rows, a row's cells joined by "|".
     QStringList shown()

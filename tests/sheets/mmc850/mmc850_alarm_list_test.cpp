@@ -31,6 +31,7 @@ private slots:
     void display();
     void save_data();
     void save();
+    void writesChangedRecordsAlone();
     void textsCountBytesOfTheCodePage_data();
     void textsCountBytesOfTheCodePage();
     void printFile();
@@ -118,6 +119,24 @@ void Mmc850AlarmListTest::save()
     const Result<void> saved = sheet.save(852);
     QCOMPARE(saved ? QString() : saved.error().message, refusal);
     QCOMPARE(sheet.stored(852), stored);
+}
+
+// A save writes over the record of the row changed, in place, and over no
+// other; an untouched save writes nothing.
+void Mmc850AlarmListTest::writesChangedRecordsAlone()
+{
+    Sheet sheet(kAlarms);
+    sheet.show(852);
+    int before = sheet.rowsWritten();
+    QVERIFY_RESULT(sheet.save(852));
+    QCOMPARE(sheet.rowsWritten() - before, 0);
+
+    sheet.grid().setTextMatrix(2, 3, QStringLiteral("GARDEN"));
+    before = sheet.rowsWritten();
+    QVERIFY_RESULT(sheet.save(852));
+    QCOMPARE(sheet.rowsWritten() - before, 1);
+    QCOMPARE(sheet.stored(852), (QStringList{"4|3|0|KITCHEN  |<null>", "0|1|1|GARDEN|Wake up",
+                                             "99|255|<null>|<null>|x"}));
 }
 
 void Mmc850AlarmListTest::textsCountBytesOfTheCodePage_data()

@@ -42,6 +42,7 @@ class Mmc850CardLayoutSaveTest : public QObject
 private slots:
     void oneCabinetRoundTrip();
     void threeCabinetsInStoredOrder();
+    void recordsNotShownStay();
     void slotFlags_data();
     void slotFlags();
     void kindWithoutCardTablesWritesNothing();
@@ -57,7 +58,7 @@ private slots:
 
 void Mmc850CardLayoutSaveTest::oneCabinetRoundTrip()
 {
-    // Port 5 has no plan record; a cabinet-1 slot of an older layout goes.
+    // Port 5 has no plan record; a cabinet-1 slot of an older layout stays.
     cl::Sheet sheet(slotRecord(0, 0, 26) + slotRecord(1, 0, 23) + planRows(0, 199, {5}), 1);
     sheet.open();
     sheet.setCard(0, 0, 23);
@@ -74,6 +75,7 @@ void Mmc850CardLayoutSaveTest::oneCabinetRoundTrip()
                        .arg(slot == 0    ? 23
                             : slot == 11 ? 42
                                          : 255);
+    records.insert(1, QStringLiteral("1|0|23|<null>"));
     QCOMPARE(sheet.stored(999), records);
     QCOMPARE(fieldOfPort(sheet, 9991, 0, 1), QStringLiteral("25"));
     QCOMPARE(fieldOfPort(sheet, 9991, 5, 1), QStringLiteral("7"));
@@ -117,6 +119,23 @@ void Mmc850CardLayoutSaveTest::threeCabinetsInStoredOrder()
 
     sheet.open();
     QCOMPARE(sheet.column(1).mid(8), (QStringList{"MISC", "STN 16", "STN 32", "TRK 8"}));
+}
+
+// A slot's record takes its card in place; a later record of the slot and
+// the slots of a cabinet the kind lacks stay as stored.
+void Mmc850CardLayoutSaveTest::recordsNotShownStay()
+{
+    cl::Sheet sheet(slotRecord(0, 2, 26) + slotRecord(1, 0, 23) + slotRecord(0, 2, 28) +
+                        slotRecord(3, 2, -1),
+                    1);
+    sheet.open();
+    sheet.setCard(0, 2, 23);
+    QVERIFY_RESULT(sheet.saveCabinet(0));
+    const QStringList stored = sheet.stored(999);
+    QCOMPARE(stored.size(), 12 + 3);
+    QCOMPARE(stored.mid(0, 4),
+             (QStringList{"0|2|23|0", "1|0|23|<null>", "0|2|28|<null>", "3|2|<null>|<null>"}));
+    QCOMPARE(stored.at(4), QStringLiteral("0|0|255|0"));
 }
 
 void Mmc850CardLayoutSaveTest::slotFlags_data()

@@ -68,6 +68,8 @@ void Mmc850ChoiceAndDumpTest::choices_data()
     QTest::newRow("no record: the save adds it") << ""
                                                  << "" << QStringList{"1|1"} << "";
     QTest::newRow("a word in small letters") << stored << "remote" << QStringList{"1|4"} << "";
+    QTest::newRow("a later record, never shown, stays")
+        << recordRows(8511, {"3, 4", "7, 8"}) << "remote" << QStringList{"1|4", "7|8"} << "";
     QTest::newRow("no word of the sheet")
         << stored << "XYZ" << QStringList{"3|4"}
         << "MMC 8511, row 2, column 2: \"XYZ\" is not one of the words this column takes.";

@@ -133,6 +133,7 @@ private slots:
     void emptyLog();
     void save_data();
     void save();
+    void markShownAfterSwitchingLogs();
     void printFile();
     void printRestartsOnly();
     void preview();
@@ -197,7 +198,7 @@ void Mmc850EventLogTest::texts()
     QCOMPARE(lines.at(3), "      DATA: " + fileData);
 }
 
-// Entries in index order from 1; the stored mark never shows; an entry
+// Entries in index order from 1; the stored mark shows as its word; an entry
 // without an index gets no row; the event word and value by their empties.
 void Mmc850EventLogTest::display()
 {
@@ -210,10 +211,10 @@ void Mmc850EventLogTest::display()
         {.item = "1", .index = "0", .code = "16", .value = "9"},
     }));
     sheet.showLog(0);
-    QCOMPARE(
-        sheet.entryCells(),
-        (QStringList{"1|KEEP|2005-03-07|09:05:03||32767", "3|KEEP|2005-03-07|09:05:03||None",
-                     "4|KEEP|2005-03-07|09:05:03||0", "6|KEEP|2005-03-07|09:05:03|WATCHDOG|None"}));
+    QCOMPARE(sheet.entryCells(),
+             (QStringList{"1|KEEP|2005-03-07|09:05:03||32767", "3|KEEP|2005-03-07|09:05:03||None",
+                          "4|KEEP|2005-03-07|09:05:03||0",
+                          "6|CLEAR|2005-03-07|09:05:03|WATCHDOG|None"}));
     QCOMPARE(sheet.ui.scripted.shown, QStringList());
     QVERIFY(sheet.form.buttonEnabled(SheetForm::kSaveButton));
     QCOMPARE(sheet.grid().TextMatrix(1, 6), QStringLiteral("00 ~ 0F"));
@@ -249,11 +250,13 @@ void Mmc850EventLogTest::save_data()
     const QStringList stored{"0|2|1", "0|0|0", "0||1", "1|0|1", "1|300|"};
     QTest::newRow("the marking word stores 1, untouched rows and the other log keep theirs")
         << 0 << 2 << "clear" << QStringList{"0|2|1", "0|0|1", "0||1", "1|0|1", "1|300|"} << "";
-    QTest::newRow("untouched rows keep their marks") << 0 << 0 << "" << stored << "";
+    QTest::newRow("untouched rows, their marks shown, keep them") << 0 << 0 << "" << stored << "";
     QTest::newRow("a blank cell stores 0")
         << 0 << 3 << "  " << QStringList{"0|2|0", "0|0|0", "0||1", "1|0|1", "1|300|"} << "";
-    QTest::newRow("the other log, the keep word typed over itself keeps the mark")
-        << 1 << 2 << "KEEP" << stored << "";
+    QTest::newRow("the other log, the keep word typed over a shown mark takes it back")
+        << 1 << 2 << "KEEP" << QStringList{"0|2|1", "0|0|0", "0||1", "1|0|0", "1|300|"} << "";
+    QTest::newRow("the marking word typed over itself keeps the mark")
+        << 1 << 2 << "CLEAR" << stored << "";
     QTest::newRow("the other log")
         << 1 << 2 << "  " << QStringList{"0|2|1", "0|0|0", "0||1", "1|0|0", "1|300|"} << "";
     QTest::newRow("an entry past a byte, found by its index")
@@ -286,6 +289,26 @@ void Mmc850EventLogTest::save()
     const Result<void> saved = sheet.saveLog(group);
     QCOMPARE(saved ? QString() : saved.error().message, refusal);
     QCOMPARE(sheet.marks(), marks);
+}
+
+// Entry 5 marked and saved, the other log shown and then this one again:
+// entry 5 shows its mark, so that only what the sheet shows goes on the next
+// save on-line (every entry stored with mark 1 does).
+void Mmc850EventLogTest::markShownAfterSwitchingLogs()
+{
+    LogSheet sheet(entryRows({{.index = "4"}, {.index = "6"}, {.item = "1", .index = "0"}}));
+    sheet.showLog(0);
+    sheet.grid().setTextMatrix(2, 1, QStringLiteral("CLEAR")); // entry 5
+    QVERIFY_RESULT(sheet.saveLog(0));
+    sheet.showLog(1);
+    sheet.showLog(0);
+    QCOMPARE(sheet.entryCells().value(0).section(u'|', 0, 1), QStringLiteral("5|CLEAR"));
+    QCOMPARE(sheet.entryCells().value(1).section(u'|', 0, 1), QStringLiteral("7|KEEP"));
+
+    sheet.grid().setTextMatrix(2, 1, QStringLiteral("KEEP"));
+    sheet.grid().setTextMatrix(3, 1, QStringLiteral("CLEAR")); // entry 7
+    QVERIFY_RESULT(sheet.saveLog(0));
+    QCOMPARE(sheet.marks(), (QStringList{"0|4|0", "0|6|1", "1|0|0"}));
 }
 
 // Both logs: entries without an index (Null or 255) print nothing; the

@@ -41,6 +41,8 @@ private slots:
     void display();
     void save_data();
     void save();
+    void samePortListedTwice_data();
+    void samePortListedTwice();
     void printFile();
     void preview();
 };
@@ -89,17 +91,18 @@ void Mmc850StateListTest::save_data()
     // 7 has a tenant-2 number but a Null state: not listed.
     const QStringList mixed{"5, 2, 0", "6, 2, 0",     "5, 2, 2",   "7, 2, NULL", "NULL, 2, 1",
                             "9, 2, 1", "32767, 2, 0", "5, 2, 255", "5, 3, 1",    "4, 5, 0"};
-    // What the sheet never listed stays, in table order; its two rows follow.
-    const QStringList kept{"6|2|0",     "5|2|2",   "7|2|<null>", "<null>|2|1",
-                           "32767|2|0", "5|2|255", "5|3|1",      "4|5|0"};
     const QStringList before{"5|2|0", "6|2|0",     "5|2|2",   "7|2|<null>", "<null>|2|1",
                              "9|2|1", "32767|2|0", "5|2|255", "5|3|1",      "4|5|0"};
-    QTest::newRow("a changed state") << mixed << "on" << kept + QStringList{"5|2|1", "9|2|1"} << "";
+    // The record of the row changed takes its state in place; what the sheet
+    // never listed stays as it was.
+    QStringList changed = before;
+    changed[0] = QStringLiteral("5|2|1");
+    QTest::newRow("a changed state") << mixed << "on" << changed << "";
     // The rows say what the records say: nothing is written, nor reordered.
     QTest::newRow("unchanged") << mixed << "OFF" << before << "";
     QTest::newRow("every record of the type listed, other types kept")
         << QStringList{"5, 3, 1", "5, 2, 0", "4, 5, 0", "9, 2, 1"} << "on"
-        << QStringList{"5|3|1", "4|5|0", "5|2|1", "9|2|1"} << "";
+        << QStringList{"5|3|1", "5|2|1", "4|5|0", "9|2|1"} << "";
     QTest::newRow("no word of the column")
         << mixed << "MAYBE" << before
         << "MMC 853, row 1, column STATE: \"MAYBE\" is not one of the words this column takes.";
@@ -121,6 +124,46 @@ void Mmc850StateListTest::save()
     sheet.grid().setTextMatrix(1, 2, typed);
     const Result<void> saved = sheet.saveGroup(853, 2);
     QCOMPARE(saved ? QString() : saved.error().message, refusal);
+    QCOMPARE(sheet.stored(853), stored);
+}
+
+void Mmc850StateListTest::samePortListedTwice_data()
+{
+    QTest::addColumn<QString>("typed"); // into the row of 201 showing the other word
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<int>("written");
+
+    // Port 5 has two listed records; the grid shows 201 twice, in either order.
+    QTest::newRow("untouched") << "" << QStringList{"5|2|1", "9|2|0", "5|2|0"} << 0;
+    QTest::newRow("the ON row of 201 set OFF")
+        << "OFF" << QStringList{"5|2|0", "9|2|0", "5|2|0"} << 1;
+    QTest::newRow("the OFF row of 201 set ON")
+        << "ON" << QStringList{"5|2|1", "9|2|0", "5|2|1"} << 1;
+}
+
+// Rows of the same port are matched to its records by what they say: one
+// row changed writes one record, and rows left as shown none.
+void Mmc850StateListTest::samePortListedTwice()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, stored);
+    QFETCH(int, written);
+
+    Sheet sheet(plan() + states({"5, 2, 1", "9, 2, 0", "5, 2, 0"}));
+    sheet.showGroup(853, 2);
+    const QStringList shown = sheet.shown();
+    QCOMPARE(shown.mid(2), QStringList{"9|300|OFF"});
+    if (!typed.isEmpty()) {
+        // The row of 201 that shows the other word.
+        const QString other =
+            typed == QStringLiteral("ON") ? QStringLiteral("OFF") : QStringLiteral("ON");
+        const int at = int(shown.indexOf("5|201|" + other)) + 1;
+        QVERIFY(at > 0);
+        sheet.grid().setTextMatrix(at, 2, typed);
+    }
+    const int before = sheet.rowsWritten();
+    QVERIFY_RESULT(sheet.saveGroup(853, 2));
+    QCOMPARE(sheet.rowsWritten() - before, written);
     QCOMPARE(sheet.stored(853), stored);
 }
 

@@ -189,7 +189,8 @@ void Mmc850SystemOptionsTest::storedWordsRoundTrip()
     QVERIFY_RESULT(sheet.save(860));
     const QMap<int, QString> saved{{0, "1"},  {2, "1"},   {3, "255"}, {4, "2"},  {5, "1"},
                                    {6, "12"}, {7, "255"}, {8, "9"},   {24, "1"}, {26, "0"}};
-    QCOMPARE(sheet.stored(860), QStringList{storedRecord860(saved)});
+    // The later record, which the sheet never shows, stays as stored.
+    QCOMPARE(sheet.stored(860), (QStringList{storedRecord860(saved), storedRecord860({{0, "0"}})}));
     QCOMPARE(sheet.state.gHotelMode, true);
 }
 

@@ -23,6 +23,8 @@ private slots:
     void display();
     void save_data();
     void save();
+    void writesChangedRecordsAlone_data();
+    void writesChangedRecordsAlone();
     void printFile_data();
     void printFile();
     void preview();
@@ -120,6 +122,38 @@ void Mmc850TimeListTest::save()
     const Result<void> saved = sheet.save(854);
     QCOMPARE(saved ? QString() : saved.error().message, refusal);
     QCOMPARE(sheet.stored(854), stored);
+}
+
+void Mmc850TimeListTest::writesChangedRecordsAlone_data()
+{
+    QTest::addColumn<QStringList>("typed"); // "row|hour"
+    QTest::addColumn<int>("written");       // records
+
+    QTest::newRow("untouched") << QStringList{} << 0;
+    QTest::newRow("one hour") << QStringList{"2|8"} << 1;
+    QTest::newRow("an hour typed over itself") << QStringList{"3|3"} << 0;
+    QTest::newRow("two rows") << QStringList{"1|7", "4|9"} << 2;
+}
+
+// A save writes the records of the rows changed, in place, and no other:
+// not those of the rows left as shown, nor those past the last row.
+void Mmc850TimeListTest::writesChangedRecordsAlone()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(int, written);
+
+    Sheet sheet(recordRows(854, {"1, 1", "2, 2", "3, 3", "4, 4", "5, 5"}));
+    sheet.show(854);
+    QStringList expected = sheet.stored(854);
+    for (const QString& edit : typed) {
+        const int row = edit.section(u'|', 0, 0).toInt();
+        sheet.grid().setTextMatrix(row, 1, edit.section(u'|', 1));
+        expected[row - 1] = edit.section(u'|', 1) + u'|' + QString::number(row);
+    }
+    const int before = sheet.rowsWritten();
+    QVERIFY_RESULT(sheet.save(854));
+    QCOMPARE(sheet.rowsWritten() - before, written);
+    QCOMPARE(sheet.stored(854), expected);
 }
 
 void Mmc850TimeListTest::printFile_data()

@@ -71,13 +71,16 @@ void Mmc850TimeSettingsTest::save_data()
     QTest::newRow("no record, one time typed as shown: none is made")
         << "" << 1 << " 0 " << QStringList{} << "";
     const QString two = recordRows(902, {"1, 2, 3, 4, 5, 6, 7, 8, 9", "9, 9, 9, 9, 9, 9, 9, 9, 9"});
-    QTest::newRow("two records leave one")
-        << two << 0 << "" << QStringList{"1|2|3|4|5|6|7|8|9"} << "";
-    QTest::newRow("a blank cell is 0") << two << 2 << " " << QStringList{"1|0|3|4|5|6|7|8|9"} << "";
+    // The sheet shows the first record: a later one stays as stored.
+    const QString nines = QStringLiteral("9|9|9|9|9|9|9|9|9");
+    QTest::newRow("two records, untouched, both stay")
+        << two << 0 << "" << QStringList{"1|2|3|4|5|6|7|8|9", nines} << "";
+    QTest::newRow("a blank cell is 0")
+        << two << 2 << " " << QStringList{"1|0|3|4|5|6|7|8|9", nines} << "";
     QTest::newRow("a blank status check time is 5")
-        << two << 9 << "" << QStringList{"1|2|3|4|5|6|7|8|5"} << "";
+        << two << 9 << "" << QStringList{"1|2|3|4|5|6|7|8|5", nines} << "";
     QTest::newRow("digits then letters")
-        << two << 3 << "12ab" << QStringList{"1|2|12|4|5|6|7|8|9"} << "";
+        << two << 3 << "12ab" << QStringList{"1|2|12|4|5|6|7|8|9", nines} << "";
     QTest::newRow("letters")
         << two << 3 << "ab" << QStringList{"1|2|3|4|5|6|7|8|9", "9|9|9|9|9|9|9|9|9"}
         << "MMC 902, row 3, column VALUE: \"ab\" is not a number from 0 to 32767.";
