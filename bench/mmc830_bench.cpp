@@ -1,7 +1,7 @@
 // Times the address tables 833 on a kind-30 file whose 63 tables are full:
 // the section of 833 in the print to file against reading the same records
 // in one query ordered by table and entry; and the save of one full table
-// against replacing its rows through tablewrites::replaceRows directly.
+// against deleting its rows and adding them again directly.
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/recordset.h"
@@ -82,9 +82,9 @@ void addressTables(Bench& bench)
         rows << entryRow(kSavedTable, entry);
     const Work replaced{[&] {
         auto tx = checked(db.transaction(), "begin");
-        checked(tablewrites::replaceRows(
-                    db, kTable, dao::Criteria().eq(QStringLiteral("table_no"), kSavedTable), rows),
-                "replace the rows");
+        const dao::Criteria savedTable = dao::Criteria().eq(QStringLiteral("table_no"), kSavedTable);
+        checked(db.deleteRows(kTable, savedTable), "delete the rows");
+        checked(db.insertRows(kTable, rows), "add the rows");
         checked(tx.commit(), "commit");
     }};
 

@@ -175,21 +175,20 @@ bool SheetWindow::runSave(int mmc, int tenant, int group)
         return false;
     }
     m_form.edit.gSheetChanged = false;
-    // A save that wrote, edited or not, is never taken for one that found
-    // nothing changed: on-line what it wrote goes to the system.
-    const bool wrote = edited || state.gWorkDb.contentMark() != before;
     if (state.gOnLine) {
-        uploadAfterSave(wrote, tables);
+        uploadAfterSave(edited, tables);
     } else if (onLine) {
         // The link went while a box of the save was up, after its write:
         // what it wrote is in the working copy, and the sheet has closed.
         wait.HideWaitMessage();
-        if (wrote)
+        if (edited)
             m_form.edit.gSheetSent = false;
         keepIfTheLinkWent();
     } else {
         // Said in the status bar, so that a Save that found nothing changed
-        // is not taken for one that did nothing.
+        // is not taken for one that did nothing; one that wrote, edited or
+        // not, is never said to have found nothing.
+        const bool wrote = edited || state.gWorkDb.contentMark() != before;
         m_context.ui.showStatus(GetLangText(state, wrote ? kSavedText : kNothingChangedText));
         wait.HideWaitMessage();
     }

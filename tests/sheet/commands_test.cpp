@@ -319,10 +319,6 @@ void CommandsTest::saveSaysWhatItDid_data()
         << QStringLiteral("INSERT INTO \"724\" (port_no, tenant1_no) VALUES (1, '201');\n") << 9417;
     QTest::newRow("on-line, sent") << 100 << true << true << QString() << 9431;
     QTest::newRow("on-line, nothing to send") << 100 << true << false << QString() << 9432;
-    QTest::newRow("on-line, nothing edited, but the save wrote")
-        << 100 << true << false
-        << QStringLiteral("INSERT INTO \"724\" (port_no, tenant1_no) VALUES (1, '201');\n")
-        << 9431;
     // No table of the sheet goes to the system.
     QTest::newRow("on-line, with changes, no table") << 101 << true << true << QString() << 9417;
     QTest::newRow("on-line, nothing changed, no table")

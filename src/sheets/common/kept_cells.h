@@ -10,9 +10,9 @@
 #include "platform/result.h"
 
 /// Whether a grid is still as its display left it: the saves of the list
-/// sheets rewrite a whole set of records (closing lists up, recounting
-/// flags), so a grid whose every shown value is untouched must write nothing
-/// at all, or records the sheet cannot show would be lost.
+/// sheets write a set of records together (closing lists up, recounting
+/// flags), so a grid whose every shown value is untouched must write
+/// nothing at all.
 namespace keptcells {
 
 /// The stored value a cell was shown from while it is left as shown; none

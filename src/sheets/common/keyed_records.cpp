@@ -70,23 +70,13 @@ Error noField(int mmc, int position)
                  QStringLiteral("MMC %1 has no field %2").arg(mmc).arg(position)};
 }
 
-// A record's value in the form its field reads back from the table.
-Result<QVariant> storedForm(const dao::FieldDef& field, const QVariant& value)
-{
-    auto converted = dao::coerceToField(field, value);
-    if (!converted)
-        return converted.error();
-    return dao::fromStorage(field, *converted);
-}
-
 // What the row the table stands on must take to hold `record`: the values
 // of the fields the record names that differ, in the form the field
-// stores. A field the record does not name keeps what the row holds where
-// the row is the record's own (`ownRow`: its sheet never writes the
-// field), else it goes back to its default, as an insert of the record
-// would leave it.
+// stores. A field the record does not name goes back to its default, as an
+// insert of the record would leave it: a list that closes up names every
+// field it keeps.
 Result<QList<std::pair<int, QVariant>>> changesFor(const dao::Recordset& rows, int mmc,
-                                                   const Positioned& record, bool ownRow)
+                                                   const Positioned& record)
 {
     const QList<dao::FieldDef>& fields = rows.fields();
     QVarLengthArray<bool, 64> named(fields.size(), false);
@@ -104,64 +94,10 @@ Result<QList<std::pair<int, QVariant>>> changesFor(const dao::Recordset& rows, i
         if (dao::fromStorage(fields.at(position), *converted) != stored)
             changes.append({position, *converted});
     }
-    if (!ownRow)
-        for (int field = 0; field < fields.size(); ++field)
-            if (!named[field] && rows.value(field) != fields.at(field).defaultValue)
-                changes.append({field, fields.at(field).defaultValue});
+    for (int field = 0; field < fields.size(); ++field)
+        if (!named[field] && rows.value(field) != fields.at(field).defaultValue)
+            changes.append({field, fields.at(field).defaultValue});
     return changes;
-}
-
-// A key as one text: its values in stored form, a Null apart from any text.
-QString keyText(const QVariantList& values)
-{
-    QStringList parts;
-    for (const QVariant& value : values)
-        parts << (value.isNull() ? QStringLiteral("n") : u'v' + value.toString());
-    return parts.join(QChar(0x1f));
-}
-
-// Which record takes each row of `rows`, by the row's place among them (-1:
-// none, the row goes). By key, the rows of a key are taken by that key's
-// records in their order; without one, record n takes row n.
-Result<QList<int>> pairRows(dao::Recordset& rows, int mmc, const QList<Positioned>& records,
-                            const KeyPositions& keyPositions)
-{
-    QList<int> recordOfRow;
-    if (keyPositions.isEmpty()) {
-        for (rows.moveFirst(); !rows.isEOF(); rows.moveNext())
-            recordOfRow.append(recordOfRow.size() < records.size() ? int(recordOfRow.size()) : -1);
-        return recordOfRow;
-    }
-    const QList<dao::FieldDef>& fields = rows.fields();
-    for (const int position : keyPositions)
-        if (position < 0 || position >= fields.size())
-            return noField(mmc, position);
-    QHash<QString, QList<int>> rowsOfKey;
-    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
-        QVariantList key;
-        for (const int position : keyPositions)
-            key.append(rows.value(position));
-        rowsOfKey[keyText(key)].append(int(recordOfRow.size()));
-        recordOfRow.append(-1);
-    }
-    for (int record = 0; record < records.size(); ++record) {
-        QVariantList key;
-        for (const int position : keyPositions) {
-            QVariant value;
-            for (const auto& [named, namedValue] : records.at(record))
-                if (named == position)
-                    value = namedValue;
-            auto stored = storedForm(fields.at(position), value);
-            if (!stored)
-                return stored.error();
-            key.append(*stored);
-        }
-        const auto found = rowsOfKey.find(keyText(key));
-        if (found == rowsOfKey.end() || found->isEmpty())
-            continue;
-        recordOfRow[found->takeFirst()] = record;
-    }
-    return recordOfRow;
 }
 
 // A row that a save leaves as it stands, whatever the records hold.
@@ -217,12 +153,12 @@ Result<QList<int>> pairShownRows(dao::Recordset& rows, int mmc, const QList<Posi
     return recordOfRow;
 }
 
-// Writes `records` over the rows `pairing` gives them (see pairRows and
-// pairShownRows); the rows stay where they are and only those that differ
-// are written, so that a save of what the file holds writes nothing and a
-// save of one changed entry writes one row.
+// Writes `records` over the rows `pairing` gives them (see pairShownRows);
+// the rows stay where they are and only those that differ are written, so
+// that a save of what the file holds writes nothing and a save of one
+// changed entry writes one row.
 Result<void> writePaired(dao::Database& work, dao::Recordset& rows, int mmc,
-                         const QList<Positioned>& records, const QList<int>& pairing, bool ownRows)
+                         const QList<Positioned>& records, const QList<int>& pairing)
 {
     QList<bool> taken(records.size(), false);
     int row = 0;
@@ -236,7 +172,7 @@ Result<void> writePaired(dao::Database& work, dao::Recordset& rows, int mmc,
             continue;
         }
         taken[record] = true;
-        auto changes = changesFor(rows, mmc, records.at(record), ownRows);
+        auto changes = changesFor(rows, mmc, records.at(record));
         if (!changes)
             return changes.error();
         if (changes->isEmpty())
@@ -267,24 +203,6 @@ Result<void> writePaired(dao::Database& work, dao::Recordset& rows, int mmc,
 
 } // namespace
 
-Result<void> rewriteRecords(dao::Database& work, int mmc, const dao::Criteria& key,
-                            const QList<Positioned>& records, const KeyPositions& keyPositions)
-{
-    auto rows = work.openTable(QString::number(mmc), key);
-    if (!rows)
-        return rows.error();
-    return rewriteRecords(work, *rows, mmc, records, keyPositions);
-}
-
-Result<void> rewriteRecords(dao::Database& work, dao::Recordset& rows, int mmc,
-                            const QList<Positioned>& records, const KeyPositions& keyPositions)
-{
-    auto pairing = pairRows(rows, mmc, records, keyPositions);
-    if (!pairing)
-        return pairing.error();
-    return writePaired(work, rows, mmc, records, *pairing, !keyPositions.isEmpty());
-}
-
 Result<void> closeUpRecords(dao::Database& work, int mmc, const dao::Criteria& part,
                             const ClosedList& list, const QList<Positioned>& records)
 {
@@ -300,7 +218,7 @@ Result<void> closeUpRecords(dao::Database& work, dao::Recordset& rows, int mmc,
     auto pairing = pairShownRows(rows, mmc, records, list.entryPosition, list.shownEntries);
     if (!pairing)
         return pairing.error();
-    return writePaired(work, rows, mmc, records, *pairing, false);
+    return writePaired(work, rows, mmc, records, *pairing);
 }
 
 Result<void> writeByKey(dao::Database& work, int mmc, const QList<int>& keyPositions,

@@ -17,8 +17,8 @@ class Recordset;
 } // namespace dao
 
 /// The records of the list tables by their key (entry, table, port ...):
-/// the first record of a key is its record; and their rewrite by field
-/// position.
+/// the first record of a key is its record; and their writes by field
+/// position, key by key or, for a list that closes up, over the rows shown.
 namespace keyedrecords {
 
 /// A record's values by field position.
@@ -45,31 +45,6 @@ using Positioned = QList<std::pair<int, QVariant>>;
 /// sheet never writes along to the row it moves to. An entry without a
 /// record (`own` empty) gets none.
 Positioned withOwnFields(Positioned record, const Values& own);
-
-/// The fields that tell apart the records a rewrite replaces (the entry,
-/// or the zone and class ...), by position.
-using KeyPositions = QList<int>;
-
-/// The records of table `mmc` that meet `key` replaced by `records`; only
-/// the rows that differ are written. Where `keyPositions` names the key, a
-/// record takes the first row of its key that no earlier record took, its
-/// own row: a field it does not name keeps what that row holds (a field
-/// the sheet never writes). Without a key, record n takes row n in table
-/// order, whatever entry that row held (a list that closes up): a field it
-/// does not name goes back to its default, so such a list names every
-/// field it keeps, from the entry's own record. Rows no record takes go;
-/// records that take no row are added at the end, the fields they do not
-/// name at their defaults. An error for a position the table has no field
-/// at or a value its field cannot hold.
-Result<void> rewriteRecords(dao::Database& work, int mmc, const dao::Criteria& key,
-                            const QList<Positioned>& records,
-                            const KeyPositions& keyPositions = {});
-/// The same for `rows`, the records of table `mmc` that the caller has
-/// already opened (`openTable` with the key), so that a save that reads
-/// them first reads them once.
-Result<void> rewriteRecords(dao::Database& work, dao::Recordset& rows, int mmc,
-                            const QList<Positioned>& records,
-                            const KeyPositions& keyPositions = {});
 
 /// A list whose save closes it up: where its records hold their entry
 /// number, and how many entries its sheet shows (entries 0 to

@@ -229,34 +229,6 @@ QList<MultiKeyedRecord> withOneKey(const QList<KeyedRecord>& records)
     return keyed;
 }
 
-// Whether the rows are already just `rows`, in their order: each field a
-// row names holds its value, and every other field its default, as an
-// insert would leave it.
-bool holdsJust(dao::Recordset& row, const QList<dao::FieldValues>& rows)
-{
-    if (row.recordCount() != rows.size())
-        return false;
-    const FieldPositions positions(row);
-    const QList<dao::FieldDef>& fields = row.fields();
-    row.moveFirst();
-    for (const dao::FieldValues& values : rows) {
-        QList<QVariant> expected;
-        for (const dao::FieldDef& field : fields)
-            expected.append(field.defaultValue);
-        for (const auto& [field, value] : values) {
-            const int index = positions.of(field);
-            if (index < 0)
-                return false;
-            expected[index] = value;
-        }
-        for (int i = 0; i < fields.size(); ++i)
-            if (!sameStoredValue(row.value(i), expected.at(i)))
-                return false;
-        row.moveNext();
-    }
-    return true;
-}
-
 } // namespace
 
 Result<void> updateOrAdd(dao::Database& db, const QString& table, const QString& keyField,
@@ -349,21 +321,6 @@ Result<void> keepListed(dao::Database& db, const QString& table, const QStringLi
         added.append(row);
     }
     return db.insertRows(table, added);
-}
-
-Result<void> replaceRows(dao::Database& db, const QString& table, const dao::Criteria& key,
-                         const QList<dao::FieldValues>& rows)
-{
-    // Rows that already hold just these stay untouched: the file is not
-    // written at all.
-    auto stored = db.openTable(table, key);
-    if (!stored)
-        return stored.error();
-    if (holdsJust(*stored, rows))
-        return {};
-    if (auto removed = db.deleteRows(table, key); !removed)
-        return removed.error();
-    return db.insertRows(table, rows);
 }
 
 namespace {

@@ -130,9 +130,4 @@ Result<void> writeInPlace(dao::Database& db, const QString& table,
 /// them: both Null, or the same text (two whole numbers, the same number).
 bool sameStoredValue(const QVariant& stored, const QVariant& value);
 
-/// Replaces the rows meeting `key` by `rows`, in their order. Being retired
-/// from the saves: it loses every record the rows do not name.
-Result<void> replaceRows(dao::Database& db, const QString& table, const dao::Criteria& key,
-                         const QList<dao::FieldValues>& rows);
-
 } // namespace tablewrites

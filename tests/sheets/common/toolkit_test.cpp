@@ -79,11 +79,8 @@ private slots:
     void keysCompareAsTheirTexts_data();
     void keysCompareAsTheirTexts();
     void firstRecordOfEachPortEdited();
-    void keyedRewriteWritesWhatDiffers();
     void writtenInPlace_data();
     void writtenInPlace();
-    void keyedRewriteTakesTheRowsOfEachKey_data();
-    void keyedRewriteTakesTheRowsOfEachKey();
     void oneRecordChangedOrNot_data();
     void oneRecordChangedOrNot();
     void oneRecordWrittenInPlace_data();
@@ -302,46 +299,6 @@ void ToolkitTest::firstRecordOfEachPortEdited()
                           "3|1|<null>|<null>"}));
 }
 
-// Without a key the rows are rewritten in place: a row that already holds
-// its record is not written, a field the record does not name goes back to
-// its default (the row may have held another entry), rows beyond the
-// records go and records beyond the rows are added at the end; rows the
-// criteria leave out stay where they are.
-void ToolkitTest::keyedRewriteWritesWhatDiffers()
-{
-    Toolkit sheet;
-    dao::Database& db = sheet.state.gWorkDb;
-    auto changes = [&db] {
-        return db.scalar(QStringLiteral("SELECT total_changes()"))->toInt();
-    };
-    const dao::Criteria deviceOne = dao::Criteria().eq(QStringLiteral("device"), 1);
-    using Record = keyedrecords::Positioned;
-    const int port = 0, device = 1, tenant1 = 2;
-    const QList<Record> records{{{port, 3}, {device, 1}, {tenant1, QStringLiteral("201")}},
-                                {{port, 8}, {device, QStringLiteral("1")}},
-                                {{port, 10}, {device, 1}, {tenant1, QStringLiteral("x")}}};
-    const QStringList rewritten{"3|1|201|<null>", "8|1|<null>|<null>", "9|<null>|2'1|<null>",
-                                "4|2|<null>|401", "10|1|x|<null>"};
-
-    const int before = changes();
-    QVERIFY_RESULT(keyedrecords::rewriteRecords(db, 724, deviceOne, records));
-    QCOMPARE(tableRows(db, QStringLiteral("724")), rewritten);
-    QCOMPARE(changes() - before, 2); // port 7's row became port 8's; port 10 added
-
-    const int again = changes();
-    QVERIFY_RESULT(keyedrecords::rewriteRecords(db, 724, deviceOne, records));
-    QCOMPARE(changes() - again, 0);
-
-    QVERIFY_RESULT(keyedrecords::rewriteRecords(db, 724, deviceOne, records.mid(0, 1)));
-    QCOMPARE(tableRows(db, QStringLiteral("724")),
-             (QStringList{"3|1|201|<null>", "9|<null>|2'1|<null>", "4|2|<null>|401"}));
-
-    // A field the table lacks or a value its field cannot hold is refused.
-    QVERIFY(!keyedrecords::rewriteRecords(db, 724, deviceOne, {{{port, 3}, {9, 1}}}));
-    QVERIFY(!keyedrecords::rewriteRecords(db, 724, deviceOne,
-                                          {{{port, 3}, {device, QStringLiteral("one")}}}));
-}
-
 using Positioned = keyedrecords::Positioned;
 
 void ToolkitTest::writtenInPlace_data()
@@ -384,69 +341,6 @@ void ToolkitTest::writtenInPlace()
     QVERIFY_RESULT(tablewrites::writeInPlace(db, QStringLiteral("724"), rows));
     QCOMPARE(db.scalar(QStringLiteral("SELECT total_changes()"))->toInt() - before, written);
     QCOMPARE(tableRows(db, QStringLiteral("724")), stored);
-}
-
-void ToolkitTest::keyedRewriteTakesTheRowsOfEachKey_data()
-{
-    // Device 1 holds ports 3 and 7 (tenant-1 numbers "201" and " 201 "), and
-    // where the case says so a later row of port 3.
-    QTest::addColumn<bool>("portThreeTwice");
-    QTest::addColumn<QList<Positioned>>("records");
-    QTest::addColumn<QStringList>("rows"); // those of device 1, in table order
-    QTest::addColumn<int>("changes");
-
-    const int port = 0, device = 1, tenant1 = 2, tenant2 = 3;
-    QTest::newRow("a gap filled: the new port added, the others' numbers kept")
-        << false
-        << QList<Positioned>{{{port, 3}, {device, 1}},
-                             {{port, 5}, {device, 1}, {tenant1, QStringLiteral("205")}},
-                             {{port, 7}, {device, 1}, {tenant2, QStringLiteral("702")}}}
-        << QStringList{"3|1|201|<null>", "7|1| 201 |702", "5|1|205|<null>"} << 2;
-    QTest::newRow("the records in another order than the rows: nothing written")
-        << false << QList<Positioned>{{{port, 7}, {device, 1}}, {{port, QStringLiteral("3")}}}
-        << QStringList{"3|1|201|<null>", "7|1| 201 |<null>"} << 0;
-    QTest::newRow("a key no record has goes, a doubled key's later row too")
-        << true << QList<Positioned>{{{port, 7}, {device, 1}}} << QStringList{"7|1| 201 |<null>"}
-        << 2;
-    QTest::newRow("a key twice among the records takes its rows in order")
-        << true
-        << QList<Positioned>{{{port, 3}, {tenant2, QStringLiteral("a")}},
-                             {{port, 3}, {tenant2, QStringLiteral("b")}},
-                             {{port, 7}}}
-        << QStringList{"3|1|201|a", "7|1| 201 |<null>", "3|1|299|b"} << 2;
-}
-
-// With the key's fields named, a record takes the rows of its key, whatever
-// their places, and they keep the fields it does not name.
-void ToolkitTest::keyedRewriteTakesTheRowsOfEachKey()
-{
-    QFETCH(bool, portThreeTwice);
-    QFETCH(QList<Positioned>, records);
-    QFETCH(QStringList, rows);
-    QFETCH(int, changes);
-    Toolkit sheet;
-    dao::Database& db = sheet.state.gWorkDb;
-    if (portThreeTwice)
-        QVERIFY_RESULT(db.insertRow(QStringLiteral("724"),
-                                    {{QStringLiteral("port_no"), 3},
-                                     {QStringLiteral("device"), 1},
-                                     {QStringLiteral("tenant1_no"), QStringLiteral("299")}}));
-    auto total = [&db] {
-        return db.scalar(QStringLiteral("SELECT total_changes()"))->toInt();
-    };
-    const dao::Criteria deviceOne = dao::Criteria().eq(QStringLiteral("device"), 1);
-
-    const int before = total();
-    QVERIFY_RESULT(keyedrecords::rewriteRecords(db, 724, deviceOne, records, {0}));
-
-    QCOMPARE(total() - before, changes);
-    QStringList ofDeviceOne;
-    for (const QString& row : tableRows(db, QStringLiteral("724")))
-        if (row.section(u'|', 1, 1) == QStringLiteral("1"))
-            ofDeviceOne << row;
-    QCOMPARE(ofDeviceOne, rows);
-    // The other devices' rows stay.
-    QCOMPARE(tableRows(db, QStringLiteral("724")).size(), rows.size() + 2);
 }
 
 using Values = QMap<int, QVariant>;
