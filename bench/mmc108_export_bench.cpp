@@ -55,7 +55,7 @@ void writeCsv(const Grid& grid, const QString& path)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         fail(QStringLiteral("cannot write %1").arg(path));
     QTextStream out(&file);
-    out << WorkbookExport::titlesOf(kSheet).join(u',') << '\n';
+    out << WorkbookExport::titlesOf(kSheet, grid).join(u',') << '\n';
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         for (int col = 0; col < grid.Cols(); ++col) {
             if (col > 0)

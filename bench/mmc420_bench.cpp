@@ -83,9 +83,9 @@ void pairKinds(Bench& bench)
     bench.figure(QStringLiteral("427 open and save"), timeAgainst(timed, baseline));
 }
 
-// 4331 opened on its all entry and saved again and again with one cell
-// changed each time; the baseline reads table 4331 and writes the same 200
-// records back in one transaction.
+// 4331 opened on its all entry over a table without records and saved with
+// one flag set off, which writes it off for all 200 numbers; the baseline
+// reads table 4331 and writes the same 200 records back in one transaction.
 void flagMatrix(Bench& bench)
 {
     SheetBench window(bench, kPortSheetKind, QStringLiteral("matrix.wtq"), registerMmc420Family);
@@ -93,17 +93,33 @@ void flagMatrix(Bench& bench)
     Grid& grid = window.grid();
     const int mmc = 4331;
     window.open(mmc);
+    // The off word, as number 301 (record 300) shows a record of flags all
+    // off.
+    dao::FieldValues allOff;
+    for (const dao::FieldDef& field : checked(db.fields(QStringLiteral("4331")), "fields"))
+        allOff.append({field.name, allOff.isEmpty() ? 300 : 0});
+    checked(db.insertRow(QStringLiteral("4331"), allOff), "flags all off");
+    window.show(mmc, 0, 0);
+    const QString off = grid.TextMatrix(grid.FixedRows(), 1);
+    checked(db.deleteRows(QStringLiteral("4331")), "empty 4331");
     const int group = window.form.cboGroup.ListCount() - 1;
     window.form.cboGroup.setListIndex(group);
     window.show(mmc, 0, group);
     window.expectRows(mmc, 200, "entries");
+    if (off == grid.TextMatrix(grid.FixedRows(), 1))
+        fail(QStringLiteral("4331 shows no off word"));
 
+    // An all entry left as shown writes nothing: each run sets a flag off.
     int edit = 0;
     const Work timed{[&] {
-        const int row = grid.FixedRows() + edit++ % window.rows();
-        grid.setTextMatrix(row, 1, grid.TextMatrix(row, 1));
-        window.save(mmc, 0, group);
-    }};
+                         const int row = grid.FixedRows() + edit++ % window.rows();
+                         grid.setTextMatrix(row, 1, off);
+                         window.save(mmc, 0, group);
+                     },
+                     [&] {
+                         checked(db.deleteRows(QStringLiteral("4331")), "empty 4331");
+                         window.show(mmc, 0, group);
+                     }};
     const Work baseline{[&] {
         rewrite(db, {{QStringLiteral("4331"), recordsOf(db, QStringLiteral("4331"))}});
     }};

@@ -26,7 +26,9 @@
 namespace {
 
 constexpr int kBaud = 115200;
-constexpr int kFileBytes = 64 * 1024 + 100;
+constexpr int kFullFileBytes = 64 * 1024 + 100;
+// A small run's file: a few blocks, the last one short.
+constexpr int kSmallFileBytes = 4 * 1024 + 100;
 
 using namespace bench;
 
@@ -78,8 +80,9 @@ void programUpload(Bench& bench)
     Settings::write(store, Settings::kCommSetup, LinkSettings::kComDevice + u'1',
                     system.serialPath());
 
-    QByteArray bytes(kFileBytes, '\0');
-    for (int i = 0; i < kFileBytes; ++i)
+    const int fileBytes = sized(kFullFileBytes, kSmallFileBytes);
+    QByteArray bytes(fileBytes, '\0');
+    for (int i = 0; i < fileBytes; ++i)
         bytes[i] = char(i * 7 + i / 251);
     bytes.replace(0, 14, QByteArray("Kelt 500-KVD\0\0", 14));
     const QString path = bench.path(QStringLiteral("KVD.pgm"));
@@ -87,7 +90,7 @@ void programUpload(Bench& bench)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         fail(QStringLiteral("cannot write the program file"));
     file.close();
-    system.programStore().config().progress = {{0xEF, quint32(kFileBytes)}};
+    system.programStore().config().progress = {{0xEF, quint32(fileBytes)}};
 
     BenchUi ui;
     ui.marking.bytes = [&system] {
@@ -110,7 +113,7 @@ void programUpload(Bench& bench)
 
     const double seconds = double(ui.marking.answeredNs - ui.marking.startNs) / 1e9;
     const qint64 crossed = ui.marking.answeredBytes - ui.marking.startBytes;
-    const int blocks = (kFileBytes + kSerialDataBytes - 1) / kSerialDataBytes;
+    const int blocks = (fileBytes + kSerialDataBytes - 1) / kSerialDataBytes;
     const double pauses = (blocks - 1) * double(files.timings().pace.count()) / 1e3;
     const double raw = rawSerialSeconds(crossed, kBaud);
 
@@ -118,7 +121,7 @@ void programUpload(Bench& bench)
         QStringLiteral("Program file upload of %1 bytes (%2 blocks) over the pseudo-terminal "
                        "paced at %3 baud, start to final answer: %4 bytes both ways; the "
                        "baseline is their raw stream (%5 ms) and %6 pauses (%7 ms)")
-            .arg(kFileBytes)
+            .arg(fileBytes)
             .arg(blocks)
             .arg(kBaud)
             .arg(crossed)

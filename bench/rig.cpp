@@ -24,6 +24,8 @@ namespace bench {
 
 namespace {
 
+bool g_smallRun = false;
+
 // Rounds before the timed ones: caches filled, code paged in.
 constexpr int kWarmUpRounds = 3;
 // Timed rounds: at least this many, and on until they have taken this long
@@ -85,6 +87,11 @@ double machinePaceMs()
 
 } // namespace
 
+bool smallRun()
+{
+    return g_smallRun;
+}
+
 void fail(const QString& what)
 {
     std::fprintf(stderr, "%s\n", qPrintable(what));
@@ -121,8 +128,15 @@ double median(QList<double> values)
     return quantile(values, 0.5);
 }
 
+int warmUpRounds()
+{
+    return smallRun() ? 0 : kWarmUpRounds;
+}
+
 bool enoughRounds(qsizetype rounds, double totalMs)
 {
+    if (smallRun())
+        return rounds >= 1;
     return rounds >= kMostRounds || (rounds >= kLeastRounds && totalMs >= kLeastTotalMs);
 }
 
@@ -130,7 +144,7 @@ bool enoughRounds(qsizetype rounds, double totalMs)
 
 double medianMs(const Work& work)
 {
-    for (int i = 0; i < kWarmUpRounds; ++i)
+    for (int i = 0; i < warmUpRounds(); ++i)
         timedMs(work);
     QList<double> times;
     double total = 0;
@@ -221,10 +235,13 @@ Timing timeRounds(const Work& work, const Work& baseline)
 
 Timing timeAgainst(const Work& work, const Work& baseline)
 {
-    for (int i = 0; i < kWarmUpRounds; ++i) {
+    for (int i = 0; i < warmUpRounds(); ++i) {
         timedMs(work);
         timedMs(baseline);
     }
+    // A small run's times say nothing of the machine's quiet pace.
+    if (smallRun())
+        return timeRounds(work, baseline);
     QuietTimes& quiet = quietTimes();
     const QString key = quiet.nextKey();
     const std::optional<double> fastest = quiet.fastestMs(key);
@@ -311,6 +328,9 @@ Bench::Bench() : m_dir(scratchTemplate())
 
 int run(int argc, char* argv[], const std::function<void(Bench& bench)>& body, App app)
 {
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--small") == 0)
+            g_smallRun = true;
 #ifdef __GLIBC__
     // Memory freed by one run stays for the next: otherwise the allocator
     // hands large blocks back to the system and every run pays the page

@@ -135,7 +135,20 @@ enum class App
     Gui
 };
 
-/// Runs `body` as a whole benchmark and prints its figures last.
+/// Whether this run is a small one (`--small`, as the tests run every
+/// bench): each piece of work timed once, without warm-up or a wait for a
+/// quiet moment, and a bench that has a size takes a small one. Its
+/// figures show that the bench runs, not what it measures.
+bool smallRun();
+
+/// `full` in a whole run, `small` in a small one.
+template <class T> T sized(T full, T small)
+{
+    return smallRun() ? small : full;
+}
+
+/// Runs `body` as a whole benchmark and prints its figures last; an
+/// argument `--small` makes it a small run.
 int run(int argc, char* argv[], const std::function<void(Bench& bench)>& body, App app = App::Core);
 
 /// The program databases built beside the benchmark.

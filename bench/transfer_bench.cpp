@@ -56,12 +56,20 @@
 namespace {
 
 constexpr int kKind = 34;
-constexpr int kPorts = 1000;
+constexpr int kFullPorts = 1000;
+// A small run numbers fewer ports and sends the first items of the lists.
+constexpr int kSmallPorts = 100;
+constexpr int kSmallItems = 12;
 constexpr int kBaud = 115200;
 // Records given to a table of the lists that the template leaves empty.
 constexpr int kRecordsPerTable = 8;
 
 using namespace bench;
+
+int portCount()
+{
+    return sized(kFullPorts, kSmallPorts);
+}
 
 // One turn of an exchange over TCP: the bytes one side sent before the
 // other answered.
@@ -141,12 +149,12 @@ struct QuietProgress : TransferProgress
 };
 
 // The file of the bench: the template with every table of `tables` holding
-// records and the numbering plan numbering kPorts ports.
+// records and the numbering plan numbering portCount() ports.
 void fillFile(dao::Database& db, const QSet<QString>& tables)
 {
     auto tx = checked(db.transaction(), "begin");
     checked(db.deleteRows(QStringLiteral("724")), "empty the plan");
-    for (int port = 0; port < kPorts; ++port)
+    for (int port = 0; port < portCount(); ++port)
         numberPort(db, port, 1, 2000 + port, 6000 + port);
     for (const QString& table : tables) {
         if (!db.hasTable(table))
@@ -396,6 +404,8 @@ void wholeTransfers(Bench& bench)
         checked(selection.load(), "the transfer list");
         selection.setAllTicked(true);
         lists[i] = selection.entries();
+        if (smallRun())
+            lists[i] = lists[i].first(std::min<qsizetype>(kSmallItems, lists[i].size()));
         for (const TransferEntry& entry : lists[i])
             if (const auto row = chooseDbInfoRow(state, entry.msgId))
                 tablesOf[i] << QString::number(row->mmcNo);
@@ -414,7 +424,7 @@ void wholeTransfers(Bench& bench)
                               "over serial against the raw stream of as many bytes paced at %3 "
                               "baud, and its floor the bytes both ways at %4 us a byte")
                    .arg(kKind)
-                   .arg(kPorts)
+                   .arg(portCount())
                    .arg(kBaud)
                    .arg(floorSeconds(1) * 1e6, 0, 'f', 1));
     QList<std::pair<QString, RunFigures>> serialRuns;

@@ -76,10 +76,11 @@ std::optional<QString> pickCellValue(CellPicker& picker, const QStringList& cand
 }
 
 std::optional<QString> offerCellValues(CellPicker& picker, const QStringList& candidates,
-                                       QString& gCellSelectionText)
+                                       QString& gCellSelectionText, const QString& reason)
 {
     CellSelection popup;
     popup.setCandidates(candidates);
+    popup.reason = reason;
     gCellSelectionText.clear();
     gCellSelectionText = picker.pick(popup);
     if (gCellSelectionText.isEmpty())

@@ -26,6 +26,9 @@ public:
 
     /// The values offered, kept in text order ("1000" before "201").
     Selector lstCellItem{true};
+    /// Why the list is offered, shown above it: the text typed that the
+    /// cell does not take, with its place; empty for a list offered as such.
+    QString reason;
 
     /// Empties the list and adds the candidates.
     void setCandidates(const QStringList& candidates);
@@ -72,6 +75,8 @@ std::optional<QString> pickCellValue(CellPicker& picker, const QStringList& cand
                                      const QString& cellText, QString& gCellSelectionText);
 
 /// The same without the acceptance of a listed text: the pop-up is always
-/// shown (the checks that offer a fixed list whatever was typed).
+/// shown (the checks that offer a fixed list whatever was typed), with
+/// `reason` above its list.
 std::optional<QString> offerCellValues(CellPicker& picker, const QStringList& candidates,
-                                       QString& gCellSelectionText);
+                                       QString& gCellSelectionText,
+                                       const QString& reason = QString());

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -48,6 +49,16 @@ CellSelectionView::CellSelectionView(CellSelection& model, const AppState& state
     setFocusProxy(m_lstCellItem);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // Why the list opened, above it; the window grows by its lines.
+    if (!model.reason.isEmpty()) {
+        auto* reason = new QLabel(model.reason, this);
+        reason->setObjectName(QStringLiteral("lblReason"));
+        reason->setWordWrap(true);
+        reason->setBackgroundRole(QPalette::Window);
+        reason->setAutoFillBackground(true);
+        layout->addWidget(reason);
+        setFixedHeight(height() + reason->heightForWidth(width()) + layout->spacing());
+    }
     layout->addWidget(m_lstCellItem);
     showListIndex();
 

@@ -7,6 +7,7 @@
 
 #include "platform/dao/recordset.h"
 #include "platform/help/help.h"
+#include "platform/settings/program_paths.h"
 #include "platform/text/conversions.h"
 #include "sheet/card_slot_cells.h"
 #include "sheet/cell_rule_rows.h"
@@ -30,6 +31,7 @@ constexpr int kSheetCommandsPleaseWaitText = 6020;
 constexpr int kSaveFailedText = 2252;
 constexpr int kSavedText = 9417;
 constexpr int kNothingChangedText = 9418;
+constexpr int kNotKeptText = 9704;
 constexpr int kSheetCommandsErrorTitle = 2024;
 constexpr int kSendQuestion = 2041;
 constexpr int kSendTitle = 2011;
@@ -152,6 +154,7 @@ bool SheetWindow::runSave(int mmc, int tenant, int group)
                          GetLangText(state, kSheetCommandsPleaseWaitText));
 
     const bool edited = m_form.edit.gSheetChanged;
+    const bool onLine = state.gOnLine;
     const dao::Database::ContentMark before = state.gWorkDb.contentMark();
     // On-line, what each table of the sheet would send before the save: only
     // what the save changes goes.
@@ -165,12 +168,22 @@ bool SheetWindow::runSave(int mmc, int tenant, int group)
     };
     if (auto saved = SaveSheetForEachMMC(m_context, savedMmc, tenant, group, sendable); !saved) {
         wait.HideWaitMessage();
-        reportSaveFailure(saved.error());
+        if (onLine && !state.gOnLine)
+            keepSaveTheLinkUndid(mmc, tenant, group, saved.error());
+        else
+            reportSaveFailure(saved.error());
         return false;
     }
     m_form.edit.gSheetChanged = false;
     if (state.gOnLine) {
         uploadAfterSave(edited, tables);
+    } else if (onLine) {
+        // The link went while a box of the save was up, after its write:
+        // what it wrote is in the working copy, and the sheet has closed.
+        wait.HideWaitMessage();
+        if (edited)
+            m_form.edit.gSheetSent = false;
+        keepIfTheLinkWent();
     } else {
         // Said in the status bar, so that a Save that found nothing changed
         // is not taken for one that did nothing; one that wrote, edited or
@@ -203,6 +216,39 @@ void SheetWindow::reportSaveFailure(const Error& error)
         detail = QString::fromStdString(error.code.message()) + QStringLiteral(": ") + detail;
     m_context.ui.messages().inform(
         GetLangText(state, kSaveFailedText) + QStringLiteral("\r\n") + detail,
+        GetLangText(state, kSheetCommandsErrorTitle), UserMessages::Icon::Critical);
+}
+
+void SheetWindow::keepSaveTheLinkUndid(int mmc, int tenant, int group, const Error& error)
+{
+    // Going off-line closed the working copy under the save, undoing what
+    // it had written, and closed the sheet. Its file stays until the next
+    // log-in: the save is made again there, off-line, so that what it
+    // writes is kept as for a link that closed during the sending.
+    AppState& state = m_context.state;
+    Error failed = error;
+    if (!state.gWorkDb.isOpen()) {
+        auto work = dao::Database::open(ProgramPaths::workDbPath());
+        if (work) {
+            state.gWorkDb = std::move(work.value());
+            const auto closeAgain = qScopeGuard([&state] { state.gWorkDb.close(); });
+            int savedMmc = mmc;
+            const auto saved = SaveSheetForEachMMC(m_context, savedMmc, tenant, group);
+            if (saved) {
+                m_form.edit.gSheetChanged = false;
+                m_form.edit.gSheetSent = false;
+                keepIfTheLinkWent();
+                return;
+            }
+            failed = saved.error();
+        } else {
+            failed = work.error();
+        }
+    }
+    // Nothing is kept, and nothing is left on a sheet that has closed.
+    m_context.ui.messages().inform(
+        GetLangText(state, kNotKeptText).arg(u'"' + sheetTitle() + u'"') + QStringLiteral("\r\n") +
+            failed.message,
         GetLangText(state, kSheetCommandsErrorTitle), UserMessages::Icon::Critical);
 }
 

@@ -137,6 +137,10 @@ private:
     // Commands.
     bool runSave(int mmc, int tenant, int group);
     void reportSaveFailure(const Error& error);
+    /// The save failed because the link went while one of its boxes was
+    /// up: made again into the working copy's file and kept in Unsent.txt,
+    /// or the user told that the change must be entered again.
+    void keepSaveTheLinkUndid(int mmc, int tenant, int group, const Error& error);
     Grid* commandGrid();
     bool currentCellInData(const Grid& grid) const;
     bool cellEditable(Grid& grid, int row, int col);

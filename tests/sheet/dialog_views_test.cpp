@@ -51,6 +51,7 @@ private slots:
     void init();
     void findDialogSearchesOnEnterInTheTextBox();
     void popupIsWideEnoughForItsTitle();
+    void popupSaysWhyItOpened();
     void popupKeys();
     void pickerPlacesThePopupBesideTheTreePanel();
     void leavingThePopupIsNoChoice();
@@ -116,6 +117,29 @@ void DialogViewsTest::popupIsWideEnoughForItsTitle()
     view.show();
     // The window manager would cut a longer title ("Se... ue").
     QVERIFY2(view.width() >= titleWidth(view), qPrintable(QString::number(view.width())));
+}
+
+// A list opened for a text the cell does not take says so above its
+// entries, whole; the list keeps its room.
+void DialogViewsTest::popupSaysWhyItOpened()
+{
+    CellSelection plain;
+    plain.setCandidates({u"201"_s});
+    CellSelectionView without(plain, m_state);
+    without.show();
+    QVERIFY(!without.findChild<QLabel*>(u"lblReason"_s));
+
+    CellSelection model;
+    model.setCandidates({u"201"_s});
+    model.reason = u"MMC 705, row 3, column DESTINATION: \"1234\" is not an entry of this "
+                   u"cell's list. Type the start of an entry, or pick one from the list."_s;
+    CellSelectionView view(model, m_state);
+    view.show();
+    auto* reason = view.findChild<QLabel*>(u"lblReason"_s);
+    QVERIFY(reason && reason->isVisible());
+    QCOMPARE(reason->text(), model.reason);
+    QVERIFY(reason->height() >= reason->heightForWidth(reason->width()));
+    QCOMPARE(view.list()->height(), without.list()->height());
 }
 
 void DialogViewsTest::popupKeys()

@@ -19,6 +19,7 @@
 #include "online_rig.h"
 #include "platform/settings/program_paths.h"
 #include "print/unsent_sheets.h"
+#include "sheet/print_context.h"
 #include "sheet/sheet_window_view.h"
 #include "sheet/sheet_workspace_view.h"
 #include "shell/main_window.h"
@@ -184,6 +185,8 @@ private slots:
     void linkClosingDuringASaveLeavesTheProgramOffLine();
     void linkClosingWhileASaveAsksKeepsItsChange_data();
     void linkClosingWhileASaveAsksKeepsItsChange();
+    void linkClosingWhileASaveShowsABoxKeepsWhatItWrites_data();
+    void linkClosingWhileASaveShowsABoxKeepsWhatItWrites();
     void linkClosingWhileTheNextSheetIsReadClosesBoth_data();
     void linkClosingWhileTheNextSheetIsReadClosesBoth();
     void timeOutWhileASheetAsksAboutItsEdits();
@@ -288,6 +291,88 @@ void OnlineLinkDropsTest::linkClosingWhileASaveAsksKeepsItsChange()
     QFile file(kept);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("[ 101 Sheet 101 ]"));
+}
+
+void OnlineLinkDropsTest::linkClosingWhileASaveShowsABoxKeepsWhatItWrites_data()
+{
+    QTest::addColumn<bool>("boxBeforeTheWrite");
+    QTest::addColumn<bool>("workingCopyGone");
+    QTest::newRow("question before the write") << true << false;
+    QTest::newRow("box after the write") << false << false;
+    QTest::newRow("question before the write, working copy gone") << true << true;
+}
+
+// A save that asks a question before its write, as 830's does whether the
+// system is to drop the link, or shows a box after it, as 999's do, and
+// the system closes the line while the box is up: the program goes
+// off-line, closing the sheet, and what the save writes is kept in
+// Unsent.txt as for a line that closed during the sending. Where it cannot
+// be kept the box says the change must be entered again; none says it is
+// still on the sheet.
+void OnlineLinkDropsTest::linkClosingWhileASaveShowsABoxKeepsWhatItWrites()
+{
+    QFETCH(bool, boxBeforeTheWrite);
+    QFETCH(bool, workingCopyGone);
+    OnScreenRig rig(kLan);
+    SheetFamilyRegistry& registry = rig.h.workspace->registry();
+    SheetFamily passcodes = *registry.family(SheetFamilyRegistry::familyOf(101, Side::Display));
+    passcodes.save = [boxBeforeTheWrite](SheetContext& context, int&, int&, int&) -> Result<void> {
+        UserMessages& messages = context.ui.messages();
+        if (boxBeforeTheWrite && context.state.gOnLine)
+            (void)messages.askYesNo(QStringLiteral("Drop the link after sending?"), QString());
+        if (auto written = run(context.state, QStringLiteral("UPDATE \"101\" SET passcode = ?"),
+                               {context.form.grdForm.TextMatrix(1, 1)});
+            !written)
+            return written;
+        if (!boxBeforeTheWrite)
+            context.afterCommit.add([&messages] { messages.inform(QStringLiteral("Saved.")); });
+        return {};
+    };
+    for (const Side side : {Side::Display, Side::Save})
+        registry.registerFamily(SheetFamilyRegistry::familyOf(101, side), passcodes);
+    registry.registerPrintFile(
+        PrintFileProcId::Mmc100, 101, 101, [](PrintFileContext& context, int) -> Result<void> {
+            context.writeLine(QStringLiteral("passcode ") +
+                              context.table.value(QStringLiteral("passcode")).toString());
+            return {};
+        });
+    QVERIFY(rig.goOnLine());
+    SheetWindowView* view = rig.openFromTree(0);
+    QVERIFY(view);
+    QPointer<SheetWindowView> saving(view);
+    typeInto(view->model().form().grdForm, 1, 1, QStringLiteral("5678"));
+    rig.h.messages();
+    bool dropped = false;
+    rig.h.ui.scripted.upUntil = [&] {
+        if (!std::exchange(dropped, true)) {
+            rig.system.tcp().drop();
+            if (workingCopyGone)
+                QFile::remove(ProgramPaths::workDbPath());
+        }
+        return !rig.h.state.gOnLine;
+    };
+
+    OnScreenRig::press(*view, SheetWindow::Save);
+
+    QTRY_VERIFY(!saving);
+    QVERIFY(dropped);
+    QVERIFY(!rig.h.state.gOnLine);
+    QCOMPARE(rig.deleted, QList<int>{101});
+    const QStringList shown = rig.h.messages();
+    QVERIFY2(!shown.join(u'|').contains(text(2252)), qPrintable(shown.join(u'|')));
+    QFile kept(QDir(ProgramPaths::dataDir()).filePath(QStringLiteral("Unsent.txt")));
+    if (workingCopyGone) {
+        QVERIFY2(shown.last().startsWith(text(9704) + QStringLiteral("\r\n")),
+                 qPrintable(shown.join(u'|')));
+        QVERIFY(!kept.exists());
+        return;
+    }
+    QVERIFY2(shown.last() == text(9702) + QStringLiteral("\r\n") + text(9447),
+             qPrintable(shown.join(u'|')));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray lines = kept.readAll();
+    QVERIFY2(lines.contains("[ 101 Sheet 101 ]") && lines.contains("passcode 5678"),
+             lines.constData());
 }
 
 void OnlineLinkDropsTest::linkClosingWhileTheNextSheetIsReadClosesBoth_data()

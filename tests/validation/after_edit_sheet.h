@@ -56,11 +56,13 @@ public:
     QString answer;
     bool shown = false;
     QStringList offered;
+    QString reason;
 
     QString pick(CellSelection& popup) override
     {
         shown = true;
         offered = popup.lstCellItem.items();
+        reason = popup.reason;
         const qsizetype index = offered.indexOf(answer);
         const CellSelection::Outcome outcome =
             answer.isEmpty() || index < 0 ? popup.keyPress(27) : popup.dblClick(int(index));

@@ -63,6 +63,8 @@ struct KindSheet : SheetHarness
     {
         state.gLangTexts.insert(2023, 0, u"#2023"_s);
         state.gLangTexts.insert(2024, 0, u"#2024"_s);
+        state.gLangTexts.insert(9422, 0, u"MMC %1, row %2, column %3: \"%4\""_s);
+        state.gLangTexts.insert(9592, 0, u"#9592"_s);
         QStringList rows(6, QString(15, u'|'));
         form.grdForm = gridOf(rows, 1, 0);
         form.cboTenant.AddItem(u"1"_s);
@@ -222,6 +224,11 @@ void NumberKindTest::check()
 
     QCOMPARE(sheet.picker.shown, shown);
     QCOMPARE(sheet.picker.offered, offered);
+    // A list that opens says why: the text typed, in its cell, is none of
+    // its entries.
+    if (shown)
+        QCOMPARE(sheet.picker.reason,
+                 u"MMC %1, row 2, column %2: \"%3\" #9592"_s.arg(mmc).arg(col + 1).arg(typed));
     QCOMPARE(sheet.form.grdForm.TextMatrix(2, col), cell);
     QCOMPARE(sheet.form.edit.gEditValid, valid);
     QCOMPARE(sheet.ui.scripted.shown, messages);

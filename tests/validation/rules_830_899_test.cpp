@@ -25,6 +25,11 @@ const QString kDots = text(2390) + "\r\n" + text(2391) + " [" + text(2024) + u']
 const QString kOctet =
     text(2025) + " 0 " + text(2026) + " 255 " + text(2027) + " [" + text(2028) + u']';
 
+// 854's refusal of a minute in row 3 without its hour, naming the hour
+// cell by its header.
+const QString kHourMissing854 =
+    QStringLiteral("MMC 854, row 3, column r0c1: \"\" ") + text(9427) + " [" + text(2024) + u']';
+
 // A row naming every row (or column) of a sheet without a check of its own.
 QString namedRows(int mmc, int byRow)
 {
@@ -82,8 +87,9 @@ void Rules830To899Test::run()
     QFETCH(QStringList, shown);
 
     AfterEditSheet sheet(table, 30, 12);
-    for (const int number : {2390, 2391})
+    for (const int number : {2390, 2391, 9427})
         sheet.state.gLangTexts.insert(number, 0, text(number));
+    sheet.state.gLangTexts.insert(9422, 0, QStringLiteral("MMC %1, row %2, column %3: \"%4\""));
     sheet.answerQuestions(answers);
     sheet.setCells(given);
 
@@ -290,6 +296,16 @@ void Rules830To899Test::rules840To899_data()
     QTest::newRow("854 without a table row column 2 stays")
         << 854 << noTable << QStringList{"3,2=17"} << 3 << 1 << "5"
         << "" << none << QStringList{"3,2=17"} << true << none;
+    // A minute needs its hour: refused at the cell as the save refuses it.
+    QTest::newRow("854 a minute without its hour")
+        << 854 << named854 << QStringList{"3,1="} << 3 << 2 << "30"
+        << "" << none << QStringList{"3,1=", "3,2=old"} << false << QStringList{kHourMissing854};
+    QTest::newRow("854 a minute with its hour")
+        << 854 << named854 << QStringList{"3,1=10"} << 3 << 2 << "30"
+        << "" << none << QStringList{"3,1=10", "3,2=30"} << true << none;
+    QTest::newRow("854 a minute emptied without an hour")
+        << 854 << named854 << QStringList{"3,1="} << 3 << 2 << ""
+        << "" << none << QStringList{"3,1=", "3,2="} << true << none;
     QTest::newRow("854 refused by the table: column 2 stays")
         << 854 << afterEditRow(854, 0, "02", {"", "00000004"}) << QStringList{"3,2=17"} << 3 << 1
         << "5"

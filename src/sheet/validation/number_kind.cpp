@@ -14,6 +14,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_services.h"
+#include "sheet/text_letters.h"
 #include "shell/app_state.h"
 #include "shell/kind_ports.h"
 #include "shell/lookups.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kNumberKindNoCandidate = 2023;
 constexpr int kNumberKindErrorTitle = 2024;
+constexpr int kNumberKindNotListed = 9592;
 
 const QString kNumberKindPlan = QStringLiteral("724");
 const QString kNumberKindPortNo = QStringLiteral("port_no");
@@ -271,11 +273,16 @@ void CheckNumberOfKind(SheetContext& context, const SheetServices& services, int
         form.edit.gEditValid = false;
         return;
     }
+    // The list says why it opens: the number typed is none of its entries.
+    const QString reason =
+        textletters::cellPlace(context.state, grid, sheet, row, col, grid.TextMatrix(row, col)) +
+        u' ' + GetLangText(context.state, kNumberKindNotListed);
     grid.setTextMatrix(row, col, QString());
     QString gCellSelectionText;
     const std::optional<QString> chosen =
-        services.cellPicker ? offerCellValues(*services.cellPicker, candidates, gCellSelectionText)
-                            : std::nullopt;
+        services.cellPicker
+            ? offerCellValues(*services.cellPicker, candidates, gCellSelectionText, reason)
+            : std::nullopt;
     if (chosen) {
         grid.setTextMatrix(row, col, *chosen);
         text = *chosen;

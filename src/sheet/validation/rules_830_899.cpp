@@ -9,6 +9,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_services.h"
+#include "sheet/text_letters.h"
 #include "sheet/validation/after_edit_check.h"
 #include "sheet/validation/after_edit_rules.h"
 #include "sheet/validation/cell_entry.h"
@@ -41,6 +42,9 @@ constexpr int kEntryNumberCol853 = 1;
 
 // Column 2 of the address lists and of 840 and 854.
 constexpr int kValueCol = 2;
+// 854's hour, and the reason its save refuses a minute without one.
+constexpr int kHourCol854 = 1;
+constexpr int kIncompleteText = 9427;
 
 void checkPort(AfterEditCheck& check)
 {
@@ -224,11 +228,21 @@ void rule8370(AfterEditCheck& check)
 }
 
 // Column 2 holds a number that means something only for the value in
-// column 1, so a new value there starts it again.
+// column 1, so a new value there starts it again. Without that value the
+// number would be stored as nothing: the cell refuses it for the reason
+// the save would give.
 void rule854(AfterEditCheck& check)
 {
-    if (check.col == 1)
+    if (check.col == kHourCol854) {
         check.setCell(check.row, kValueCol, QStringLiteral("0"));
+        return;
+    }
+    if (check.col != kValueCol || check.blank() || !check.cell(check.row, kHourCol854).isEmpty())
+        return;
+    const Grid& grid = check.grid();
+    check.refuseWith(textletters::cellPlace(check.context.state, grid, check.mmc, check.row,
+                                            kHourCol854, grid.TextMatrix(check.row, kHourCol854)) +
+                     u' ' + check.langText(kIncompleteText));
 }
 
 } // namespace
