@@ -24,6 +24,7 @@
 #include "sheets/common/port_records.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/mmc110/mmc110_cases.h"
 #include "sheets/mmc110/port_sheet.h"
 #include "shell/app_state.h"
@@ -222,19 +223,14 @@ Result<void> saveAlarms(SheetContext& context, int mmc, int, int)
         }
     }
 
+    // Each over its port's first record of the alarm, the one the sheet
+    // showed: a later record of the same alarm stays as stored.
     for (const Write& write : writes) {
         const dao::Criteria key = dao::Criteria().eq(name(0), write.port).eq(name(1), write.alarm);
-        auto existing = work.openTable(kTable, key);
-        if (!existing)
-            return existing.error();
-        if (existing->isEOF()) {
-            dao::FieldValues added{{name(0), write.port}, {name(1), write.alarm}};
-            added += write.values;
-            if (auto inserted = work.insertRow(kTable, added); !inserted)
-                return inserted.error();
-        } else if (auto updated = work.updateRows(kTable, write.values, key); !updated) {
-            return updated.error();
-        }
+        if (auto written = tablewrites::writeFirstRecord(
+                work, kTable, key, write.values, {{name(0), write.port}, {name(1), write.alarm}});
+            !written)
+            return written;
     }
     return {};
 }

@@ -133,10 +133,7 @@ const QList<ListedSheet> kOffLineOnceSent = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {112, "the file with gaps: one cell changed, the message's table loses a record no row shows: "
-          "the alarm's later record of the key edited is written over too"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // Sheets with a cell to edit on-line whose change the check never saved on
 // any kind of its run yet: no cell took another value, or each save was

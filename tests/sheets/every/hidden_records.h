@@ -27,8 +27,6 @@ struct SheetTable
 // Sheets whose saves take or change records of a table they do not show,
 // not mended yet, each with the first fault seen.
 inline const QList<SheetTable> kHiddenNotYetMended = {
-    {112, QStringLiteral("112"),
-     "one edit: the later record of the key edited is written over too"},
     {810, QStringLiteral("810"),
      "one edit and cut on kinds 4 and 5: records no row of the view shows are gone (0|0|0 and "
      "3|0|0)"},

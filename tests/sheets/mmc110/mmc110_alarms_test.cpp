@@ -147,7 +147,8 @@ void AlarmsTest::typedCells()
     QFETCH(QString, saved);
     QFETCH(QString, why);
 
-    StationSheet sheet(alarmOf(5, 0, "1,1,1,'KEPT'"));
+    // A later record of the alarm is no record the sheet shows: it stays.
+    StationSheet sheet(alarmOf(5, 0, "1,1,1,'KEPT'") + alarmOf(5, 0, "3,3,3,'LATER'"));
     sheet.state.gLangTexts.insert(9422, 0, QStringLiteral("MMC %1, row %2, column %3: \"%4\""));
     sheet.state.gLangTexts.insert(9423, 0,
                                   QStringLiteral("is not one of the words this column takes."));
@@ -158,8 +159,9 @@ void AlarmsTest::typedCells()
     QCOMPARE(bool(result), !saved.isEmpty());
     const QStringList stored = sheet.stored(112);
     QCOMPARE(stored.first(), saved.isEmpty() ? QStringLiteral("5|0|1|1|1|KEPT") : saved);
+    QCOMPARE(stored.value(1), QStringLiteral("5|0|3|3|3|LATER"));
+    QCOMPARE(stored.size(), 2);
     if (saved.isEmpty()) {
-        QCOMPARE(stored.size(), 1);
         QVERIFY2(result.error().message.endsWith(why), qPrintable(result.error().message));
     }
 }
