@@ -203,19 +203,8 @@ Result<RecordKeys> updateFirstRows(dao::Database& db, const QString& table,
         const std::optional<int> found = keys.take(key);
         if (!found)
             continue;
-        const MultiKeyedRecord& record = records.at(*found);
-        if (holds(*rows, positions, record.values))
-            continue;
-        if (auto editing = rows->edit(); !editing)
-            return editing.error();
-        for (const auto& [field, value] : record.values) {
-            const int index = positions.of(field);
-            if (auto set = index >= 0 ? rows->setValue(index, value) : rows->setValue(field, value);
-                !set)
-                return set.error();
-        }
-        if (auto updated = rows->update(); !updated)
-            return updated.error();
+        if (auto written = writeOver(*rows, positions, records.at(*found).values); !written)
+            return written.error();
     }
     return keys;
 }

@@ -418,12 +418,11 @@ void ToolkitTest::oneRecordWrittenInPlace()
                                                           {"a", row.section(u'|', 1, 1)},
                                                           {"b", row.section(u'|', 2, 2)}}));
     QVERIFY_RESULT(db.execute(QStringLiteral("CREATE TEMP TABLE written (n)")));
-    QVERIFY_RESULT(db.execute(QStringLiteral(
-        "CREATE TEMP TRIGGER w1 AFTER UPDATE ON main.\"1\" BEGIN INSERT INTO written VALUES (1); END")));
-    QVERIFY_RESULT(db.execute(QStringLiteral(
-        "CREATE TEMP TRIGGER w2 AFTER INSERT ON main.\"1\" BEGIN INSERT INTO written VALUES (1); END")));
-    QVERIFY_RESULT(db.execute(QStringLiteral(
-        "CREATE TEMP TRIGGER w3 AFTER DELETE ON main.\"1\" BEGIN INSERT INTO written VALUES (1); END")));
+    for (const char* event : {"INSERT", "UPDATE", "DELETE"})
+        QVERIFY_RESULT(db.execute(
+            QStringLiteral("CREATE TEMP TRIGGER w_%1 AFTER %1 ON main.\"1\" BEGIN INSERT INTO "
+                           "written VALUES (1); END")
+                .arg(QLatin1String(event))));
     auto record = singlerecord::read(db, 1);
     QVERIFY_RESULT(record);
 
