@@ -132,11 +132,20 @@ Result<void> saveSlotFlags(SheetContext& context, int mmc, int, int)
         return {};
     // Row n showed record n in slot order: a flag changed writes its
     // record's mask (and the mask's copy) or row flag, a number changed its
-    // field; the all-set flag of every record follows the rows. What a row
-    // left as shown holds stays.
+    // field. What a row left as shown holds stays.
+    auto shown = recordsBy(context.state.gWorkDb, mmc, {1});
+    if (!shown)
+        return shown.error();
     QList<std::optional<keyedrecords::Positioned>> records;
     bool allSet = true;
+    bool allSetShown = true;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        // A row's flag showed set where its record's mask is not 0.
+        if (!shown->isEOF()) {
+            const QVariant mask = shown->value(2);
+            allSetShown = allSetShown && !mask.isNull() && mask.toInt() != 0;
+            shown->moveNext();
+        }
         // The numbers as shown, or as typed over them.
         auto card = cardOfRow(context, mmc, row);
         if (!card)
@@ -157,8 +166,12 @@ Result<void> saveSlotFlags(SheetContext& context, int mmc, int, int)
             record.append({4, rowSet ? 1 : 0});
         records.append(record);
     }
-    for (auto& record : records)
-        record->append({3, allSet ? 1 : 0});
+    // Every record holds whether all rows have their flag set: it is
+    // written only when the rows changed it, so a flag changed on one row
+    // leaves the other records as stored.
+    if (allSet != allSetShown)
+        for (auto& record : records)
+            record->append({3, allSet ? 1 : 0});
     return writeShownRecords(context.state.gWorkDb, mmc, {1}, records);
 }
 

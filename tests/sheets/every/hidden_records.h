@@ -32,9 +32,6 @@ inline const QList<SheetTable> kHiddenNotYetMended = {
      "3|0|0)"},
     {852, QStringLiteral("852"),
      "one edit, country 0: the records whose first key lies past the grid (254) are gone"},
-    {7531, QStringLiteral("7531"),
-     "cut: the records of the cabinets and slots past the grid and the later record of the first "
-     "slot are gone"},
 };
 
 // Sheets whose save takes or changes records of a table they do not show as

@@ -3,8 +3,8 @@
 // records and every other record kept; 7511's options
 // of the tenant's stations, the other ports' records kept; 752 and 753's
 // listed cards, kept unless marked with word 0; 7531's flag masks, each
-// row written over the record it showed, and its rows hidden on kinds 9 to
-// 16. None of them prints or previews.
+// row written over the record it showed, the others kept, and its rows
+// hidden on kinds 9 to 16. None of them prints or previews.
 
 #include <QtTest>
 
@@ -46,6 +46,8 @@ private slots:
     void cardDroppedDeletesItsRecordAlone();
     void slotFlagsRoundTrip_data();
     void slotFlagsRoundTrip();
+    void slotFlagCutKeepsOtherRecords_data();
+    void slotFlagCutKeepsOtherRecords();
     void printsTitleOnly_data();
     void printsTitleOnly();
 };
@@ -193,8 +195,8 @@ void Mmc740CardSheetsTest::slotFlagsRoundTrip_data()
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<bool>("hidden");
 
-    // Masks 0 and 5: the row without "Yes" in column 2 clears field 3 of
-    // every record.
+    // Masks 0 and 5: the row of mask 0 shows its flag clear, so the rows
+    // are not all set; field 3 of every record follows only a change of that.
     const QStringList asStored{"0|2|5|1|0|0", "0|0|0|1|1|3", "0|1|5|0|0|5"};
     QTest::newRow("kind 8 unchanged: nothing written") << 8 << QStringList{} << asStored << false;
     QTest::newRow("kind 12 unchanged, rows 3 and 4 hidden: nothing written")
@@ -207,8 +209,54 @@ void Mmc740CardSheetsTest::slotFlagsRoundTrip_data()
         << 8 << QStringList{"1:2:Yes", "2:3:No", "3:5:yes", "3:10:Yes"}
         << QStringList{"0|2|129|1|0|129", "0|0|0|1|1|3", "0|1|4|1|0|4"} << false;
     QTest::newRow("kind 8 one flag cleared")
-        << 8 << QStringList{"3:3:No"} << QStringList{"0|2|4|0|0|4", "0|0|0|0|1|3", "0|1|5|0|0|5"}
+        << 8 << QStringList{"3:3:No"} << QStringList{"0|2|4|1|0|4", "0|0|0|1|1|3", "0|1|5|0|0|5"}
         << false;
+}
+
+// Each flag cut writes over the record its row showed; whether all rows are
+// set goes into every record only when the cut changed it. Slot 0 has three
+// records, one of cabinet 254; slot 2 (row 4) is the one cut.
+void Mmc740CardSheetsTest::slotFlagCutKeepsOtherRecords_data()
+{
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QString>("cut"); // "row:col"
+    QTest::addColumn<QStringList>("stored");
+
+    const QStringList allSet{"0, 0, 15, NULL, NULL, 51", "0, 2, 60, 18, 18, 6",
+                             "254, 0, 5, 18, 18, NULL", "0, 254, 7, 18, 18, NULL",
+                             "0, 0, 3, NULL, NULL, 0"};
+    QStringList oneClear = allSet;
+    oneClear.last() = QStringLiteral("0, 0, NULL, NULL, NULL, 0");
+    QTest::newRow("a bit cut, every row still set")
+        << allSet << "4:5"
+        << QStringList{"0|0|15|<null>|<null>|51", "0|2|56|18|18|56", "254|0|5|18|18|<null>",
+                       "0|254|7|18|18|<null>", "0|0|3|<null>|<null>|0"};
+    QTest::newRow("a bit cut beside a row shown clear")
+        << oneClear << "4:5"
+        << QStringList{"0|0|15|<null>|<null>|51", "0|2|56|18|18|56", "254|0|5|18|18|<null>",
+                       "0|254|7|18|18|<null>", "0|0|<null>|<null>|<null>|0"};
+    QTest::newRow("a row flag cut beside a row shown clear")
+        << oneClear << "4:2"
+        << QStringList{"0|0|15|<null>|<null>|51", "0|2|60|18|0|6", "254|0|5|18|18|<null>",
+                       "0|254|7|18|18|<null>", "0|0|<null>|<null>|<null>|0"};
+    QTest::newRow("a row flag cut: no longer all set")
+        << allSet << "4:2"
+        << QStringList{"0|0|15|0|<null>|51", "0|2|60|0|0|6", "254|0|5|0|18|<null>",
+                       "0|254|7|0|18|<null>", "0|0|3|0|<null>|0"};
+}
+
+void Mmc740CardSheetsTest::slotFlagCutKeepsOtherRecords()
+{
+    QFETCH(QStringList, records);
+    QFETCH(QString, cut);
+    QFETCH(QStringList, stored);
+
+    Mmc740Sheet sheet(recordRows(7531, records), 1);
+    sheet.show(7531);
+    QCOMPARE(sheet.grid().TextMatrix(4, 1), QStringLiteral("3"));
+    sheet.type(cut.section(u':', 0, 0).toInt(), cut.section(u':', 1).toInt(), QString());
+    QVERIFY_RESULT(sheet.save(7531));
+    QCOMPARE(sheet.stored(7531), stored);
 }
 
 void Mmc740CardSheetsTest::slotFlagsRoundTrip()
