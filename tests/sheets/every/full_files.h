@@ -2036,6 +2036,19 @@ inline QVariant otherValueOf(const dao::FieldDef& field, const QVariant& value)
     return text.isEmpty() ? QStringLiteral("A") : text.left(text.size() - 1);
 }
 
+// The halts (810) are kept at their place, cabinet and slot, each view
+// showing the first record of each of its places: the type leading them is
+// the halt, no key. A record of the first record's type and cabinet at
+// another slot is the record of a card the cards view shows.
+constexpr int kHalts = 810;
+
+inline QList<int> hiddenKeyPositions(const QString& table, const QList<dao::FieldDef>& fields)
+{
+    if (table.toInt() == kHalts && fields.size() == 3)
+        return {1, 2};
+    return keyPositions(table, fields);
+}
+
 // Puts beside a table's records, in the file with gaps, records no sheet
 // shows, and notes each in the same table of the attached `hidden`: for each
 // key of the table, its first record with that key past every row a sheet
@@ -2060,7 +2073,7 @@ inline void hideRecords(dao::Database& db, const QString& table, const QList<int
     QVariantList record;
     for (int i = 0; i < first->fieldCount(); ++i)
         record << first->value(i);
-    const QList<int> keys = keyPositions(table, *fields);
+    const QList<int> keys = hiddenKeyPositions(table, *fields);
     QList<QVariantList> hidden;
     for (const int key : keys) {
         const auto range = dao::integerRange(fields->at(key).type);

@@ -27,9 +27,6 @@ struct SheetTable
 // Sheets whose saves take or change records of a table they do not show,
 // not mended yet, each with the first fault seen.
 inline const QList<SheetTable> kHiddenNotYetMended = {
-    {810, QStringLiteral("810"),
-     "one edit and cut on kinds 4 and 5: records no row of the view shows are gone (0|0|0 and "
-     "3|0|0)"},
     {852, QStringLiteral("852"),
      "one edit, country 0: the records whose first key lies past the grid (254) are gone"},
 };
