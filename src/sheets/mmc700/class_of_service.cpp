@@ -210,12 +210,14 @@ Result<void> displayClassOfService(SheetContext& context, int, int tenant, int g
     dao::Recordset& items = storedvalue::itemsOf(context);
     const int toll = tollTypeId(kind);
     if (tenant == classCount(kind)) {
-        // The all-classes entry starts from fixed words.
+        // The all-classes entry starts from fixed words that stand for no
+        // record: a word left as shown gives no class anything, a changed
+        // one gives every class its setting.
         for (int i = 0; i < shown.size(); ++i)
-            grid.setTextMatrix(
+            grid.setShownValue(
                 grid.FixedRows() + i, kSettingCol,
-                GetItemTextById(state, items,
-                                shown.at(i).first == toll ? kFirstTollWord : kOnWord));
+                GetItemTextById(state, items, shown.at(i).first == toll ? kFirstTollWord : kOnWord),
+                storedvalue::noRecord());
         return {};
     }
     auto settings = settingsOf(context, tenant);

@@ -366,10 +366,12 @@ QString entriesTakenAway(const QList<TableChange>& changes, int blankRows)
 // changed differ in one field of one table, no record went whole, and a
 // record came whole only alone (the edited row's own, on a row that had
 // none; on a row of a pair, as many as the row's records, alike) or, on an
-// all entry, one for each record the cell stands for.
-QString moreThanOneCell(const QList<TableChange>& changes, bool onAllEntry, bool rowOfAPair,
+// all entry standing for `allEntries` entries of its selector, one for each
+// of them: written or come, no more records than those entries.
+QString moreThanOneCell(const QList<TableChange>& changes, int allEntries, bool rowOfAPair,
                         dao::Database& db)
 {
+    const bool onAllEntry = allEntries > 0;
     if (changes.isEmpty())
         return QStringLiteral("no table changed");
     QSet<QString> fields;
@@ -407,6 +409,11 @@ QString moreThanOneCell(const QList<TableChange>& changes, bool onAllEntry, bool
                    first([](const TableChange& change) { return change.recordsCome > 0; });
         return recordNotAlike(changes, db);
     }
+    if (onAllEntry && come + changed > allEntries)
+        return QStringLiteral("more records written than the %1 entries the all entry stands "
+                              "for: ")
+                   .arg(allEntries) +
+               changes.first().said();
     if (!onAllEntry && come > 1)
         return QStringLiteral("more than the row's own record come whole: ") +
                first([](const TableChange& change) { return change.recordsCome > 0; });
@@ -414,6 +421,16 @@ QString moreThanOneCell(const QList<TableChange>& changes, bool onAllEntry, bool
         return QStringLiteral("a record come whole beside a changed one: ") +
                first([](const TableChange& change) { return change.recordsCome > 0; });
     return {};
+}
+
+// How many entries of its selector the all entry a sheet shows stands for
+// (every other entry); 0 when it shows none.
+int entriesOfAllEntry(const AppState& state, const SheetForm& form)
+{
+    for (const auto* selector : {&form.cboTenant, &form.cboGroup})
+        if (isAllEntry(state, selector->Text()))
+            return selector->ListCount() - 1;
+    return 0;
 }
 
 // Whether a save only brought records: an empty table written whole.
@@ -896,8 +913,8 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     // What the sheet shows once saved: the save may write cells of its own
     // (a device code beside the type chosen).
     const Shown edited(editedGrid(window->form()));
-    const bool onAllEntry = isAllEntry(m_program.state, window->form().cboTenant.Text()) ||
-                            isAllEntry(m_program.state, window->form().cboGroup.Text());
+    const int allEntries = entriesOfAllEntry(m_program.state, window->form());
+    const bool onAllEntry = allEntries > 0;
     m_program.workspace->CloseAllSheets();
 
     // The file holds that change alone.
@@ -925,7 +942,7 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
         if (const QString away = entriesTakenAway(changes, blankRows); !away.isEmpty())
             fault(at, where + away);
     } else if (const QString more = moreThanOneCell(
-                   changes, onAllEntry, isListed({&kRowOfAPair}, at.mmc), m_program.state.gWorkDb);
+                   changes, allEntries, isListed({&kRowOfAPair}, at.mmc), m_program.state.gWorkDb);
                !more.isEmpty() && !isListed({&kOneCellChangesMore}, at.mmc) &&
                !(isListed({&kEmptyTableWrittenWhole}, at.mmc) && onlyRecordsCome(changes))) {
         fault(at, where + more);

@@ -2049,6 +2049,32 @@ inline QList<int> hiddenKeyPositions(const QString& table, const QList<dao::Fiel
     return keyPositions(table, fields);
 }
 
+// Tables the fill gives no record the sheets do not show, with the reason;
+// a sheet that writes one of them is not held to keep such records.
+struct TableWithoutHidden
+{
+    QString table;
+    const char* reason;
+};
+inline const QList<TableWithoutHidden> kNoHiddenRecords = {
+    {QStringLiteral("724"), "the numbering plan is kept as the card layout made it: a port "
+                            "beside its ports would be one the sheets list"},
+    {QStringLiteral("999"), "the card layout is kept as made: a card beside its cards would be "
+                            "one the sheets list"},
+    {QStringLiteral("9991"), "the card port list is kept as the card layout made it: a port "
+                             "beside its ports would be one the sheets list"},
+    {QStringLiteral("852"), "the alarm list shows a row per record in table order, whatever its "
+                            "entry (255 among them) and however often an entry stands: a record "
+                            "beside them would be one its sheet shows, and an edit of its row "
+                            "writes it"},
+};
+
+inline bool holdsNoHiddenRecords(const QString& table)
+{
+    return std::any_of(kNoHiddenRecords.cbegin(), kNoHiddenRecords.cend(),
+                       [&](const TableWithoutHidden& listed) { return listed.table == table; });
+}
+
 // Puts beside a table's records, in the file with gaps, records no sheet
 // shows, and notes each in the same table of the attached `hidden`: for each
 // key of the table, its first record with that key past every row a sheet
@@ -2056,7 +2082,7 @@ inline QList<int> hiddenKeyPositions(const QString& table, const QList<dao::Fiel
 // fields; and, where a field is no key, a later record of its first
 // record's key (a keyless table's second record) with another value, Null
 // where it may, in every other field, which a sheet that reads the first
-// record of a key never shows.
+// record of a key never shows. A table listed in kNoHiddenRecords gets none.
 // A save must leave each of them as it was.
 inline void hideRecords(dao::Database& db, const QString& table, const QList<int>& codes)
 {
@@ -2065,6 +2091,8 @@ inline void hideRecords(dao::Database& db, const QString& table, const QList<int
     const QString quoted = dao::quoteIdentifier(table);
     QVERIFY_RESULT(db.execute(
         QStringLiteral("CREATE TABLE hidden.%1 AS SELECT * FROM main.%1 WHERE 0").arg(quoted)));
+    if (holdsNoHiddenRecords(table))
+        return;
     auto first =
         db.openQuery(QStringLiteral("SELECT * FROM main.%1 ORDER BY rowid LIMIT 1").arg(quoted));
     QVERIFY_RESULT(first);

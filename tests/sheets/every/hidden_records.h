@@ -26,10 +26,7 @@ struct SheetTable
 
 // Sheets whose saves take or change records of a table they do not show,
 // not mended yet, each with the first fault seen.
-inline const QList<SheetTable> kHiddenNotYetMended = {
-    {852, QStringLiteral("852"),
-     "one edit, country 0: the records whose first key lies past the grid (254) are gone"},
-};
+inline const QList<SheetTable> kHiddenNotYetMended = {};
 
 // Sheets whose save takes or changes records of a table they do not show as
 // the program means it, each with the reason.
@@ -40,22 +37,6 @@ inline const QList<SheetTable> kHiddenWrittenByDesign = {
     {606, QStringLiteral("705"),
      "every record of the system speed dial holds the list's size: the save writes it into "
      "each of them"},
-};
-
-// Tables the fill gives no record the sheets do not show, with the reason;
-// a sheet that writes one of them is not held to keep such records.
-struct TableWithoutHidden
-{
-    QString table;
-    const char* reason;
-};
-inline const QList<TableWithoutHidden> kNoHiddenRecords = {
-    {QStringLiteral("724"), "the numbering plan is kept as the card layout made it: a port "
-                            "beside its ports would be one the sheets list"},
-    {QStringLiteral("999"), "the card layout is kept as made: a card beside its cards would be "
-                            "one the sheets list"},
-    {QStringLiteral("9991"), "the card port list is kept as the card layout made it: a port "
-                             "beside its ports would be one the sheets list"},
 };
 
 inline bool listedAt(const QList<SheetTable>& list, int mmc, const QString& table)
@@ -97,11 +78,7 @@ public:
             QStringList none;
             for (auto table = sheet->cbegin(); table != sheet->cend(); ++table) {
                 records += table.value();
-                if (table.value() == 0 &&
-                    std::none_of(kNoHiddenRecords.cbegin(), kNoHiddenRecords.cend(),
-                                 [&](const TableWithoutHidden& listed) {
-                                     return listed.table == table.key();
-                                 }))
+                if (table.value() == 0 && !holdsNoHiddenRecords(table.key()))
                     none << table.key();
             }
             if (!sheet->isEmpty())

@@ -22,8 +22,6 @@ struct WriteOnEverySave
 
 // Writes the sheets make on every save because they must.
 inline const QList<WriteOnEverySave> kWritesOnEverySave = {
-    {701, QStringLiteral("701"), true,
-     "the all-classes entry's save gives every class the settings shown"},
     {512, QStringLiteral("512"), false,
      "the group selector is a setting of the sheet: picking another entry is an edit, saved"},
     {606, QStringLiteral("606"), false,

@@ -1,7 +1,7 @@
 // The class-of-service sheet (701): its pages by kind group, the
-// all-classes entry and its save into every class of the page shown, the
-// default rows an empty table stands for, refused words, the print of every
-// class and the preview of the page.
+// all-classes entry and its save of the settings changed there into every
+// class, the default rows an empty table stands for, refused words, the
+// print of every class and the preview of the page.
 
 #include <QtTest>
 
@@ -95,6 +95,8 @@ private slots:
     void allClassesShowFixedWords();
     void allClassesSaveWritesOnlyThePageShown_data();
     void allClassesSaveWritesOnlyThePageShown();
+    void allClassesSaveWritesOnlyTheChangedSetting_data();
+    void allClassesSaveWritesOnlyTheChangedSetting();
     void emptyTableShowsAndSavesTheDefaultRows();
     void refusedWordChangesNothing_data();
     void refusedWordChangesNothing();
@@ -229,6 +231,53 @@ void Mmc700ClassOfServiceTest::allClassesSaveWritesOnlyThePageShown()
     const int other = page == 4 ? 60 : 240;
     QCOMPARE(settingsOfFeature(sheet, other),
              QStringList(written.size(), page == 4 ? QStringLiteral("1") : QStringLiteral("3")));
+}
+
+void Mmc700ClassOfServiceTest::allClassesSaveWritesOnlyTheChangedSetting_data()
+{
+    QTest::addColumn<QStringList>("typed"); // each "feature|word", in turn
+    QTest::addColumn<QStringList>("bargeIn");
+    QTest::addColumn<int>("rowsWritten");
+
+    const QStringList asStored{"1", "0", "1"};
+    QTest::newRow("untouched") << QStringList{} << asStored << 0;
+    QTest::newRow("a word typed and put back") << QStringList{"1|OFF", "1|ON"} << asStored << 0;
+    // Class 2 holds OFF already; class 4 had no record and gets one.
+    QTest::newRow("BARGE IN off") << QStringList{"1|OFF"} << QStringList{"0", "0", "0", "0"} << 3;
+}
+
+// On the all-classes entry every word stands for no record: only a setting
+// changed there goes into every class, and each class keeps what it holds
+// of the others.
+void Mmc700ClassOfServiceTest::allClassesSaveWritesOnlyTheChangedSetting()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, bargeIn);
+    QFETCH(int, rowsWritten);
+    // Kind 17, four classes: PAGING differs from class to class, PAGE ZONE
+    // has a record in class 1 alone, BARGE IN none in class 4.
+    CosSheet sheet(cosRecord(0, 3, "0") + cosRecord(1, 3, "1") + cosRecord(2, 3, "255") +
+                       cosRecord(3, 3, "NULL") + cosRecord(0, 81, "0") + cosRecord(0, 1, "1") +
+                       cosRecord(1, 1, "0") + cosRecord(2, 1, "1"),
+                   17);
+    const auto othersStored = [&sheet] {
+        QStringList others = sheet.stored(701);
+        others.removeIf([](const QString& record) { return record.section(u'|', 2, 2) == u"1"; });
+        return others;
+    };
+    const QStringList others = othersStored();
+    sheet.page(4, 0);
+    for (const QString& edit : typed)
+        sheet.type(sheet.rowOfFeature(edit.section(u'|', 0, 0).toInt()), 2, edit.section(u'|', 1));
+    const int before =
+        sheet.state.gWorkDb.scalar(QStringLiteral("SELECT total_changes()"))->toInt();
+
+    QVERIFY_RESULT(sheet.saveAs(701, 4, 0));
+
+    QCOMPARE(sheet.state.gWorkDb.scalar(QStringLiteral("SELECT total_changes()"))->toInt() - before,
+             rowsWritten);
+    QCOMPARE(settingsOfFeature(sheet, 1), bargeIn);
+    QCOMPARE(othersStored(), others);
 }
 
 void Mmc700ClassOfServiceTest::emptyTableShowsAndSavesTheDefaultRows()
