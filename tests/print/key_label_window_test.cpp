@@ -41,14 +41,16 @@ void KeyLabelWindowTest::opensFromEitherSheet_data()
 {
     QTest::addColumn<int>("mmc");
     QTest::addColumn<int>("keys");
-    QTest::newRow("722 of 8 keys") << 722 << 8;
-    QTest::newRow("723 of 44 keys") << 723 << 44;
+    QTest::addColumn<QString>("owner"); // named by the close question
+    QTest::newRow("722 of 8 keys") << 722 << 8 << "Station 201";
+    QTest::newRow("723 of 44 keys") << 723 << 44 << "Key Set 1";
 }
 
 void KeyLabelWindowTest::opensFromEitherSheet()
 {
     QFETCH(int, mmc);
     QFETCH(int, keys);
+    QFETCH(QString, owner);
     KeyLabelHarness h;
     FakeShellUi ui;
     SheetForm sheet;
@@ -75,7 +77,7 @@ void KeyLabelWindowTest::opensFromEitherSheet()
     ui.scripted.answers << UserMessages::Answer::No;
     window.button(KeyLabelWindow::Cancel)->click();
     QVERIFY(!window.isVisible());
-    QCOMPARE(ui.scripted.shown, QStringList{QStringLiteral("#2010")});
+    QCOMPARE(ui.scripted.shown, QStringList{closeQuestion(owner)});
     QVERIFY(!ui.dialogs().isOpen(KeyLabels::kDialogIndex));
 }
 
@@ -170,7 +172,7 @@ void KeyLabelWindowTest::goingOffLineAsksAndSaves()
 
     ui.dialogs().closeOpenDialogs();
     QVERIFY(!window.isVisible());
-    QCOMPARE(ui.scripted.shown, QStringList{QStringLiteral("#2010")});
+    QCOMPARE(ui.scripted.shown, QStringList{closeQuestion(QStringLiteral("Station 201"))});
     QVERIFY(h.rows(QStringLiteral("stn_key")).contains(QStringLiteral("5|101|301")));
 }
 
@@ -211,7 +213,7 @@ void KeyLabelWindowTest::labelsStayWithTheirFile()
     else
         main.linkCommand(0);
 
-    QCOMPARE(h.messages.shown.value(0), QStringLiteral("#2010"));
+    QCOMPARE(h.messages.shown.value(0), closeQuestion(QStringLiteral("Station 201")));
     QVERIFY(!window.isVisible());
     // B is the open file now; the dialog, closed, writes nothing into it.
     auto b = dao::Database::open(fileB);
