@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -17,6 +19,7 @@
 #include "key_label_fixture.h"
 #include "platform/grid/grid_input.h"
 #include "platform/grid/grid_view.h"
+#include "platform/settings/program_paths.h"
 #include "print/key_label_window.h"
 #include "shell/main_window.h"
 
@@ -141,11 +144,13 @@ void KeyLabelWindowTest::printOffersTheChoiceOfPrinterOrPdf()
     // A machine without a printer: the page goes to a PDF file.
     const QString pdf = h.dir.filePath(QStringLiteral("labels.pdf"));
     bool asked = false;
+    QString proposed;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         asked = true;
+        proposed = dialog->printer()->outputFileName();
         // The dialog's file entry and file box, whatever printers the machine
         // has: accepting takes what the dialog shows.
         if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
@@ -156,6 +161,10 @@ void KeyLabelWindowTest::printOffersTheChoiceOfPrinterOrPdf()
     });
     window.button(KeyLabelWindow::Print)->click();
     QVERIFY(asked);
+    // Where there is no printer, the PDF is proposed in the data folder, as
+    // the previews propose theirs.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        QCOMPARE(proposed, ProgramPaths::dataDir() + QStringLiteral("/KeyLabels.pdf"));
     QCOMPARE(ui.scripted.shown, QStringList());
     QVERIFY(QFileInfo(pdf).size() > 0);
 }
