@@ -35,8 +35,7 @@ void place(PreviewDoc& doc, int x, int y, const QString& text, qreal size)
 
 qreal widthInPoints(const QString& text, qreal size)
 {
-    return preview::PointMetrics(preview::placedFont(TextFont{QString(), size, false}))
-        .width(text);
+    return preview::PointMetrics(preview::placedFont(TextFont{QString(), size, false})).width(text);
 }
 
 // A label stands on its key, `pitch` millimetres from the next one, and

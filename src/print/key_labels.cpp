@@ -316,8 +316,7 @@ bool KeyLabels::queryClose()
     if (!m_owned.isEmpty())
         question += QStringLiteral(" - ") + m_owned;
     question += QStringLiteral("\r\n\r\n") + GetLangText(m_state, kSaveText);
-    if (m_messages.show(question, GetLangText(m_state, kSaveTitle),
-                        UserMessages::Icon::Question,
+    if (m_messages.show(question, GetLangText(m_state, kSaveTitle), UserMessages::Icon::Question,
                         UserMessages::Buttons::YesNo) != UserMessages::Answer::Yes)
         return true;
     auto saved = put();

@@ -258,8 +258,8 @@ void MainWindow::explainGreyedCommands(UiState state)
         // A toolbar button keeps its own tip first (its text number is its
         // data); a menu item's tip is its caption unless there is a reason.
         const QVariant own = action->data();
-        action->setToolTip(withStatusTip(
-            own.isValid() ? GetLangText(m_state, own.toInt()) : QString(), *action));
+        action->setToolTip(
+            withStatusTip(own.isValid() ? GetLangText(m_state, own.toInt()) : QString(), *action));
     }
 }
 

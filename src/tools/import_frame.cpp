@@ -94,12 +94,12 @@ void ImportRun::note(int row, int field, int what, int reason, const QString& de
     QString why = GetLangText(m_state, reason);
     if (!detail.isEmpty())
         why += QStringLiteral(" (") + detail + u')';
-    m_notes.append({row, GetLangText(m_state, kRowNote)
-                             .arg(sheetRow)
-                             .arg(workbook::lettersOfColumn(m_input.leftColumn + column) +
-                                      QString::number(sheetRow),
-                                  title(field), text(row, field), GetLangText(m_state, what),
-                                  why)});
+    m_notes.append(
+        {row, GetLangText(m_state, kRowNote)
+                  .arg(sheetRow)
+                  .arg(workbook::lettersOfColumn(m_input.leftColumn + column) +
+                           QString::number(sheetRow),
+                       title(field), text(row, field), GetLangText(m_state, what), why)});
 }
 
 QStringList ImportRun::notes() const

@@ -220,8 +220,8 @@ void KeyLabelPageTest::labelsFitTheirKeys()
                                 .arg(placed.position.y())));
         QVERIFY(label.trimmed().startsWith(placed.text));
         QVERIFY(placed.font.pointSize >= KeyLabelFonts::kSmallestLabel);
-        QVERIFY(placed.font.pointSize < (rows == 9 ? KeyLabelFonts::kEightKeys
-                                                   : KeyLabelFonts::kFortyFourKeys));
+        QVERIFY(placed.font.pointSize <
+                (rows == 9 ? KeyLabelFonts::kEightKeys : KeyLabelFonts::kFortyFourKeys));
         if (rows == 9)
             QCOMPARE(placed.text == label.trimmed(), whole);
         areas << area;

@@ -210,7 +210,8 @@ void MainWindowTest::actionsFollowTheStateTable_data()
     const QString closeFile = QStringLiteral("Close the open file first.");
     const QString goOffLine = QStringLiteral("Go off-line first.");
     const QString superOnly = QStringLiteral("New files are made by the SUPER user only.");
-    QTest::newRow("SUPER started") << UserMode::Super << UiState::Started << "" << "";
+    QTest::newRow("SUPER started") << UserMode::Super << UiState::Started << ""
+                                   << "";
     QTest::newRow("SUPER file open")
         << UserMode::Super << UiState::FileOpen << closeFile << closeFile;
     QTest::newRow("SUPER on-line") << UserMode::Super << UiState::OnLine << goOffLine << goOffLine;

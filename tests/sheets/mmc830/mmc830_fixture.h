@@ -34,8 +34,8 @@ inline const LangTable& familyTexts()
 // catalogue, read once a run.
 inline const QString& familySheetInfo()
 {
-    static const QString rows =
-        sheetInfoSource(QStringLiteral("mmc830.sql")) + sheetInfoSource(QStringLiteral("cards.sql"));
+    static const QString rows = sheetInfoSource(QStringLiteral("mmc830.sql")) +
+                                sheetInfoSource(QStringLiteral("cards.sql"));
     return rows;
 }
 
