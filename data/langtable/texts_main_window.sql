@@ -78,6 +78,11 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9330, 'There is no conve
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9333, 'The customer utility program is not installed:');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9334, 'This telephone system is of a kind Varnik does not support.');
 
+-- Why New, Open or the language choice is greyed: what to do first.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9966, 'Close the open file first.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9967, 'Go off-line first.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9968, 'New files are made by the SUPER user only.');
+
 -- The status bar: link state, file or link, country and system.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (6040, 'None');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (6041, 'No  Selected');

@@ -57,6 +57,9 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2236, 'no such number in
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2237, 'the number is of a port this MMC does not hold');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2238, 'the stored entry was kept');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2239, 'the entry number lies outside the speed dial block');
+-- Said after it: what the block holds.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9971, 'the block holds entries %1 to %2; MMC 606 sets it');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9972, 'the block holds no entry; MMC 606 sets it');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2240, 'only 0 to 9, * and # may be dialled');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2241, 'no port of that number may be a destination here');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2242, 'the code is too short');

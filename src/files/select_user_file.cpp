@@ -77,8 +77,9 @@ void SelectUserFile(AppState& state, ShellUi& ui, FileDialogs& dialogs, int inde
     const QString title = GetLangText(state, 2139 + index);
     const QString filter = GetLangText(state, 2143) + QStringLiteral(" (*.wtq *.WTQ);;") +
                            GetLangText(state, 2141) + QStringLiteral(" (*)");
+    // New and Save As name a file to be made: their dialog's button says so.
     const QString chosen =
-        dialogs.chooseFile(index == 3, title, filter, ProgramPaths::userFilesDir());
+        dialogs.chooseFile(index != 1, title, filter, ProgramPaths::userFilesDir());
     if (chosen.isEmpty()) {
         state.gTransferMode = 0;
         return;

@@ -11,7 +11,8 @@ class FileDialogs
 {
 public:
     virtual ~FileDialogs() = default;
-    /// The open or save file dialog; "" when cancelled.
+    /// The file dialog: `save` for a file to be made (its button says so),
+    /// else for one to be opened; "" when cancelled.
     virtual QString chooseFile(bool save, const QString& title, const QString& filter,
                                const QString& folder) = 0;
     /// The new-file dialog, modal, for gUserFilePath.

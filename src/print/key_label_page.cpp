@@ -1,16 +1,24 @@
 #include "print/key_label_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QPageLayout>
 #include <QPageSize>
 
+#include "platform/preview/page_geometry.h"
 #include "platform/text/conversions.h"
 
 namespace {
 
 using preview::PreviewDoc;
 using preview::TextFont;
+
+// How far apart the labels stand across the page, in millimetres: the eight
+// keys, the rows of five of the 44 keys, and their last eight's two columns.
+constexpr double kEightKeysPitch = 22.1;
+constexpr int kRowKeysPitch = 23;
+constexpr int kLastKeysPitch = 17;
 
 int R(double value)
 {
@@ -23,6 +31,33 @@ void place(PreviewDoc& doc, int x, int y, const QString& text, qreal size)
     if (text.trimmed().isEmpty())
         return;
     doc.drawText(QPointF(x, y), text, TextFont{QString(), size, false});
+}
+
+qreal widthInPoints(const QString& text, qreal size)
+{
+    return preview::PointMetrics(preview::placedFont(TextFont{QString(), size, false})).width(text);
+}
+
+// A label stands on its key, `pitch` millimetres from the next one, and
+// never runs into it: one too wide for its size loses its centring blanks
+// and is centred by measure, then takes smaller type, and is cut where even
+// the smallest is too wide.
+void placeLabel(PreviewDoc& doc, int x, int y, const QString& text, qreal size, qreal pitch)
+{
+    const qreal room = (pitch - KeyLabelFonts::kKeyGapMm) * preview::kPointsPerMm;
+    if (text.trimmed().isEmpty() || widthInPoints(text, size) <= room) {
+        place(doc, x, y, text, size);
+        return;
+    }
+    QString shown = text.trimmed();
+    qreal fitted = size;
+    if (const qreal wide = widthInPoints(shown, size); wide > room)
+        // Widths grow with the size; a tenth of a point less keeps it inside.
+        fitted = std::max(KeyLabelFonts::kSmallestLabel, std::floor(size * room / wide * 10) / 10);
+    const preview::PointMetrics metrics(preview::placedFont(TextFont{QString(), fitted, false}));
+    shown.truncate(metrics.fittingLength(shown, room));
+    const qreal left = x + (room - metrics.width(shown)) / 2 / preview::kPointsPerMm;
+    doc.drawText(QPointF(left, y), shown, TextFont{QString(), fitted, false});
 }
 
 QString labelOf(const KeyLabelSheet& sheet, int key)
@@ -38,9 +73,9 @@ void placeEightKeys(PreviewDoc& doc, const KeyLabelSheet& sheet, int T, int L)
         int t = 0;
         int u = 0;
         for (int key = 1; key <= last; ++key) {
-            place(doc, L + 67 + t, R(T + 23.3) + u + copyOffset, labelOf(sheet, key),
-                  KeyLabelFonts::kEightKeys);
-            t = R(t + 22.1);
+            placeLabel(doc, L + 67 + t, R(T + 23.3) + u + copyOffset, labelOf(sheet, key),
+                       KeyLabelFonts::kEightKeys, kEightKeysPitch);
+            t = R(t + kEightKeysPitch);
             if (key % 4 == 0 && key != last) {
                 t = 0;
                 u = R(u + 12.01);
@@ -68,8 +103,9 @@ void placeFortyFourKeys(PreviewDoc& doc, const KeyLabelSheet& sheet, int T, int 
         int x = xOffsets[copy];
         int y = 0;
         for (int key = 1; key <= lastInRows; ++key) {
-            place(doc, BX + x, BY + y + yOffsets[copy], labelOf(sheet, key), size);
-            x += 23;
+            placeLabel(doc, BX + x, BY + y + yOffsets[copy], labelOf(sheet, key), size,
+                       kRowKeysPitch);
+            x += kRowKeysPitch;
             if (key % 5 == 0 && key != lastInRows) {
                 x = xOffsets[copy];
                 y += S;
@@ -78,7 +114,8 @@ void placeFortyFourKeys(PreviewDoc& doc, const KeyLabelSheet& sheet, int T, int 
     }
     for (int i = 0; i < 8; ++i) {
         const int key = sheet.rows - 8 + i;
-        place(doc, CX + (i < 4 ? 0 : 17), CY + 15 * (i % 4), labelOf(sheet, key), size);
+        placeLabel(doc, CX + (i < 4 ? 0 : kLastKeysPitch), CY + 15 * (i % 4), labelOf(sheet, key),
+                   size, kLastKeysPitch);
     }
 }
 

@@ -25,7 +25,8 @@ struct KeyLabelSheet
 /// The key label page: one A4 portrait page of texts placed at whole
 /// millimetres from the printable area's corner, which lies `printable`
 /// inside the paper's edges. A label or number that is blank prints nothing;
-/// the others keep their places.
+/// the others keep their places. A label fits its key: smaller type, and cut
+/// where that is not enough.
 preview::PreviewDoc ExcuteKeyProgramPrint(const KeyLabelSheet& sheet,
                                           const QMarginsF& printable = {});
 
@@ -38,4 +39,8 @@ namespace KeyLabelFonts {
 inline constexpr qreal kNumbers = 10;
 inline constexpr qreal kEightKeys = 9.3;
 inline constexpr qreal kFortyFourKeys = 8;
+/// The smallest type a label too wide for its key takes before it is cut.
+inline constexpr qreal kSmallestLabel = 6;
+/// Millimetres a label keeps clear of the next key's.
+inline constexpr qreal kKeyGapMm = 1;
 } // namespace KeyLabelFonts

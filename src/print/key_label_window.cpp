@@ -17,6 +17,7 @@
 
 #include "platform/grid/grid_view.h"
 #include "platform/preview/printer_output.h"
+#include "platform/settings/program_paths.h"
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_services.h"
 #include "sheet/sheet_window.h"
@@ -50,6 +51,7 @@ Result<void> printWhereChosen(const preview::PreviewDoc& page, QWidget* parent)
     QPrinter printer;
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
+    preview::proposePdf(printer, ProgramPaths::dataDir() + QStringLiteral("/KeyLabels.pdf"));
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};

@@ -17,6 +17,7 @@
 
 namespace {
 
+constexpr int kWindowCaption = 310;
 constexpr int kCaptionKey = 8294;
 constexpr int kCaptionText = 323;
 constexpr int kDeleteAllText = 2190;
@@ -77,6 +78,13 @@ bool KeyLabels::load(const SheetForm& sheet)
     m_addAllEnabled = true;
     m_addEnabled = false;
     m_info = {};
+    // The sheet shows its first station or key set by text alone, with no
+    // entry chosen: that is the one the technician sees.
+    const int chosen = sheet.cboGroup.ListIndex();
+    const QString shown =
+        (chosen >= 0 ? sheet.cboGroup.List(chosen) : sheet.cboGroup.Text()).trimmed();
+    // The close question says whose labels it is about.
+    m_owned = (sheet.lblGroup.caption.trimmed() + u' ' + shown).trimmed();
 
     if (m_mmc == 722) {
         // Falling back to the first station would put the labels on a
@@ -86,11 +94,7 @@ bool KeyLabels::load(const SheetForm& sheet)
                               UserMessages::Icon::Exclamation);
             return false;
         }
-        // The sheet shows its first station by text alone, with no entry
-        // chosen: that is the station the technician sees.
-        const int chosen = sheet.cboGroup.ListIndex();
-        const QString station =
-            (chosen >= 0 ? sheet.cboGroup.List(chosen) : sheet.cboGroup.Text()).trimmed();
+        const QString& station = shown;
         auto plan = PlanIndex::read(m_state.gWorkDb);
         if (!plan) {
             fail(kFileFailedText, plan.error().message);
@@ -306,8 +310,13 @@ bool KeyLabels::queryClose()
 {
     if (!m_changed)
         return true;
-    if (m_messages.show(GetLangText(m_state, kSaveText), GetLangText(m_state, kSaveTitle),
-                        UserMessages::Icon::Question,
+    // Asked also while the file changes or the program ends, after or before
+    // the sheets' own questions: it names the labels it is about.
+    QString question = GetLangText(m_state, kWindowCaption);
+    if (!m_owned.isEmpty())
+        question += QStringLiteral(" - ") + m_owned;
+    question += QStringLiteral("\r\n\r\n") + GetLangText(m_state, kSaveText);
+    if (m_messages.show(question, GetLangText(m_state, kSaveTitle), UserMessages::Icon::Question,
                         UserMessages::Buttons::YesNo) != UserMessages::Answer::Yes)
         return true;
     auto saved = put();

@@ -55,8 +55,9 @@ public:
     /// Print: refuses unless both margins are numbers; prints the page as one
     /// job and then keeps the margins. False when nothing was printed.
     bool print();
-    /// The close question: true when the dialog may close (after a Put when
-    /// the user asked for one and it went through).
+    /// The close question, naming the station or key set: true when the
+    /// dialog may close (after a Put when the user asked for one and it went
+    /// through).
     bool queryClose();
 
     /// A key pressed in box `index` of txtInfo (KeyDown), then its new text.
@@ -107,6 +108,7 @@ private:
     std::array<QString, 6> m_info;
     QStringList m_statusTexts;
     Owner m_owner;
+    QString m_owned; // the station or key set, as the sheet names it
     int m_mmc = 0;
     int m_sheetRows = 0;
     int m_groupIndex = 0;

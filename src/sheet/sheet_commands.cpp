@@ -480,7 +480,7 @@ void SheetWindow::repeat(int mmc)
     m_form.edit.gSheetChanged = true;
 }
 
-bool SheetWindow::offerToSave()
+bool SheetWindow::offerToSave(bool named)
 {
     // Leaving the cell ends an open edit first, which may change the sheet.
     m_form.grdForm.Select(0, 0);
@@ -488,7 +488,7 @@ bool SheetWindow::offerToSave()
     SheetEditState& edit = m_form.edit;
     if (!edit.gSheetChanged)
         return true;
-    if (askSaveQuestion()) {
+    if (askSaveQuestion(named)) {
         const int mmc = this->mmc();
         if (!runSave(mmc, tenantIndexForCommand(mmc), groupIndexForCommand(mmc)))
             return false; // the edits stay on screen, still unsaved

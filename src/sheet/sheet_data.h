@@ -83,4 +83,7 @@ struct SheetWindowData
     /// The cells of the sheet grid whose field keeps one character a byte,
     /// as the display laid them.
     textletters::OneByteCells oneByteCells;
+    /// Why the last display shows no data row, where the display knows what
+    /// the file lacks: said with the no-data notice.
+    QString noDataBecause;
 };

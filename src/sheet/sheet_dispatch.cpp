@@ -75,9 +75,12 @@ void setSaveAndPrint(SheetForm& form, bool enabled)
 // The notice when a sheet has no data: Save and Print are of no use then.
 void checkForData(SheetContext& context, bool empty)
 {
-    if (empty)
-        context.ui.messages().inform(GetLangText(context.state, kEmptySheetText),
-                                     GetLangText(context.state, kEmptySheetTitle));
+    if (empty) {
+        QString notice = GetLangText(context.state, kEmptySheetText);
+        if (!context.window.noDataBecause.isEmpty())
+            notice += QStringLiteral("\r\n") + context.window.noDataBecause;
+        context.ui.messages().inform(notice, GetLangText(context.state, kEmptySheetTitle));
+    }
     setSaveAndPrint(context.form, !empty);
 }
 
@@ -162,6 +165,7 @@ void SetSheetForEachMMC(SheetContext& context, int mmc, int tenant, int group)
     context.form.grdForm.forgetStoredValues();
     context.form.grdToll.forgetStoredValues();
     context.window.oneByteCells.clear();
+    context.window.noDataBecause.clear();
     {
         DispatchRows rows(context, mmc);
         const SheetFamily* family = context.registry.family(

@@ -255,9 +255,11 @@ void SheetWindow::Resize(int widthTwips, int heightTwips)
         m_form.gridHeight = available - 2000;
 }
 
-bool SheetWindow::askSaveQuestion()
+bool SheetWindow::askSaveQuestion(bool named)
 {
     const AppState& state = m_context.state;
-    return m_context.ui.messages().askYesNo(GetLangText(state, kSaveQuestion),
-                                            GetLangText(state, kSaveTitle));
+    const QString question = GetLangText(state, kSaveQuestion);
+    return m_context.ui.messages().askYesNo(
+        named ? m_form.caption + QStringLiteral("\r\n\r\n") + question : question,
+        GetLangText(state, kSaveTitle));
 }

@@ -73,11 +73,13 @@ public:
     /// changed what it shows (the card layout). The numbering plan keeps
     /// the plan in memory with its edits and is only shown again.
     void redraw();
-    /// Whether the user wants the sheet's changes saved (texts 2010, 2011).
-    bool askSaveQuestion();
+    /// Whether the user wants the sheet's changes saved (texts 2010, 2011);
+    /// `named` puts the window's caption first, for a question asked while
+    /// the sheet is not the one in view.
+    bool askSaveQuestion(bool named = false);
     /// Asks the save question when the sheet has unsaved edits and saves on
     /// Yes; false when that save failed (the edits stay on the sheet).
-    bool offerToSave();
+    bool offerToSave(bool named = false);
     /// The tooltip of a toolbar position; "" for separators.
     QString toolbarTooltip(int position) const;
     /// Sizes the sheet grid for a window of the given size in twips.

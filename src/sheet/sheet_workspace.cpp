@@ -190,8 +190,10 @@ bool SheetWorkspace::offerToSaveAll()
     QList<SheetWindow*> open;
     for (const auto& window : m_windows)
         open.append(window.get());
+    // Several sheets, and then other windows of the file, may ask in turn:
+    // each question names its sheet.
     for (SheetWindow* window : open) {
-        if (!window->offerToSave()) {
+        if (!window->offerToSave(true)) {
             setActiveWindow(window);
             return false;
         }

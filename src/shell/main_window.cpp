@@ -233,6 +233,34 @@ void MainWindow::applyControlSettings(UiState state)
     if (state == UiState::Started || state == UiState::Closed)
         for (int i = 0; i < m_languageItems.size(); ++i)
             m_languageItems.at(i)->setChecked(i == m_state.gUseLang);
+    explainGreyedCommands(state);
+}
+
+QString MainWindow::withStatusTip(const QString& tip, const QAction& action)
+{
+    const QString why = action.statusTip();
+    if (why.isEmpty() || tip.isEmpty())
+        return why.isEmpty() ? tip : why;
+    return tip + u'\n' + why;
+}
+
+// A greyed command the user looks for says what to do first: in the status
+// bar as the pointer rests on it, and in its tip.
+void MainWindow::explainGreyedCommands(UiState state)
+{
+    for (UiControl which : {UiControl::FileNew, UiControl::FileOpen, UiControl::OptLanguage,
+                            UiControl::tbNew, UiControl::tbOpen}) {
+        QAction* action = control(which);
+        if (!action)
+            continue;
+        const std::optional<int> reason = greyedReasonText(m_state, state, which);
+        action->setStatusTip(reason ? GetLangText(m_state, *reason) : QString());
+        // A toolbar button keeps its own tip first (its text number is its
+        // data); a menu item's tip is its caption unless there is a reason.
+        const QVariant own = action->data();
+        action->setToolTip(
+            withStatusTip(own.isValid() ? GetLangText(m_state, own.toInt()) : QString(), *action));
+    }
 }
 
 bool MainWindow::doStateWork(UiState state)

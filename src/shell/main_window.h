@@ -97,6 +97,9 @@ private:
     void buildStatusBar();
     void captionFromLanguageTable();
     void applyControlSettings(UiState state);
+    void explainGreyedCommands(UiState state);
+    /// `tip` followed by the action's status tip, the reason it is greyed.
+    static QString withStatusTip(const QString& tip, const QAction& action);
     /// False when the work ended in another state instead.
     bool doStateWork(UiState state);
     /// Widens the tree panel to its widest title, within its limits.

@@ -149,6 +149,8 @@ void MainWindow::buildMenus()
     };
 
     QMenu* file = top(Menu::File, QStringLiteral("&File"));
+    // A greyed item's tip says why it is greyed.
+    file->setToolTipsVisible(true);
     m_controls[UiControl::FileNew] = wire(addItem(file, Menu::File, 0, QStringLiteral("&New..."),
                                                   QKeySequence(QStringLiteral("Ctrl+N"))),
                                           &MainWindow::fileCommand, 0);
@@ -191,6 +193,7 @@ void MainWindow::buildMenus()
     m_controls[UiControl::LinkModemTest]->setVisible(false);
 
     QMenu* option = top(Menu::Option, QStringLiteral("&Option"));
+    option->setToolTipsVisible(true);
     m_controls[UiControl::OptImport] =
         wire(addItem(option, Menu::Option, 0, QStringLiteral("File &Import ")),
              &MainWindow::optionCommand, 0);
@@ -351,7 +354,7 @@ void MainWindow::captionFromLanguageTable()
         if (button->isSeparator())
             continue;
         button->setText(QString());
-        button->setToolTip(GetLangText(m_state, button->data().toInt()));
+        button->setToolTip(withStatusTip(GetLangText(m_state, button->data().toInt()), *button));
     }
 }
 

@@ -150,6 +150,30 @@ QList<UiSetting> uiSettings(const AppState& state, UiState uiState, const UiRule
     return settings;
 }
 
+std::optional<int> greyedReasonText(const AppState& state, UiState uiState, UiControl control)
+{
+    constexpr int kCloseTheFileFirst = 9966;
+    constexpr int kGoOffLineFirst = 9967;
+    constexpr int kNewFilesNeedSuper = 9968;
+    const bool newFile = control == UiControl::FileNew || control == UiControl::tbNew;
+    if (!newFile && control != UiControl::FileOpen && control != UiControl::tbOpen &&
+        control != UiControl::OptLanguage)
+        return std::nullopt;
+    bool enabled = false;
+    for (const UiSetting& setting : uiSettings(state, uiState, {}))
+        if (setting.control == control && setting.property == UiProperty::Enabled)
+            enabled = setting.value;
+    if (enabled)
+        return std::nullopt;
+    if (newFile && isAdmin(state))
+        return kNewFilesNeedSuper;
+    if (uiState == UiState::OnLine)
+        return kGoOffLineFirst;
+    if (uiState == UiState::FileOpen)
+        return kCloseTheFileFirst;
+    return std::nullopt;
+}
+
 QString systemLetter(int systemKind)
 {
     switch (systemKind) {

@@ -83,6 +83,11 @@ struct UiRuleInputs
 /// the state never touches what the mode set.
 QList<UiSetting> uiSettings(const AppState& state, UiState uiState, const UiRuleInputs& inputs);
 
+/// Why a state greys a command the user may look for there (New, Open and
+/// the language choice): the language text that says what to do first;
+/// none while the command is on, or for another control.
+std::optional<int> greyedReasonText(const AppState& state, UiState uiState, UiControl control);
+
 /// The letter of a system kind in the status bar ("B", "E" ... "V").
 QString systemLetter(int systemKind);
 /// "  ( M3.03 )": the letter and the version (x 100) for the status bar.

@@ -48,13 +48,18 @@ Error ImportRun::cellError(int row, int field) const
 
 void ImportRun::skipped(int row, int field, int reason)
 {
+    skipped(row, field, reason, QString());
+}
+
+void ImportRun::skipped(int row, int field, int reason, const QString& detail)
+{
     const bool blank = std::none_of(
         m_input.columnMap.cbegin(), m_input.columnMap.cend(),
         [&](const std::optional<int>& column) {
             return column && !m_input.rows.value(row).value(*column).trimmed().isEmpty();
         });
     if (!blank)
-        note(row, field, kSkipped, reason);
+        note(row, field, kSkipped, reason, detail);
 }
 
 void ImportRun::storedInPart(int row, int field, int reason)
@@ -82,16 +87,19 @@ std::optional<QVariant> ImportRun::textForField(int row, int field, int bytes)
     return QVariant(kept);
 }
 
-void ImportRun::note(int row, int field, int what, int reason)
+void ImportRun::note(int row, int field, int what, int reason, const QString& detail)
 {
     const int column = m_input.columnMap.value(field).value_or(0);
     const int sheetRow = m_input.topRow + row;
-    m_notes.append({row, GetLangText(m_state, kRowNote)
-                             .arg(sheetRow)
-                             .arg(workbook::lettersOfColumn(m_input.leftColumn + column) +
-                                      QString::number(sheetRow),
-                                  title(field), text(row, field), GetLangText(m_state, what),
-                                  GetLangText(m_state, reason))});
+    QString why = GetLangText(m_state, reason);
+    if (!detail.isEmpty())
+        why += QStringLiteral(" (") + detail + u')';
+    m_notes.append(
+        {row, GetLangText(m_state, kRowNote)
+                  .arg(sheetRow)
+                  .arg(workbook::lettersOfColumn(m_input.leftColumn + column) +
+                           QString::number(sheetRow),
+                       title(field), text(row, field), GetLangText(m_state, what), why)});
 }
 
 QStringList ImportRun::notes() const

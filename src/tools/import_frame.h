@@ -118,6 +118,9 @@ public:
     /// that the cell of field row `field` gives. A row whose mapped cells
     /// are all empty goes unnoted: a range often reaches past the data.
     void skipped(int row, int field, int reason);
+    /// The same, the reason followed by `detail` in brackets: what the cell
+    /// was measured against.
+    void skipped(int row, int field, int reason, const QString& detail);
     /// Notes data row `row` as stored without what the cell of field row
     /// `field` holds, for the reason (language text).
     void storedInPart(int row, int field, int reason);
@@ -137,7 +140,7 @@ public:
 
 private:
     bool ask(const QString& question, bool allBoxEnabled);
-    void note(int row, int field, int what, int reason);
+    void note(int row, int field, int what, int reason, const QString& detail = {});
 
     int m_mmc;
     const ImportInput& m_input;

@@ -3,6 +3,7 @@
 #include "platform/dao/database.h"
 #include "shell/app_state.h"
 #include "shell/kind_ports.h"
+#include "shell/lookups.h"
 #include "tools/import_frame.h"
 
 namespace {
@@ -15,7 +16,16 @@ constexpr int kDestinationDevices = 9;
 // The kind's extra destination is its third special port.
 constexpr int kExtraSpecialPort = 2;
 
+constexpr int kBlockHoldsText = 9971;
+constexpr int kEmptyBlockText = 9972;
+
 } // namespace
+
+QString blockHolds(const AppState& state, int first, int count)
+{
+    return count > 0 ? GetLangText(state, kBlockHoldsText).arg(first).arg(first + count - 1)
+                     : GetLangText(state, kEmptyBlockText);
+}
 
 QVariant fitText(const QString& text, int length)
 {

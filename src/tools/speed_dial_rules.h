@@ -10,6 +10,7 @@
 #include "platform/result.h"
 
 class ImportRun;
+struct AppState;
 
 /// A text cut to a column of `length` characters; Null when empty.
 QVariant fitText(const QString& text, int length);
@@ -41,6 +42,11 @@ private:
 /// The speed-dial block of `port` as 606 stores it, in tens; Null when
 /// the port has no record.
 [[nodiscard]] Result<QVariant> blockTens(ImportRun& run, int port);
+
+/// What a speed-dial block holds, said beside an entry number outside it:
+/// entries `first` to `first + count - 1` (none when `count` is 0), and
+/// that 606 sets the block.
+QString blockHolds(const AppState& state, int first, int count);
 
 /// Where an entry keeps what a row writes.
 struct SpeedDialColumns

@@ -51,7 +51,8 @@ Result<void> importStationSpeedDial(ImportRun& run)
         const QString entryText = run.text(row, kStationSpeedDialImportEntryField);
         const qint64 entry = TextConv::leadingInteger(entryText);
         if (entry < 0 || entry >= *block) {
-            run.skipped(row, kStationSpeedDialImportEntryField, kOutsideBlock);
+            run.skipped(row, kStationSpeedDialImportEntryField, kOutsideBlock,
+                        blockHolds(run.state(), 0, *block));
             continue;
         }
 

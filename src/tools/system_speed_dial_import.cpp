@@ -47,7 +47,8 @@ Result<void> importSystemSpeedDial(ImportRun& run)
         }
         const qint64 entry = TextConv::leadingInteger(entryText);
         if (entry < kFirstEntry || entry >= kFirstEntry + *block) {
-            run.skipped(row, kSystemSpeedDialImportEntryField, kOutsideBlock);
+            run.skipped(row, kSystemSpeedDialImportEntryField, kOutsideBlock,
+                        blockHolds(run.state(), kFirstEntry, *block));
             continue;
         }
 

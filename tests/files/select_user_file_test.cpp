@@ -48,10 +48,10 @@ void SelectUserFileTest::choosingAFile_data()
         << "new.wtq";
     QTest::newRow("new file") << 0 << "fresh"
                               << "" << QList<UserMessages::Answer>{}
-                              << QStringList{"open", "frmNewPW"} << 0 << "fresh.wtq";
+                              << QStringList{"save", "frmNewPW"} << 0 << "fresh.wtq";
     QTest::newRow("new over an existing file, no")
         << 0 << "site.wtq"
-        << "good" << QList<UserMessages::Answer>{UserMessages::Answer::No} << QStringList{"open"}
+        << "good" << QList<UserMessages::Answer>{UserMessages::Answer::No} << QStringList{"save"}
         << 1 << "site.wtq";
     QTest::newRow("save as over an existing file, yes")
         << 3 << "site.wtq"

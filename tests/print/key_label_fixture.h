@@ -25,12 +25,20 @@ inline LangTable keyLabelTexts()
     return texts;
 }
 
+// The close question of the labels of `owner` (as the sheet's selector
+// names it).
+inline QString closeQuestion(const QString& owner)
+{
+    return QStringLiteral("#310 - %1\r\n\r\n#2010").arg(owner);
+}
+
 // A key programming sheet of `keys` keys: key k shows function "F<k>" and
 // extension "<k>"; sheet 722 lists stations 201 and 202, sheet 723 key sets
 // "1" and "2", the first chosen.
 inline void fillKeySheet(SheetForm& form, int mmc, int keys)
 {
     form.txtMmc = QString::number(mmc);
+    form.lblGroup.caption = mmc == 722 ? QStringLiteral("Station") : QStringLiteral("Key Set");
     form.cboTenant.AddItem(QStringLiteral("1"));
     form.cboTenant.setListIndex(0);
     for (const QString& item : mmc == 722

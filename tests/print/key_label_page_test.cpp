@@ -10,6 +10,7 @@
 #include "platform/preview/page_geometry.h"
 #include "platform/preview/preview_fixture.h"
 #include "print/key_label_page.h"
+#include "print/key_labels.h"
 
 namespace key_label_page_test {
 
@@ -64,6 +65,8 @@ private slots:
     void textsStandWhereTheMarginsPutThem();
     void fortyFourKeyBlocksKeepApartOnA4();
     void emptyLabelLeavesItsPlaceEmpty();
+    void labelsFitTheirKeys_data();
+    void labelsFitTheirKeys();
     void pageAsPdfHoldsTheLabels();
 };
 
@@ -176,6 +179,58 @@ void KeyLabelPageTest::emptyLabelLeavesItsPlaceEmpty()
     sheet.labels[0] = QStringLiteral("      AB");
     QCOMPARE(placesOf(ExcuteKeyProgramPrint(sheet).page(0), sheet.labels[0]),
              (Points{{67, 23}, {67, 95}}));
+}
+
+void KeyLabelPageTest::labelsFitTheirKeys_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("label"); // every key's
+    QTest::addColumn<bool>("whole");    // printed whole on the eight keys
+    const QString fourteen = QStringLiteral("VM TRANSFER212");
+    const QString longest = QString(32, u'W');
+    QTest::newRow("8 keys, 14 letters") << 9 << fourteen << true;
+    QTest::newRow("8 keys, centred as loaded") << 9 << KeyLabels::centred(fourteen, 15) << true;
+    QTest::newRow("8 keys, 32 letters") << 9 << longest << false;
+    QTest::newRow("44 keys, 14 letters") << 45 << fourteen << true;
+    QTest::newRow("44 keys, 32 letters") << 45 << longest << false;
+}
+
+// Labels as long as a key's name runs: each stays on its own key, in
+// smaller type, and cut only where the smallest type is still too wide.
+void KeyLabelPageTest::labelsFitTheirKeys()
+{
+    QFETCH(int, rows);
+    QFETCH(QString, label);
+    QFETCH(bool, whole);
+    KeyLabelSheet sheet = numberedSheet(rows, QStringLiteral("0"), QStringLiteral("0"));
+    sheet.labels = QStringList(rows - 1, label);
+    const preview::PreviewPage page = ExcuteKeyProgramPrint(sheet).page(0);
+    QList<QRectF> areas;
+    for (const preview::PlacedText& placed : page.texts) {
+        if (placed.text.startsWith(u'N'))
+            continue;
+        const QRectF area = areaOf(placed);
+        // The last eight of the 44 keys stand in columns 17 mm apart.
+        const bool lastEight = rows == 45 && placed.position.y() >= 95 && area.left() < 50;
+        const qreal pitch = rows == 9 ? 22.1 : lastEight ? 17 : 23;
+        QVERIFY2(area.width() <= pitch - KeyLabelFonts::kKeyGapMm,
+                 qPrintable(QStringLiteral("%1 mm at %2, %3")
+                                .arg(area.width())
+                                .arg(placed.position.x())
+                                .arg(placed.position.y())));
+        QVERIFY(label.trimmed().startsWith(placed.text));
+        QVERIFY(placed.font.pointSize >= KeyLabelFonts::kSmallestLabel);
+        QVERIFY(placed.font.pointSize <
+                (rows == 9 ? KeyLabelFonts::kEightKeys : KeyLabelFonts::kFortyFourKeys));
+        if (rows == 9)
+            QCOMPARE(placed.text == label.trimmed(), whole);
+        areas << area;
+    }
+    QCOMPARE(areas.size(), rows == 9 ? 16 : 80);
+    for (qsizetype a = 0; a < areas.size(); ++a)
+        for (qsizetype b = a + 1; b < areas.size(); ++b)
+            QVERIFY2(!areas.at(a).intersects(areas.at(b)),
+                     qPrintable(QStringLiteral("labels %1 and %2").arg(a).arg(b)));
 }
 
 void KeyLabelPageTest::pageAsPdfHoldsTheLabels()

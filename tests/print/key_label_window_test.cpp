@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -17,6 +19,7 @@
 #include "key_label_fixture.h"
 #include "platform/grid/grid_input.h"
 #include "platform/grid/grid_view.h"
+#include "platform/settings/program_paths.h"
 #include "print/key_label_window.h"
 #include "shell/main_window.h"
 
@@ -41,14 +44,16 @@ void KeyLabelWindowTest::opensFromEitherSheet_data()
 {
     QTest::addColumn<int>("mmc");
     QTest::addColumn<int>("keys");
-    QTest::newRow("722 of 8 keys") << 722 << 8;
-    QTest::newRow("723 of 44 keys") << 723 << 44;
+    QTest::addColumn<QString>("owner"); // named by the close question
+    QTest::newRow("722 of 8 keys") << 722 << 8 << "Station 201";
+    QTest::newRow("723 of 44 keys") << 723 << 44 << "Key Set 1";
 }
 
 void KeyLabelWindowTest::opensFromEitherSheet()
 {
     QFETCH(int, mmc);
     QFETCH(int, keys);
+    QFETCH(QString, owner);
     KeyLabelHarness h;
     FakeShellUi ui;
     SheetForm sheet;
@@ -75,7 +80,7 @@ void KeyLabelWindowTest::opensFromEitherSheet()
     ui.scripted.answers << UserMessages::Answer::No;
     window.button(KeyLabelWindow::Cancel)->click();
     QVERIFY(!window.isVisible());
-    QCOMPARE(ui.scripted.shown, QStringList{QStringLiteral("#2010")});
+    QCOMPARE(ui.scripted.shown, QStringList{closeQuestion(owner)});
     QVERIFY(!ui.dialogs().isOpen(KeyLabels::kDialogIndex));
 }
 
@@ -139,11 +144,13 @@ void KeyLabelWindowTest::printOffersTheChoiceOfPrinterOrPdf()
     // A machine without a printer: the page goes to a PDF file.
     const QString pdf = h.dir.filePath(QStringLiteral("labels.pdf"));
     bool asked = false;
+    QString proposed;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         asked = true;
+        proposed = dialog->printer()->outputFileName();
         // The dialog's file entry and file box, whatever printers the machine
         // has: accepting takes what the dialog shows.
         if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
@@ -154,6 +161,10 @@ void KeyLabelWindowTest::printOffersTheChoiceOfPrinterOrPdf()
     });
     window.button(KeyLabelWindow::Print)->click();
     QVERIFY(asked);
+    // Where there is no printer, the PDF is proposed in the data folder, as
+    // the previews propose theirs.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        QCOMPARE(proposed, ProgramPaths::dataDir() + QStringLiteral("/KeyLabels.pdf"));
     QCOMPARE(ui.scripted.shown, QStringList());
     QVERIFY(QFileInfo(pdf).size() > 0);
 }
@@ -170,7 +181,7 @@ void KeyLabelWindowTest::goingOffLineAsksAndSaves()
 
     ui.dialogs().closeOpenDialogs();
     QVERIFY(!window.isVisible());
-    QCOMPARE(ui.scripted.shown, QStringList{QStringLiteral("#2010")});
+    QCOMPARE(ui.scripted.shown, QStringList{closeQuestion(QStringLiteral("Station 201"))});
     QVERIFY(h.rows(QStringLiteral("stn_key")).contains(QStringLiteral("5|101|301")));
 }
 
@@ -211,7 +222,7 @@ void KeyLabelWindowTest::labelsStayWithTheirFile()
     else
         main.linkCommand(0);
 
-    QCOMPARE(h.messages.shown.value(0), QStringLiteral("#2010"));
+    QCOMPARE(h.messages.shown.value(0), closeQuestion(QStringLiteral("Station 201")));
     QVERIFY(!window.isVisible());
     // B is the open file now; the dialog, closed, writes nothing into it.
     auto b = dao::Database::open(fileB);

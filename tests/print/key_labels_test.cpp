@@ -187,7 +187,7 @@ void KeyLabelsTest::deleteAllAnsweredNoStillAsksOnClose()
     QCOMPARE(h.messages.shown, QStringList{QStringLiteral("#2190")});
     QCOMPARE(labelColumn(loaded), before);
     QVERIFY(loaded.queryClose());
-    QCOMPARE(h.messages.shown.last(), QStringLiteral("#2010"));
+    QCOMPARE(h.messages.shown.last(), closeQuestion(QStringLiteral("Station 201")));
 
     h.messages.answers << UserMessages::Answer::Yes << UserMessages::Answer::Yes;
     loaded.deleteAll();

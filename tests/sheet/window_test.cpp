@@ -328,7 +328,14 @@ void WindowTest::closingAllOffersTheUnsavedEdits()
     // that would close them all must stop, with the edits still there.
     h.ui.scripted.answers.enqueue(UserMessages::Answer::Yes);
     h.ui.scripted.answers.enqueue(UserMessages::Answer::Yes);
+    h.messages();
     QVERIFY(!h.workspace->offerToSaveAll());
+    // The questions come one after the other: each names its sheet.
+    const QStringList asked = h.messages();
+    QCOMPARE(asked.value(0), a->form().caption + QStringLiteral("\r\n\r\n") + text(2010));
+    QCOMPARE(asked.value(1), b->form().caption + QStringLiteral("\r\n\r\n") + text(2010));
+    QVERIFY(a->form().caption.contains(QStringLiteral("100 Sheet 100")));
+    QVERIFY(b->form().caption.contains(QStringLiteral("200 Sheet 200")));
     QVERIFY(h.take().contains(QStringLiteral("save 100 0 0")));
     QVERIFY(!a->edit().gSheetChanged);
     QVERIFY(b->edit().gSheetChanged);

@@ -204,12 +204,21 @@ void MainWindowTest::actionsFollowTheStateTable_data()
 {
     QTest::addColumn<UserMode>("mode");
     QTest::addColumn<UiState>("state");
-    QTest::newRow("SUPER started") << UserMode::Super << UiState::Started;
-    QTest::newRow("SUPER file open") << UserMode::Super << UiState::FileOpen;
-    QTest::newRow("SUPER on-line") << UserMode::Super << UiState::OnLine;
-    QTest::newRow("ADMIN closed") << UserMode::Admin << UiState::Closed;
-    QTest::newRow("ADMIN file open") << UserMode::Admin << UiState::FileOpen;
-    QTest::newRow("ADMIN on-line") << UserMode::Admin << UiState::OnLine;
+    // What File > New and Open say of themselves while greyed ("" when on).
+    QTest::addColumn<QString>("newSays");
+    QTest::addColumn<QString>("openSays");
+    const QString closeFile = QStringLiteral("Close the open file first.");
+    const QString goOffLine = QStringLiteral("Go off-line first.");
+    const QString superOnly = QStringLiteral("New files are made by the SUPER user only.");
+    QTest::newRow("SUPER started") << UserMode::Super << UiState::Started << ""
+                                   << "";
+    QTest::newRow("SUPER file open")
+        << UserMode::Super << UiState::FileOpen << closeFile << closeFile;
+    QTest::newRow("SUPER on-line") << UserMode::Super << UiState::OnLine << goOffLine << goOffLine;
+    QTest::newRow("ADMIN closed") << UserMode::Admin << UiState::Closed << superOnly << "";
+    QTest::newRow("ADMIN file open")
+        << UserMode::Admin << UiState::FileOpen << superOnly << closeFile;
+    QTest::newRow("ADMIN on-line") << UserMode::Admin << UiState::OnLine << superOnly << goOffLine;
 }
 
 void MainWindowTest::actionsFollowTheStateTable()
@@ -243,6 +252,24 @@ void MainWindowTest::actionsFollowTheStateTable()
         m_window->setEnabled(true);
     }
     QCOMPARE(m_state->gOnLine, state == UiState::OnLine);
+
+    // A greyed New, Open or language choice says what to do first, in the
+    // status bar and in its tip; the toolbar buttons keep their own tip.
+    QFETCH(QString, newSays);
+    QFETCH(QString, openSays);
+    QCOMPARE(m_window->control(UiControl::FileNew)->statusTip(), newSays);
+    QCOMPARE(m_window->control(UiControl::FileOpen)->statusTip(), openSays);
+    QCOMPARE(m_window->control(UiControl::OptLanguage)->statusTip(), openSays);
+    // A menu item without a reason has the plain tip of its caption.
+    const QAction plain(m_window->control(UiControl::FileNew)->text());
+    QCOMPARE(m_window->control(UiControl::FileNew)->toolTip(),
+             newSays.isEmpty() ? plain.toolTip() : newSays);
+    const QString newTip = GetLangText(*m_state, 100);
+    QCOMPARE(m_window->toolbarButton(1)->toolTip(),
+             newSays.isEmpty() ? newTip : newTip + u'\n' + newSays);
+    const QString openTip = GetLangText(*m_state, 101);
+    QCOMPARE(m_window->toolbarButton(2)->toolTip(),
+             openSays.isEmpty() ? openTip : openTip + u'\n' + openSays);
 }
 
 void MainWindowTest::waitWindowDisablesTheMainWindow()

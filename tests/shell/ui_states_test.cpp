@@ -71,6 +71,8 @@ private slots:
     void controlsByStateAndMode_data();
     void controlsByStateAndMode();
     void adminNeverLetsAStateTouchWhatTheModeSet();
+    void greyedCommandsSayWhatToDoFirst_data();
+    void greyedCommandsSayWhatToDoFirst();
     void programFileUploadRule_data();
     void programFileUploadRule();
     void customerButtonAndDidTranslationRules_data();
@@ -137,6 +139,54 @@ void UiStatesTest::adminNeverLetsAStateTouchWhatTheModeSet()
     }
     // A state outside 1 to 4 applies the mode's settings and nothing else.
     QCOMPARE(uiSettings(app, UiState(5), {}), modeOnly);
+}
+
+void UiStatesTest::greyedCommandsSayWhatToDoFirst_data()
+{
+    QTest::addColumn<UserMode>("mode");
+    QTest::addColumn<UiState>("state");
+    QTest::addColumn<UiControl>("control");
+    QTest::addColumn<int>("text"); // 0: no reason given
+    const int closeFile = 9966;
+    const int goOffLine = 9967;
+    const int superOnly = 9968;
+    QTest::newRow("SUPER started, New on")
+        << UserMode::Super << UiState::Started << UiControl::FileNew << 0;
+    QTest::newRow("SUPER closed, language on")
+        << UserMode::Super << UiState::Closed << UiControl::OptLanguage << 0;
+    QTest::newRow("SUPER file open, New")
+        << UserMode::Super << UiState::FileOpen << UiControl::FileNew << closeFile;
+    QTest::newRow("SUPER file open, Open button")
+        << UserMode::Super << UiState::FileOpen << UiControl::tbOpen << closeFile;
+    QTest::newRow("SUPER file open, language")
+        << UserMode::Super << UiState::FileOpen << UiControl::OptLanguage << closeFile;
+    QTest::newRow("SUPER on-line, Open")
+        << UserMode::Super << UiState::OnLine << UiControl::FileOpen << goOffLine;
+    QTest::newRow("SUPER on-line, language")
+        << UserMode::Super << UiState::OnLine << UiControl::OptLanguage << goOffLine;
+    QTest::newRow("ADMIN started, New")
+        << UserMode::Admin << UiState::Started << UiControl::FileNew << superOnly;
+    QTest::newRow("ADMIN on-line, New button")
+        << UserMode::Admin << UiState::OnLine << UiControl::tbNew << superOnly;
+    QTest::newRow("ADMIN started, Open on")
+        << UserMode::Admin << UiState::Started << UiControl::FileOpen << 0;
+    QTest::newRow("ADMIN file open, Open")
+        << UserMode::Admin << UiState::FileOpen << UiControl::FileOpen << closeFile;
+    // Other greyed commands keep their plain tips.
+    QTest::newRow("SUPER started, Close")
+        << UserMode::Super << UiState::Started << UiControl::FileClose << 0;
+}
+
+void UiStatesTest::greyedCommandsSayWhatToDoFirst()
+{
+    QFETCH(UserMode, mode);
+    QFETCH(UiState, state);
+    QFETCH(UiControl, control);
+    QFETCH(int, text);
+    AppState app;
+    app.gUserMode = mode;
+    app.gSystemKind = 5;
+    QCOMPARE(greyedReasonText(app, state, control).value_or(0), text);
 }
 
 void UiStatesTest::programFileUploadRule_data()

@@ -85,6 +85,8 @@ private slots:
     void stationSpeedDial();
     void systemSpeedDial_data();
     void systemSpeedDial();
+    void entryOutsideTheBlockSaysWhatItHolds_data();
+    void entryOutsideTheBlockSaysWhatItHolds();
     void stationBlockWithoutValue_data();
     void stationBlockWithoutValue();
     void missingDeviceListWritesNothing();
@@ -264,6 +266,52 @@ void SpeedDialImportTest::systemSpeedDial()
     QCOMPARE(orderedRows(files.state.gWorkDb, QStringLiteral("705"), QStringLiteral("spd_no")),
              expected);
     QCOMPARE(prompt.asked, asked);
+}
+
+void SpeedDialImportTest::entryOutsideTheBlockSaysWhatItHolds_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("blocks"); // rows of 606
+    QTest::addColumn<ImportInput>("in");
+    QTest::addColumn<QStringList>("notes"); // each from the cell's text on
+    const QString five = QStringLiteral("INSERT INTO \"606\" VALUES (999, 5);\n");
+    QTest::newRow("system block of five tens")
+        << 705 << 12 << five << systemInput({system("550", "Over"), system("499", "Under")})
+        << QStringList{"550|skipped|outside (holds 500 to 549, 606)",
+                       "499|skipped|outside (holds 500 to 549, 606)"};
+    QTest::newRow("system block of none")
+        << 705 << 12 << QStringLiteral("INSERT INTO \"606\" VALUES (999, 0);\n")
+        << systemInput({system("500", "First")})
+        << QStringList{"500|skipped|outside (holds none, 606)"};
+    QTest::newRow("station block of three tens")
+        << 105 << 1 << kStations << stationInput({station("202", "30", "Over")})
+        << QStringList{"30|skipped|outside (holds 0 to 29, 606)"};
+    QTest::newRow("station without a block")
+        << 105 << 1 << kStations << stationInput({station("203", "0", "None")})
+        << QStringList{"0|skipped|outside (holds none, 606)"};
+}
+
+// An entry number outside its block is refused with what the block holds
+// and where it is set: the workbook cannot be mended without knowing.
+void SpeedDialImportTest::entryOutsideTheBlockSaysWhatItHolds()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, kind);
+    QFETCH(QString, blocks);
+    QFETCH(ImportInput, in);
+    QFETCH(QStringList, notes);
+    ImportFiles files(kDialPlan + blocks, deviceLists());
+    setIdentity(files.state, 1, kind);
+    files.state.gLangTexts.insert(9971, 0, QStringLiteral("holds %1 to %2, 606"));
+    files.state.gLangTexts.insert(9972, 0, QStringLiteral("holds none, 606"));
+    ScriptedPrompt prompt({});
+    const Result<ImportOutcome> done = ImportDataOfMmc(mmc, in, files.state, prompt);
+    QVERIFY_RESULT(done);
+    QStringList told;
+    for (const QString& note : done->notes)
+        told << note.section(u'|', 3); // row|cell|title|text|what|why
+    QCOMPARE(told, notes);
 }
 
 void SpeedDialImportTest::stationBlockWithoutValue_data()

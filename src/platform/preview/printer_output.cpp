@@ -55,14 +55,19 @@ bool runPageSetup(PreviewDoc& doc, QPrinter& printer, QWidget* parent)
     return true;
 }
 
-Result<void> printWithDialog(const PreviewDoc& doc, QWidget* parent, const QString& pdfPath)
+void proposePdf(QPrinter& printer, const QString& pdfPath)
 {
-    QPrinter printer;
     printer.setDocName(QFileInfo(pdfPath).completeBaseName());
     // Without a printer the dialog can only write a PDF: propose it where the
     // program keeps its files, not in the home folder.
     if (QPrinterInfo::availablePrinterNames().isEmpty())
         printer.setOutputFileName(pdfPath);
+}
+
+Result<void> printWithDialog(const PreviewDoc& doc, QWidget* parent, const QString& pdfPath)
+{
+    QPrinter printer;
+    proposePdf(printer, pdfPath);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "platform/result.h"
 
 class QPrinter;
@@ -20,6 +22,10 @@ class PreviewDoc;
 /// was chosen (and paginates again) and true is returned; on Cancel nothing
 /// changes.
 bool runPageSetup(PreviewDoc& doc, QPrinter& printer, QWidget* parent);
+
+/// Names the printer's document after `pdfPath` and, where no printer is
+/// installed and the print dialog can only write a PDF, proposes that file.
+void proposePdf(QPrinter& printer, const QString& pdfPath);
 
 /// Asks for the printer in the platform's print dialog, then prints the
 /// whole document there. Cancel in the dialog prints nothing and succeeds.

@@ -40,6 +40,14 @@ Choice choiceOf(int mmc, int kind)
 
 } // namespace
 
+std::optional<QList<int>> cardIdsOf(int mmc, int systemKind)
+{
+    const Choice choice = choiceOf(mmc, systemKind);
+    if (!choice.cardTable)
+        return std::nullopt;
+    return choice.ids;
+}
+
 bool hasCardList(int mmc, int systemKind)
 {
     return !((mmc == 830 || mmc == 8301) && inKinds(systemKind, 9, 12));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QList>
 #include <QVariant>
 
@@ -24,6 +26,10 @@ struct CardSlot
 /// Whether the sheet has a card list on this system kind: the LAN IP
 /// sheets have none on kinds 9 to 12.
 bool hasCardList(int mmc, int systemKind);
+
+/// The card ids of the card layout the sheet goes by on this kind: empty
+/// for any card of the layout; none where the card layout plays no part.
+std::optional<QList<int>> cardIdsOf(int mmc, int systemKind);
 
 /// The sheet's cards in table order. On a kind the card table does not
 /// serve, the sheet's own records stand in for it (their fields 0 and 1 as

@@ -11,6 +11,7 @@
 #include "platform/grid/grid.h"
 #include "platform/preview/preview_doc.h"
 #include "print/print_lines.h"
+#include "sheet/card_catalogue.h"
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
@@ -54,6 +55,8 @@ constexpr int kChoiceListEnd = 99;
 
 constexpr int kQuestionText = 2330;
 constexpr int kQuestionTitle = 2331;
+constexpr int kNeedsCardText = 9969;
+constexpr int kNeedsAnyCardText = 9970;
 
 // The print: the addresses as their rows, each a caption from 5 (830) or 2
 // (8301) on; 8301 prints its choice and public address after its three.
@@ -120,6 +123,24 @@ bool showsRows(AppState& state, int mmc, const singlerecord::Record& stored)
 {
     return stored.exists() || (hasCardList(mmc, state.gSystemKind) &&
                                !cardList(state.gWorkDb, mmc, state.gSystemKind).isEmpty());
+}
+
+// What a sheet without rows waits for: the card it goes by, by name, or
+// any card where every card of the layout will do.
+QString cardNeeded(SheetContext& context, int mmc)
+{
+    AppState& state = context.state;
+    const std::optional<QList<int>> ids = cardIdsOf(mmc, state.gSystemKind);
+    if (!ids)
+        return {};
+    const CardCatalogue catalogue(context);
+    QStringList names;
+    for (int id : *ids)
+        if (const QString name = catalogue.cardName(id); !name.isEmpty())
+            names << name;
+    return names.isEmpty()
+               ? GetLangText(state, kNeedsAnyCardText)
+               : GetLangText(state, kNeedsCardText).arg(names.join(QStringLiteral(", ")));
 }
 
 // The four octets of an 830 row: a row left blank stores four Nulls; a row
@@ -228,6 +249,7 @@ Result<void> displayLanIp(SheetContext& context, int mmc, int, int)
     const singlerecord::Record stored = singlerecord::readOrEmpty(context.state.gWorkDb, mmc);
     if (!showsRows(context.state, mmc, stored)) {
         grid.setRows(grid.FixedRows());
+        context.window.noDataBecause = cardNeeded(context, mmc);
         return {};
     }
     const singlerecord::Record record = shownRecord(stored);

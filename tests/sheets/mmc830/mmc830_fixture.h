@@ -24,15 +24,18 @@ inline const LangTable& familyTexts()
             made.insert(number, 0, port.text(number, 0));
         made.insert(9427, 0, QStringLiteral("is empty while the rest of its entry is filled."));
         made.insert(9560, 0, QStringLiteral("is not an IP address."));
+        made.insert(9969, 0, QStringLiteral("#9969 %1"));
         return made;
     }();
     return texts;
 }
 
-// The family's sheet information as the data build writes it, read once a run.
+// The family's sheet information as the data build writes it, with the card
+// catalogue, read once a run.
 inline const QString& familySheetInfo()
 {
-    static const QString rows = sheetInfoSource(QStringLiteral("mmc830.sql"));
+    static const QString rows = sheetInfoSource(QStringLiteral("mmc830.sql")) +
+                                sheetInfoSource(QStringLiteral("cards.sql"));
     return rows;
 }
 

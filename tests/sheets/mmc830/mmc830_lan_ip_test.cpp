@@ -251,19 +251,25 @@ void Mmc830LanIpTest::emptyTable_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("cards");
     QTest::addColumn<QStringList>("rows");
+    // Said after the no-data notice: the card the sheet waits for.
+    QTest::addColumn<QString>("because");
     // No record is no address: every octet Null, shown as the link's 0xFF.
     const QStringList nulls = {"SYSTEM IP|255|255|255|255", "GATEWAY|255|255|255|255",
                                "SUBNET MASK|255|255|255|255", "SERVER IP|255|255|255|255"};
     const QStringList defaults = {"SYSTEM IP|", "GATEWAY|", "SUBNET MASK|", "IP MODE|STATIC",
                                   "PUBLIC IP|"};
-    QTest::newRow("830 kind 1 card 41") << 830 << 1 << cardRow(1, 3, "41") << nulls;
-    QTest::newRow("830 kind 1 other cards") << 830 << 1 << cardRow(1, 3, "31") << QStringList();
-    QTest::newRow("830 kind 13 any card") << 830 << 13 << cardRow(0, 0, "31") << nulls;
-    QTest::newRow("830 kind 13 no card") << 830 << 13 << QString() << QStringList();
-    QTest::newRow("830 kind 20 own table") << 830 << 20 << cardRow(0, 0, "41") << QStringList();
-    QTest::newRow("8301 kind 30 any card") << 8301 << 30 << cardRow(0, 0, "12") << defaults;
-    QTest::newRow("8301 kind 34 any card") << 8301 << 34 << cardRow(2, 5, "53") << defaults;
-    QTest::newRow("8301 kind 30 no card") << 8301 << 30 << QString() << QStringList();
+    const QStringList none;
+    QTest::newRow("830 kind 1 card 41") << 830 << 1 << cardRow(1, 3, "41") << nulls << "";
+    QTest::newRow("830 kind 1 other cards")
+        << 830 << 1 << cardRow(1, 3, "31") << none << "#9969 PROG MODULE";
+    QTest::newRow("830 kind 13 any card") << 830 << 13 << cardRow(0, 0, "31") << nulls << "";
+    QTest::newRow("830 kind 13 no card") << 830 << 13 << QString() << none << "#9970";
+    // On a kind the card layout does not serve, nothing waits for a card.
+    QTest::newRow("830 kind 20 own table") << 830 << 20 << cardRow(0, 0, "41") << none << "";
+    QTest::newRow("8301 kind 30 any card") << 8301 << 30 << cardRow(0, 0, "12") << defaults << "";
+    QTest::newRow("8301 kind 34 any card") << 8301 << 34 << cardRow(2, 5, "53") << defaults << "";
+    QTest::newRow("8301 kind 30 no card") << 8301 << 30 << QString() << none << "#9970";
+    QTest::newRow("8301 kind 5 no card") << 8301 << 5 << QString() << none << "#9969 PROG MODULE";
 }
 
 void Mmc830LanIpTest::emptyTable()
@@ -272,10 +278,12 @@ void Mmc830LanIpTest::emptyTable()
     QFETCH(int, kind);
     QFETCH(QString, cards);
     QFETCH(QStringList, rows);
+    QFETCH(QString, because);
     Mmc830Sheet& sheet = m_sheet(cards, kind);
     sheet.show(mmc);
     QCOMPARE(sheet.rows(), rows);
-    QCOMPARE(sheet.messages(), rows.isEmpty() ? QStringList{"#2247"} : QStringList());
+    const QString notice = because.isEmpty() ? QStringLiteral("#2247") : "#2247\r\n" + because;
+    QCOMPARE(sheet.messages(), rows.isEmpty() ? QStringList{notice} : QStringList());
     QCOMPARE(sheet.form.buttonEnabled(SheetForm::kSaveButton), !rows.isEmpty());
 }
 
