@@ -43,6 +43,8 @@ constexpr int kLinkClosedText = 9444;
 constexpr int kMayHoldText = 9445;
 constexpr int kNothingWentText = 9446;
 constexpr int kKeptInText = 9447;
+constexpr int kSystemRefusedText = 9705;
+constexpr int kRefusedItText = 9706;
 constexpr int kReadBackTitle = 9448;
 constexpr int kEmptiedText = 9572;
 constexpr int kWouldEmptyText = 9740;
@@ -210,9 +212,11 @@ void SheetWindow::reportUnsent(const TableOnLine& table, const TableSent& sent, 
     if (sent.linkClosed) {
         // The sheet closes with the link: what the save wrote is kept before
         // the working copy goes.
+        const int held = sent.outcome == Outcome::Unconfirmed     ? kMayHoldText
+                         : sent.outcome == Outcome::SystemRefused ? kRefusedItText
+                                                                  : kNothingWentText;
         keepUnsent(GetLangText(state, kLinkClosedText).arg(u'"' + sheetTitle() + u'"') + u' ' +
-                   GetLangText(state, sent.outcome == Outcome::Unconfirmed ? kMayHoldText
-                                                                           : kNothingWentText));
+                   GetLangText(state, held));
         return;
     }
     tellWhatTheSystemMayHold(table, sent, last);
@@ -257,6 +261,12 @@ void SheetWindow::tellWhatTheSystemMayHold(const TableOnLine& table, const Table
         messages.inform(text(sent.cancelled ? kStoppedBeforeText : kNotSentText).arg(name) +
                             keptOnSheet,
                         errorTitle, UserMessages::Icon::Exclamation);
+        return;
+    }
+    // Nothing to read back: the system said it does not hold it.
+    if (sent.outcome == Outcome::SystemRefused) {
+        messages.inform(text(kSystemRefusedText).arg(name) + keptOnSheet, errorTitle,
+                        UserMessages::Icon::Exclamation);
         return;
     }
     const QString unconfirmed = text(sent.cancelled ? kStoppedText : kUnconfirmedText).arg(name);

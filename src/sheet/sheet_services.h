@@ -53,6 +53,8 @@ struct TableSent
         /// It went on the line, but the system did not confirm it: it may
         /// hold it or not.
         Unconfirmed,
+        /// The system answered it with a refusal: it does not hold it.
+        SystemRefused,
     };
     Outcome outcome = Outcome::Sent;
     /// The user stopped the sending.

@@ -90,7 +90,7 @@ struct SaveRig : OnlineRig
         installUnsentSheets(h.services, h.state, h.workspace->info(), h.workspace->registry());
         // The texts that name the sheet, as the language table words them.
         for (const int number : {9435, 9436, 9437, 9438, 9441, 9442, 9443, 9444, 9447, 9571, 9572,
-                                 9740})
+                                 9705, 9740})
             h.state.gLangTexts.insert(number, 0, said(number, QStringLiteral("%1")));
     }
 
@@ -150,6 +150,8 @@ private slots:
     void unconfirmedSaveSaysWhatTheSystemMayHold();
     void silentSystemShowsTheAttemptsUntilCancel_data();
     void silentSystemShowsTheAttemptsUntilCancel();
+    void refusedSaveSaysTheSystemDoesNotHoldIt_data();
+    void refusedSaveSaysTheSystemDoesNotHoldIt();
     void linkClosingDuringASaveKeepsWhatItWrote();
     void changeThatEmptiesATableIsRefused();
 };
@@ -326,6 +328,44 @@ void OnlineSavesTest::silentSystemShowsTheAttemptsUntilCancel()
     QCOMPARE(SaveRig::storedPasscode(rig.h.state), QStringLiteral("5678"));
     QVERIFY(!rig.h.ui.wait.up);
     QVERIFY(rig.h.state.gOnLine);
+
+    rig.system.faults() = peer::PeerFaults();
+    window->ExcutetbrChildFunction(SheetWindow::Save);
+    QCOMPARE(rig.system.config().tables.value(kPasscodeMsg).toHex(' '), kChanged.toHex(' '));
+    QVERIFY(window->edit().gSheetSent);
+    QCOMPARE(rig.h.messages(), QStringList());
+}
+
+void OnlineSavesTest::refusedSaveSaysTheSystemDoesNotHoldIt_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("sent"); // times the block went
+    QTest::newRow("TCP") << kLan << 1;
+    QTest::newRow("serial") << kSerial << 10;
+}
+
+// The system refuses the save's block: the one message says so and that
+// the system does not hold the change, with nothing to read back; the
+// change stays to be sent, and the next Save sends it.
+void OnlineSavesTest::refusedSaveSaysTheSystemDoesNotHoldIt()
+{
+    QFETCH(int, line);
+    QFETCH(int, sent);
+    SaveRig rig(line);
+    SheetWindow* window = rig.openAndType({QStringLiteral("5678")});
+    QVERIFY(window);
+    rig.system.faults().statusUploads = 1000;
+    rig.system.faults().uploadStatusCode = 2;
+
+    window->ExcutetbrChildFunction(SheetWindow::Save);
+
+    QCOMPARE(rig.h.messages(), QStringList{said(9705, kSheet) + u' ' + text(9440)});
+    QCOMPARE(rig.system.engine().uploadHeaders.size(), sent);
+    QCOMPARE(rig.system.config().tables.value(kPasscodeMsg).toHex(' '), kHeld.toHex(' '));
+    QVERIFY(!window->edit().gSheetSent);
+    QCOMPARE(SaveRig::storedPasscode(rig.h.state), QStringLiteral("5678"));
+    QVERIFY(rig.h.state.gOnLine);
+    QVERIFY(!rig.h.ui.wait.up);
 
     rig.system.faults() = peer::PeerFaults();
     window->ExcutetbrChildFunction(SheetWindow::Save);
