@@ -508,7 +508,8 @@ void OnlineLinkDropsTest::wholeUploadShowsItsWaitsAndCountsTheTablesThatGo()
                                       std::pair{transferWindow->countLabel()->text(), &counts}})
                 if (seen->isEmpty() || seen->constLast() != said)
                     *seen << said;
-            if (lives.constLast().contains(secondAttempt) && transferWindow->cancelButton()->isEnabled())
+            if (lives.constLast().contains(secondAttempt) &&
+                transferWindow->cancelButton()->isEnabled())
                 transferWindow->cancelButton()->click();
         });
         watch.start(5);
