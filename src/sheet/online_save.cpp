@@ -45,13 +45,13 @@ constexpr int kMayHoldText = 9445;
 constexpr int kNothingWentText = 9446;
 constexpr int kKeptInText = 9447;
 constexpr int kSystemRefusedText = 9705;
+constexpr int kRefusedItText = 9706;
 // The changes a print does not hold, named without their values.
 constexpr int kPasscodeOfText = 9707;
 constexpr int kPasscodeText = 9711;
 constexpr int kCommandText = 9708;
 // The sheet that gives the system a command, which no print holds.
 constexpr int kCommandSheet = 811;
-constexpr int kRefusedItText = 9706;
 constexpr int kReadBackTitle = 9448;
 constexpr int kEmptiedText = 9572;
 constexpr int kWouldEmptyText = 9740;
