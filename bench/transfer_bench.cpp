@@ -143,7 +143,7 @@ private:
 // The transfer window, unseen.
 struct QuietProgress : TransferProgress
 {
-    void entryStarted(int, int) override {}
+    void entryStarted(int, int, int) override {}
     void tableProgress(double) override {}
     void captionLine(const QString&) override {}
 };

@@ -85,4 +85,11 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9700, 'The telephone sys
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9701, 'The telephone system took %1 and dropped the link, as it does after this sheet: the program is off-line. Go on-line again to carry on.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9702, 'The link to the telephone system closed while %1 waited for your answer, and the sheet closed with it: the system may not hold its change.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9704, 'The link to the telephone system closed while %1 waited for your answer, and the sheet closed with it: its change was neither saved nor sent. Enter it again once on-line.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9705, 'The telephone system refused %1: it does not hold the change.');
+-- The changes of a kept save that the print does not hold, named without
+-- their values, and the line that lists them.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9707, 'the passcode of station %1');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9711, 'the passcode');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9708, 'the command %1');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9709, 'These changes are not in the file and must be entered again once on-line: %1.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9703, '%1 is turned off on this sheet.');

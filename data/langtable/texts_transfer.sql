@@ -14,6 +14,8 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9622, 'You stopped the o
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (6025, 'Sending to the telephone system');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2300, 'The table could not be sent to the telephone system.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2301, 'Upload Error');
+-- After 2300 when the system answered the block with a refusal.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9706, 'The system refused it and does not hold the change.');
 
 -- The wait window while a sheet's table is read back to see whether the
 -- system holds a save it did not confirm.

@@ -104,17 +104,14 @@ LinkStatus readStatus(ProtocolVariant variant, quint8 status)
             return LinkStatus::Data;
         }
     }
+    // The whole byte: 0x00 to 0x03 are data here, as any other value is.
     switch (status) {
-    case 0x00:
     case 0xE0:
         return LinkStatus::NoData;
-    case 0x01:
     case 0xE1:
         return LinkStatus::Ack;
-    case 0x02:
     case 0xE2:
         return LinkStatus::Refused;
-    case 0x03:
     case 0xE3:
         return LinkStatus::Busy;
     case 0xEF:

@@ -125,8 +125,9 @@ LinkMsg makeLoginMsg(ProtocolVariant variant);
 LinkMsg makeLogoffMsg(ProtocolVariant variant);
 
 /// Reads a received status byte: the low nibble in the nibble variant,
-/// the whole byte in the E-code variant. Either variant's code of the
-/// control statuses is taken (0x01 and 0xE1 are both an acknowledgement).
+/// the whole byte in the E-code variant, where only 0xE0 to 0xE3 are
+/// control statuses (0x01 on a block of that variant is data). An upload's
+/// answer is read by its own rule (acceptsUploadBlock).
 LinkStatus readStatus(ProtocolVariant variant, quint8 status);
 /// The last block of a reply or upload: seq_no 0 (nibble) or status 0xEF.
 bool isLastBlock(ProtocolVariant variant, const LinkMsg& msg);

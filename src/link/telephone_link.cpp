@@ -105,7 +105,11 @@ void TelephoneLink::showLife()
     // Rounded up: a wait shows "0 s" only once it is over.
     if (const auto left = m_life.msLeft())
         said << text(kSecondsLeftText).arg((*left + 999) / 1000);
-    m_ui.waitIndicator().setLife(said.join(QStringLiteral(", ")));
+    const QString life = said.join(QStringLiteral(", "));
+    if (m_state.gTransferMode != 0 && m_transferLife)
+        m_transferLife(life);
+    else
+        m_ui.waitIndicator().setLife(life);
 }
 
 void TelephoneLink::reportFailure(const QString& message, const QString& title,

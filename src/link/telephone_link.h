@@ -41,6 +41,9 @@ public:
     using TableDecoder = std::function<Result<void>(quint8 msgId, const QByteArray& data)>;
     /// The progress bar of a whole transfer's window (0 to 100).
     using ProgressBar = std::function<void(double value)>;
+    /// Where a whole transfer's window shows what the waits say of
+    /// themselves (see WaitIndicator::setLife).
+    using LifeShown = std::function<void(const QString& life)>;
 
     static constexpr double kProgressMax = 100.0;
 
@@ -50,7 +53,13 @@ public:
 
     void setTableDecoder(TableDecoder decoder) { m_decode = std::move(decoder); }
     const TableDecoder& tableDecoder() const { return m_decode; }
-    void setTransferProgressBar(ProgressBar bar) { m_transferBar = std::move(bar); }
+    /// The whole transfer's window, which shows the bar and the waits in
+    /// place of the wait window while gTransferMode is set; {} for none.
+    void setTransferWindow(ProgressBar bar, LifeShown life)
+    {
+        m_transferBar = std::move(bar);
+        m_transferLife = std::move(life);
+    }
 
     LinkContext& context() { return m_ctx; }
     const LinkContext& context() const { return m_ctx; }
@@ -165,6 +174,7 @@ private:
     LinkContext m_ctx;
     TableDecoder m_decode;
     ProgressBar m_transferBar;
+    LifeShown m_transferLife;
 
     comm::SerialTransport m_serial;
     comm::TcpTransport m_tcp;

@@ -20,6 +20,8 @@ constexpr quint8 kSparseKinds[] = {17, 18};
 constexpr int kAnswerEvery = 24;
 // Storing this table keeps those systems busy longer than the usual silence.
 constexpr quint8 kMsgSlowToStore = 41;
+// "The system refused it and does not hold the change."
+constexpr int kRefusedUploadText = 9706;
 
 class UploadCategory final : public std::error_category
 {
@@ -38,6 +40,8 @@ public:
             return "the system did not accept a block";
         case UploadErrc::Cancelled:
             return "stopped by the user";
+        case UploadErrc::Refused:
+            return "the system refused a block";
         }
         return "upload error";
     }
@@ -156,6 +160,12 @@ bool acceptsUploadBlock(const LinkMsg& block, const LinkMsg& answer)
            (answer.status() == 0x01 || answer.status() == 0xE1);
 }
 
+bool refusesUploadBlock(const LinkMsg& block, const LinkMsg& answer)
+{
+    return answer.msgId() == block.msgId() && answer.subcode() == block.subcode() &&
+           (answer.status() == 0x02 || answer.status() == 0xE2);
+}
+
 Result<void> TelephoneLink::TxUploadBlocks(quint8 msgId, LinkPhase phase, int recordSize,
                                            QByteArrayView records, UploadReport report)
 {
@@ -198,19 +208,25 @@ Result<void> TelephoneLink::TxUploadBlock(const LinkMsg& block)
         // One the user stopped needs no message.
         if (m_state.gUserCancel)
             return makeError(UploadErrc::Cancelled, {});
+        QString said = text(why == UploadErrc::NoConnection ? 2227 : 2300);
+        if (why == UploadErrc::Refused)
+            said += QStringLiteral("\r\n") + text(kRefusedUploadText);
         if (m_uploadReport == UploadReport::ByCaller) {
             // The caller says it all, that the link closed too.
             m_lineClosedTold = activeLine().isLineLost();
-            return makeError(why, text(why == UploadErrc::NoConnection ? 2227 : 2300));
+            return makeError(why, said);
         }
         if (why == UploadErrc::NoConnection)
             reportNoConnection();
         else if (activeLine().isLineLost())
             reportLineClosed();
         else
-            reportFailure(text(2300), text(2301), UserMessages::Icon::Critical);
-        return makeError(why, text(why == UploadErrc::NoConnection ? 2227 : 2300));
+            reportFailure(said, text(2301), UserMessages::Icon::Critical);
+        return makeError(why, said);
     };
+    // The last answer refused the block: asked again, the system might
+    // still take it, but given up, it holds nothing of it.
+    bool refused = false;
     WaitLife::Attempts attempts(&m_life, kMaxAttempts);
     for (int attempt = 0; attempt < kMaxAttempts && !m_state.gUserCancel; ++attempt) {
         attempts.begin(attempt + 1);
@@ -231,9 +247,13 @@ Result<void> TelephoneLink::TxUploadBlock(const LinkMsg& block)
                 m_ctx.gLinkState = LinkState::Failed;
                 return makeError(UploadErrc::NoConnection, text(2279));
             }
-            // No data, refused or busy: the system did not take the block.
             if (m_replyDone && m_ctx.gLinkState == LinkState::Ok)
                 return {};
+            // A refusal is final: the system did not take the block, and
+            // sending it again would not change its mind.
+            if (m_replyDone && m_ctx.gLinkState == LinkState::Refused)
+                return fail(UploadErrc::Refused);
+            // No data or busy: the block goes again.
             continue;
         }
         const bool taken = m_sio.TxSioFrame(block.toByteArray());
@@ -250,14 +270,15 @@ Result<void> TelephoneLink::TxUploadBlock(const LinkMsg& block)
         if (slow)
             m_sio.setSilence(m_timings.replyWait);
         QByteArray answer;
-        const bool accepted = m_sio.RxSioEnq() && m_sio.RxSioFrame(answer) &&
-                              acceptsUploadBlock(block, LinkMsg::fromBytes(answer));
+        const bool answered = m_sio.RxSioEnq() && m_sio.RxSioFrame(answer);
         if (slow)
             m_sio.setSilence(m_timings.sioSilence);
-        if (accepted) {
+        if (answered && acceptsUploadBlock(block, LinkMsg::fromBytes(answer))) {
             m_ctx.gLinkState = LinkState::Ok;
             return {};
         }
+        // Any other answer, a refusal among them, is a failed attempt.
+        refused = answered && refusesUploadBlock(block, LinkMsg::fromBytes(answer));
     }
-    return fail(UploadErrc::NoAnswer);
+    return fail(refused ? UploadErrc::Refused : UploadErrc::NoAnswer);
 }

@@ -22,6 +22,8 @@ enum class UploadErrc
     NoAnswer,
     /// The user stopped the upload.
     Cancelled,
+    /// The system refused a block: it does not hold the table.
+    Refused,
 };
 
 const std::error_category& uploadCategory();
@@ -68,3 +70,6 @@ bool awaitsSerialUploadAnswer(const LinkMsg& block, quint8 systemKind);
 /// Whether a serial answer accepts `block`: the same message id and
 /// sub-code, and an acknowledgement of either variant (0x01 or 0xE1).
 bool acceptsUploadBlock(const LinkMsg& block, const LinkMsg& answer);
+/// Whether a serial answer refuses `block`: the same message id and
+/// sub-code, and a refusal of either variant (0x02 or 0xE2).
+bool refusesUploadBlock(const LinkMsg& block, const LinkMsg& answer);

@@ -20,7 +20,7 @@ constexpr int kUnsentHeadText = 9571;
 } // namespace
 
 QString keepUnsentSheet(AppState& state, SheetInfoCache& info, const SheetFamilyRegistry& registry,
-                        int mmc, const QString& title)
+                        int mmc, const QString& title, const QStringList& leftOut)
 {
     // The link may have closed the working copy already; its file stays
     // until the next log-in.
@@ -50,6 +50,8 @@ QString keepUnsentSheet(AppState& state, SheetInfoCache& info, const SheetFamily
     QByteArray lines;
     if (printed && part.open(QIODevice::ReadOnly))
         lines = part.readAll();
+    if (const QString unkept = unkeptChangesText(state, leftOut); !unkept.isEmpty())
+        lines += (unkept + QStringLiteral("\r\n")).toUtf8();
     part.close();
     QFile::remove(section);
     if (!printed) {
@@ -75,7 +77,8 @@ QString keepUnsentSheet(AppState& state, SheetInfoCache& info, const SheetFamily
 void installUnsentSheets(SheetServices& sheets, AppState& state, SheetInfoCache& info,
                          const SheetFamilyRegistry& registry)
 {
-    sheets.keepUnsentSheet = [&state, &info, &registry](int mmc, const QString& title) {
-        return keepUnsentSheet(state, info, registry, mmc, title);
+    sheets.keepUnsentSheet = [&state, &info, &registry](int mmc, const QString& title,
+                                                        const QStringList& leftOut) {
+        return keepUnsentSheet(state, info, registry, mmc, title, leftOut);
     };
 }

@@ -6,6 +6,7 @@
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
 #include "sheet/sheet_info_cache.h"
 #include "sheet/sheet_services.h"
 #include "sheet/sheet_window.h"
@@ -43,6 +44,14 @@ constexpr int kLinkClosedText = 9444;
 constexpr int kMayHoldText = 9445;
 constexpr int kNothingWentText = 9446;
 constexpr int kKeptInText = 9447;
+constexpr int kSystemRefusedText = 9705;
+constexpr int kRefusedItText = 9706;
+// The changes a print does not hold, named without their values.
+constexpr int kPasscodeOfText = 9707;
+constexpr int kPasscodeText = 9711;
+constexpr int kCommandText = 9708;
+// The sheet that gives the system a command, which no print holds.
+constexpr int kCommandSheet = 811;
 constexpr int kReadBackTitle = 9448;
 constexpr int kEmptiedText = 9572;
 constexpr int kWouldEmptyText = 9740;
@@ -210,9 +219,11 @@ void SheetWindow::reportUnsent(const TableOnLine& table, const TableSent& sent, 
     if (sent.linkClosed) {
         // The sheet closes with the link: what the save wrote is kept before
         // the working copy goes.
+        const int held = sent.outcome == Outcome::Unconfirmed     ? kMayHoldText
+                         : sent.outcome == Outcome::SystemRefused ? kRefusedItText
+                                                                  : kNothingWentText;
         keepUnsent(GetLangText(state, kLinkClosedText).arg(u'"' + sheetTitle() + u'"') + u' ' +
-                   GetLangText(state, sent.outcome == Outcome::Unconfirmed ? kMayHoldText
-                                                                           : kNothingWentText));
+                   GetLangText(state, held));
         return;
     }
     tellWhatTheSystemMayHold(table, sent, last);
@@ -229,13 +240,41 @@ void SheetWindow::keepIfTheLinkWent()
             GetLangText(m_context.state, kClosedMeanwhileText).arg(u'"' + sheetTitle() + u'"'));
 }
 
+QStringList SheetWindow::changesThePrintLeavesOut()
+{
+    const AppState& state = m_context.state;
+    const Grid& grid = m_form.grdForm;
+    const textletters::ShownTexts& shown = m_context.window.shownTexts;
+    QStringList named;
+    // A passcode is never printed, nor named by what it holds: by the
+    // station its row's last fixed column shows, on a sheet of stations.
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        for (int col = 0; col < grid.Cols(); ++col) {
+            if (!grid.cellSecret(row, col) || shown.unchanged(grid, row, col))
+                continue;
+            const int labelCol = grid.FixedCols() - 1;
+            named << (labelCol < 0 ? GetLangText(state, kPasscodeText)
+                                   : GetLangText(state, kPasscodeOfText)
+                                         .arg(grid.TextMatrix(row, labelCol).trimmed()));
+        }
+    if (mmc() == kCommandSheet && grid.Rows() > 1 && grid.Cols() > 0 &&
+        !shown.unchanged(grid, 1, 0))
+        named << GetLangText(state, kCommandText).arg(grid.TextMatrix(1, 0).trimmed());
+    return named;
+}
+
 void SheetWindow::keepUnsent(const QString& head)
 {
     AppState& state = m_context.state;
     QString told = head;
-    if (const QString kept = m_services.keepUnsentSheet(mmc(), sheetTitle()); !kept.isEmpty())
+    const QStringList leftOut = changesThePrintLeavesOut();
+    if (const QString kept = m_services.keepUnsentSheet(mmc(), sheetTitle(), leftOut);
+        !kept.isEmpty()) {
         told += QStringLiteral("\r\n") +
                 GetLangText(state, kKeptInText).arg(QDir::toNativeSeparators(kept));
+        if (const QString unkept = unkeptChangesText(state, leftOut); !unkept.isEmpty())
+            told += QStringLiteral("\r\n") + unkept;
+    }
     m_context.ui.messages().inform(told, GetLangText(state, kOnlineSaveErrorTitle),
                                    UserMessages::Icon::Exclamation);
 }
@@ -257,6 +296,12 @@ void SheetWindow::tellWhatTheSystemMayHold(const TableOnLine& table, const Table
         messages.inform(text(sent.cancelled ? kStoppedBeforeText : kNotSentText).arg(name) +
                             keptOnSheet,
                         errorTitle, UserMessages::Icon::Exclamation);
+        return;
+    }
+    // Nothing to read back: the system said it does not hold it.
+    if (sent.outcome == Outcome::SystemRefused) {
+        messages.inform(text(kSystemRefusedText).arg(name) + keptOnSheet, errorTitle,
+                        UserMessages::Icon::Exclamation);
         return;
     }
     const QString unconfirmed = text(sent.cancelled ? kStoppedText : kUnconfirmedText).arg(name);

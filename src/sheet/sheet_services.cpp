@@ -6,6 +6,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "shell/app_state.h"
+#include "shell/lookups.h"
 #include "shell/shell_services.h"
 #include "shell/user_messages.h"
 
@@ -68,7 +69,7 @@ void SheetServices::fillMissing(UserMessages& messages)
             return ReadBack::Failed;
         };
     if (!keepUnsentSheet)
-        keepUnsentSheet = [](int, const QString&) {
+        keepUnsentSheet = [](int, const QString&, const QStringList&) {
             return QString();
         };
     if (!ResetLinkState)
@@ -120,4 +121,13 @@ void SheetServices::fillMissing(UserMessages& messages)
         m_ownClipboard = std::make_unique<MemoryClipboard>();
         clipboard = m_ownClipboard.get();
     }
+}
+
+QString unkeptChangesText(const AppState& state, const QStringList& leftOut)
+{
+    // "These changes are not in the file and must be entered again …"
+    constexpr int kUnkeptText = 9709;
+    if (leftOut.isEmpty())
+        return {};
+    return GetLangText(state, kUnkeptText).arg(leftOut.join(QStringLiteral("; ")));
 }

@@ -6,10 +6,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "sheet/cell_selection.h"
 #include "sheet/duplicate_list.h"
 
+struct AppState;
 struct MmcItem;
 class UserMessages;
 struct SheetContext;
@@ -53,6 +55,8 @@ struct TableSent
         /// It went on the line, but the system did not confirm it: it may
         /// hold it or not.
         Unconfirmed,
+        /// The system answered it with a refusal: it does not hold it.
+        SystemRefused,
     };
     Outcome outcome = Outcome::Sent;
     /// The user stopped the sending.
@@ -70,6 +74,11 @@ enum class ReadBack
     /// It could not be read (the link has said why).
     Failed,
 };
+
+/// The line that names `leftOut`, the changes of a save kept off the
+/// system that its print does not hold, and says they must be entered
+/// again; "" for none.
+QString unkeptChangesText(const AppState& state, const QStringList& leftOut);
 
 /// What the sheet windows call of other parts of the program: the link and
 /// the transfers, the cell rules and validation, printing, and the desktop.
@@ -96,9 +105,11 @@ struct SheetServices
     /// same.
     std::function<ReadBack(int msgId)> readBackTable;
     /// Keeps what a save wrote into the tables of MMC `mmc`, titled `title`,
-    /// where the technician finds it once the working copy is gone: the
+    /// where the technician finds it once the working copy is gone, naming
+    /// after it `leftOut`, the changes the sheet's print does not hold: the
     /// path of the file, or "" when it could not be kept.
-    std::function<QString(int mmc, const QString& title)> keepUnsentSheet;
+    std::function<QString(int mmc, const QString& title, const QStringList& leftOut)>
+        keepUnsentSheet;
     std::function<void()> ResetLinkState;
 
     // Cell rules.

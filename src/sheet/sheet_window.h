@@ -175,6 +175,9 @@ private:
     void keepIfTheLinkWent();
     /// Keeps what the save wrote in Unsent.txt and tells so after `head`.
     void keepUnsent(const QString& head);
+    /// The changes on the sheet that its print does not hold, named for
+    /// Unsent.txt without what they hold.
+    QStringList changesThePrintLeavesOut();
     QString sheetTitle() const;
     void print(int mmc);
     void cutOrCopy(int command, int mmc);

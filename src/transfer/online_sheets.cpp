@@ -136,8 +136,9 @@ TableSent sendSheetTable(AppState& state, TelephoneLink& link, ShellUi& ui, int 
     if (why.category() != uploadCategory() || why == UploadErrc::Unsendable)
         return TableSent{TableSent::Outcome::Refused};
     TableSent told;
-    told.outcome = link.context().uploadWritten ? TableSent::Outcome::Unconfirmed
-                                                : TableSent::Outcome::NotSent;
+    told.outcome = why == UploadErrc::Refused     ? TableSent::Outcome::SystemRefused
+                   : link.context().uploadWritten ? TableSent::Outcome::Unconfirmed
+                                                  : TableSent::Outcome::NotSent;
     told.cancelled = why == UploadErrc::Cancelled;
     told.linkClosed = link.lineLost() || !state.gOnLine;
     return told;

@@ -27,6 +27,7 @@
 #include "shell/shell_ui.h"
 #include "shell/ui_state.h"
 #include "shell/user_messages.h"
+#include "shell/wait_indicator.h"
 #include "transfer/table_compare.h"
 #include "transfer/table_viewer_window.h"
 
@@ -336,14 +337,19 @@ void LoadWindow::setEntries(const TransferEntries& entries)
         m_grdMMC.setTextMatrix(i + 1, 0, entries.at(i).line);
 }
 
-void LoadWindow::entryStarted(int index, int count)
+void LoadWindow::entryStarted(int index, int table, int tables)
 {
     m_prgMmc->setValue(0);
     m_lstLoad->setCurrentRow(index);
-    m_prgAll->setValue(count > 0 ? (index + 1) * 100 / count : 0);
-    m_lblCount->setText(QStringLiteral("%1/%2").arg(index + 1).arg(count));
+    m_prgAll->setValue(tables > 0 ? table * 100 / tables : 0);
+    m_lblCount->setText(QStringLiteral("%1/%2").arg(table).arg(tables));
     // Cancel is taken between exchanges too.
     QCoreApplication::processEvents();
+}
+
+void LoadWindow::waitLife(const QString& life)
+{
+    m_label1->setText(lineWithLife(GetLangText(m_state, kWaitText), life));
 }
 
 void LoadWindow::tableProgress(double value)

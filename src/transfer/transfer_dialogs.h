@@ -96,8 +96,10 @@ public:
     LoadWindow(AppState& state, ShellUi& ui, Layout layout, QWidget* parent = nullptr);
 
     void setEntries(const TransferEntries& entries);
-    void entryStarted(int index, int count) override;
+    void entryStarted(int index, int table, int tables) override;
     void tableProgress(double value) override;
+    /// After "Please wait...", as the wait window shows it after its line.
+    void waitLife(const QString& life) override;
     void stepStatus(Step step, const QString& text) override;
     void captionLine(const QString& text) override;
     void resultsShown() override;

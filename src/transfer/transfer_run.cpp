@@ -255,10 +255,11 @@ TransferOutcome TransferRun::run(TransferDirection direction, const TransferEntr
 {
     m_state.gTransferMode = quint8(direction);
     m_link.EnableLinkTimers(false);
-    m_link.setTransferProgressBar([this](double value) { m_progress.tableProgress(value); });
+    m_link.setTransferWindow([this](double value) { m_progress.tableProgress(value); },
+                             [this](const QString& life) { m_progress.waitLife(life); });
     TransferOutcome outcome =
         direction == TransferDirection::Upload ? upload(entries) : download(entries);
-    m_link.setTransferProgressBar({});
+    m_link.setTransferWindow({}, {});
     m_state.gTransferMode = 0;
     return outcome;
 }
@@ -345,8 +346,10 @@ TransferOutcome TransferRun::download(const TransferEntries& entries)
     m_tally.toMove = m_tally.entries - m_tally.noLayout;
 
     const qint64 started = m_clock();
+    int table = 0;
     for (int i = 0; i < entries.size(); ++i) {
-        m_progress.entryStarted(i, int(entries.size()));
+        table += layouts.at(i) ? 1 : 0;
+        m_progress.entryStarted(i, table, m_tally.toMove);
         if (layouts.at(i) && !m_state.gUserCancel) {
             m_link.RequestMsgAndWait(entries.at(i).msgId);
             if (m_link.context().gLinkState == LinkState::Ok)
@@ -415,9 +418,12 @@ PassStep uploadPass(AppState& state, TelephoneLink& link, ShellUi& ui, TransferP
                     QList<quint8>& reached, int& stoppedAt)
 {
     using Entry = UploadPlan::Entry;
+    const int tables = int(plan.entries.count(Entry::Send));
+    int table = 0;
     for (int i = 0; i < entries.size(); ++i) {
         stoppedAt = i;
-        progress.entryStarted(i, int(entries.size()));
+        table += plan.entries.at(i) == Entry::Send ? 1 : 0;
+        progress.entryStarted(i, table, tables);
         // A Cancel pressed between two tables: the next exchange would clear it.
         if (state.gUserCancel)
             return PassStep::Cancelled;

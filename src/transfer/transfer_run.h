@@ -20,11 +20,16 @@ class TransferProgress
 {
 public:
     virtual ~TransferProgress() = default;
-    /// Entry `index` (from 0) of `count` starts: its line is selected, the
-    /// overall bar and the count move on, the table's bar starts again.
-    virtual void entryStarted(int index, int count) = 0;
+    /// Entry `index` (from 0) starts: its line is selected and the table's
+    /// bar starts again. The overall bar and the count show `table` of the
+    /// `tables` that go, the count the run's captions give: an entry that
+    /// does not go leaves them where they were (0 before the first table).
+    virtual void entryStarted(int index, int table, int tables) = 0;
     /// The current table's bar, 0 to 100.
     virtual void tableProgress(double value) = 0;
+    /// What the link's waits say of themselves, as the wait window shows it
+    /// for a sheet (the attempt, the seconds left); empty once none runs.
+    virtual void waitLife(const QString& life) { (void)life; }
     /// The caption line: what the run is doing, or how it ended early.
     virtual void captionLine(const QString& text) = 0;
 };

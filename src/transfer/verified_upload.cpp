@@ -140,7 +140,8 @@ VerifyOutcome VerifiedUpload::run(const TransferEntries& entries)
     m_state.gTransferMode = quint8(TransferDirection::Upload);
     m_state.gUserCancel = false;
     m_link.EnableLinkTimers(false);
-    m_link.setTransferProgressBar([this](double value) { m_progress.tableProgress(value); });
+    m_link.setTransferWindow([this](double value) { m_progress.tableProgress(value); },
+                             [this](const QString& life) { m_progress.waitLife(life); });
     VerifyOutcome outcome;
     outcome.results.fill(VerifyResult::None, entries.size());
 
@@ -226,8 +227,11 @@ PassStep VerifiedUpload::download(const TransferEntries& entries, const QList<bo
     m_readBack.toMove = int(hasData.mid(first).count(true));
     m_systemKept.fill(false, entries.size());
     m_givenBack.fill(false, entries.size());
+    // The count is of the tables that were sent, which the captions count.
+    int table = 0;
     for (int i = first; i < entries.size(); ++i) {
-        m_progress.entryStarted(i, int(entries.size()));
+        table += hasData.at(i) ? 1 : 0;
+        m_progress.entryStarted(i, table, m_readBack.toMove);
         // A Cancel pressed between two tables: the next exchange would clear it.
         if (m_state.gUserCancel)
             return PassStep::Cancelled;
@@ -359,7 +363,7 @@ VerifyOutcome VerifiedUpload::ended(VerifyOutcome outcome)
     outcome.uploaded = m_uploaded;
     outcome.readBack = m_readBack;
     m_uploadDb.close();
-    m_link.setTransferProgressBar({});
+    m_link.setTransferWindow({}, {});
     restoreAfterTransfer(m_state, m_link, m_ui);
     return outcome;
 }
@@ -419,7 +423,7 @@ VerifyOutcome VerifiedUpload::linkFailed()
     // The link has told the user why; the window says how far the run got.
     sayHowFar(true);
     m_uploadDb.close();
-    m_link.setTransferProgressBar({});
+    m_link.setTransferWindow({}, {});
     goOffLineAfterLinkFailure(m_state, m_link);
     VerifyOutcome outcome;
     outcome.kind = TransferOutcome::Kind::Failed;

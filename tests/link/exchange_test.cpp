@@ -353,16 +353,29 @@ void ExchangeTest::lateAnswerOfAStoppedExchangeIsNotTaken()
 
 void ExchangeTest::tableInSeveralBlocks_data()
 {
-    addEveryLineAndVariant();
+    addLineColumns();
+    QTest::addColumn<int>("dataStatus"); // of the blocks before the last; -1 as usual
+    for (const int line : {int(LinkKind::DirectSerial), int(LinkKind::Lan)}) {
+        const char* name = line == int(LinkKind::Lan) ? "TCP" : "serial";
+        QTest::addRow("%s e-code", name) << line << false << -1;
+        QTest::addRow("%s nibble", name) << line << true << -1;
+        // E-code reads the whole status byte: the nibble variant's control
+        // codes on a data block are data.
+        for (const int status : {0x00, 0x02})
+            QTest::addRow("%s e-code, data blocks with status 0x0%d", name, status)
+                << line << false << status;
+    }
 }
 
 void ExchangeTest::tableInSeveralBlocks()
 {
     QFETCH(int, line);
     QFETCH(bool, nibble);
+    QFETCH(int, dataStatus);
     LinkRig rig(LinkKind(line), nibble);
     const QByteArray table = tableData(50); // 51 blocks
     rig.system.config().tables[77] = table;
+    rig.system.faults().dataBlockStatus = dataStatus;
     QVERIFY(rig.goOnLine());
     rig.decoded.clear();
     rig.system.engine().acks = 0;

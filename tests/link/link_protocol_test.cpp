@@ -147,12 +147,15 @@ void LinkProtocolTest::statusesAndLastBlocks_data()
     QTest::newRow("nibble last data") << true << 0x0F << 0 << S(LinkStatus::Data) << true;
     QTest::newRow("e-code no data") << false << 0xE0 << 1 << S(LinkStatus::NoData) << false;
     QTest::newRow("e-code ack") << false << 0xE1 << 1 << S(LinkStatus::Ack) << false;
-    QTest::newRow("e-code nibble ack") << false << 0x01 << 1 << S(LinkStatus::Ack) << false;
+    // The whole byte counts: the nibble variant's control codes are data.
+    QTest::newRow("e-code 0x00") << false << 0x00 << 1 << S(LinkStatus::Data) << false;
+    QTest::newRow("e-code 0x01") << false << 0x01 << 1 << S(LinkStatus::Data) << false;
+    QTest::newRow("e-code 0x02") << false << 0x02 << 2 << S(LinkStatus::Data) << false;
+    QTest::newRow("e-code 0x03") << false << 0x03 << 3 << S(LinkStatus::Data) << false;
     QTest::newRow("e-code refused") << false << 0xE2 << 1 << S(LinkStatus::Refused) << false;
     QTest::newRow("e-code busy") << false << 0xE3 << 1 << S(LinkStatus::Busy) << false;
     QTest::newRow("e-code data") << false << 0xFF << 0 << S(LinkStatus::Data) << false;
     QTest::newRow("e-code last") << false << 0xEF << 3 << S(LinkStatus::LastData) << true;
-    // In the E-code variant the whole byte counts: 0x21 is data, not an ack.
     QTest::newRow("e-code 0x21") << false << 0x21 << 1 << S(LinkStatus::Data) << false;
 }
 

@@ -76,7 +76,8 @@ struct PeerFaults
     /// Upload blocks answered with another sub-code than their own.
     int wrongSubcodeUploads = 0;
     /// Upload blocks answered with the status `uploadStatusCode` (the nibble
-    /// code: 0 no data, 2 refused, 3 busy) instead of an acknowledgement.
+    /// code: 0 no data, 2 refused, 3 busy) instead of an acknowledgement;
+    /// a refused block is not taken in.
     int statusUploads = 0;
     int uploadStatusCode = 0;
     /// Upload blocks taken in but left without an answer.
@@ -98,6 +99,9 @@ struct PeerFaults
     /// store what it was sent; -1 none.
     int alteredMsgId = -1;
     int alteredByte = 0;
+    /// E-code: the status byte of the data blocks of a reply that are not
+    /// its last, in place of 0xFF; -1 none.
+    int dataBlockStatus = -1;
 };
 
 /// The modem in front of the serial line. echo, quiet and verbose are its

@@ -143,6 +143,12 @@ PeerEngine::Answer PeerEngine::upload(const QByteArray& msg, Line line)
         return {Kind::DropLine, {}};
     if (byteAt(msg, 1) == m_faults.failMsgId)
         return {Kind::Reply, statusReply(msg, kNoData, 0xE0, byteAt(msg, 3))};
+    // A refused block is not taken in.
+    if (m_faults.statusUploads > 0 && m_faults.uploadStatusCode == kRefused) {
+        --m_faults.statusUploads;
+        uploadHeaders.append(msg.left(kHeader));
+        return {Kind::Reply, statusReply(msg, kRefused, 0xE2, byteAt(msg, 3))};
+    }
     gather(msg);
     if (line == Line::Serial && answersEvery24thUploadBlock() && seqOf(msg) % kAckEvery != 0)
         return {};
@@ -205,6 +211,8 @@ PeerReply PeerEngine::table(const QByteArray& msg)
             header.seq = 0;
         else if (last)
             header.status = 0xEF;
+        else if (!m_config.nibble && m_faults.dataBlockStatus >= 0)
+            header.status = quint8(m_faults.dataBlockStatus);
         reply.blocks.append(block(header, data.mid(i * kDataArea, kDataArea)));
         if (!last && number % kAckEvery == 0)
             reply.pauseAfter.append(i);

@@ -55,7 +55,7 @@ struct UploadRig : LinkRig
 {
     UploadRig(int line, bool nibble) : LinkRig(LinkKind(line), nibble)
     {
-        for (const int number : {2300, 2301})
+        for (const int number : {2300, 2301, 9706})
             state.gLangTexts.insert(number, 0, QString::number(number));
     }
 
@@ -138,6 +138,8 @@ private slots:
     void failedAttemptIsRetried();
     void tenFailuresGiveUp_data();
     void tenFailuresGiveUp();
+    void refusedBlockEndsTheUpload_data();
+    void refusedBlockEndsTheUpload();
     void lineDroppedMidUpload_data();
     void lineDroppedMidUpload();
     void slowTableGetsTheLongerWait();
@@ -379,11 +381,12 @@ void BlockUploadTest::failedAttemptIsRetried_data()
     QTest::newRow("serial e-code, another sub-code") << kSerial << false << int(WrongSubcode);
     QTest::newRow("serial nibble, another sub-code") << kSerial << true << int(WrongSubcode);
     QTest::newRow("serial nibble, no data") << kSerial << true << int(NoData);
+    // A refusal over serial is a wrong answer like any other: asked again.
+    QTest::newRow("serial e-code, refused") << kSerial << false << int(Refused);
     QTest::newRow("serial e-code, no answer") << kSerial << false << int(NoAnswer);
     // Over TCP a status answer other than an acknowledgement is no delivery.
     QTest::newRow("TCP e-code, no data") << kLan << false << int(NoData);
     QTest::newRow("TCP nibble, no data") << kLan << true << int(NoData);
-    QTest::newRow("TCP nibble, refused") << kLan << true << int(Refused);
     QTest::newRow("TCP e-code, busy") << kLan << false << int(Busy);
     QTest::newRow("TCP nibble, no answer") << kLan << true << int(NoAnswer);
 }
@@ -436,6 +439,43 @@ void BlockUploadTest::tenFailuresGiveUp()
     QCOMPARE(rig.ui.messageLog.shown, QStringList{"2300 / 2301"});
     QVERIFY(!rig.ui.wait.shown);
     const QList<QByteArray> first(10, cutHeaders(30, data, nibble).first());
+    QCOMPARE(hexHeaders(rig.system.engine().uploadHeaders), hexHeaders(first));
+    QVERIFY(!rig.system.engine().uploads.contains(kMsg));
+}
+
+void BlockUploadTest::refusedBlockEndsTheUpload_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("nibble");
+    QTest::addColumn<int>("sent"); // times the refused block went
+    // Over TCP the first refusal is final; over serial the block is asked
+    // for again, and the last answer says what became of it.
+    QTest::newRow("TCP e-code") << kLan << false << 1;
+    QTest::newRow("TCP nibble") << kLan << true << 1;
+    QTest::newRow("serial e-code") << kSerial << false << 10;
+    QTest::newRow("serial nibble") << kSerial << true << 10;
+}
+
+// The system refuses the first block: the upload stops there, says that
+// the system refused it and holds nothing of it, and sends no later block.
+void BlockUploadTest::refusedBlockEndsTheUpload()
+{
+    QFETCH(int, line);
+    QFETCH(bool, nibble);
+    QFETCH(int, sent);
+    UploadRig rig(line, nibble);
+    QVERIFY(rig.goOnLine());
+    const QByteArray data = records(72, 3);
+    rig.ui.wait.ShowWaitMessage(QStringLiteral("table"), QStringLiteral("6025"));
+    setFault(rig.system.faults(), Refused, 1000);
+
+    const Result<void> result = rig.upload(72, data);
+    QVERIFY(!result);
+    QVERIFY(result.error().code == UploadErrc::Refused);
+    QCOMPARE(rig.linkState(), LinkState::Failed);
+    QCOMPARE(rig.ui.messageLog.shown, QStringList{"2300\r\n9706 / 2301"});
+    QVERIFY(!rig.ui.wait.shown);
+    const QList<QByteArray> first(sent, cutHeaders(72, data, nibble).first());
     QCOMPARE(hexHeaders(rig.system.engine().uploadHeaders), hexHeaders(first));
     QVERIFY(!rig.system.engine().uploads.contains(kMsg));
 }

@@ -10,6 +10,7 @@
 
 #include "support/test_main.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "sheet/sheet_window_view.h"
 #include "sheet/sheet_workspace_view.h"
 #include "shell/main_window.h"
+#include "shell/wait_indicator.h"
 #include "transfer/transfer_dialogs.h"
 
 namespace online_link_drops_test {
@@ -192,6 +194,7 @@ private slots:
     void timeOutWhileASheetAsksAboutItsEdits();
     void linkClosingDuringAWholeTransfer_data();
     void linkClosingDuringAWholeTransfer();
+    void wholeUploadShowsItsWaitsAndCountsTheTablesThatGo();
 };
 
 void OnlineLinkDropsTest::linkClosingDuringASaveLeavesTheProgramOffLine_data()
@@ -475,6 +478,62 @@ void OnlineLinkDropsTest::linkClosingDuringAWholeTransfer()
     transferWindow->cancelButton()->click();
     QTRY_VERIFY(!transferWindow);
     QCOMPARE(rig.deleted, (QList<int>{103, 0}));
+}
+
+// A whole upload from the menu to a system that leaves its block
+// unanswered: the transfer window says after "Please wait..." the attempt
+// the block is on and the seconds its wait has left, as the wait window
+// does for a sheet, and its count is of the tables that go, the count its
+// captions give, not of the entries ticked (103 has no records). Cancel
+// stops the wait, and the program stays on-line.
+void OnlineLinkDropsTest::wholeUploadShowsItsWaitsAndCountsTheTablesThatGo()
+{
+    OnScreenRig rig(kLan);
+    QVERIFY(rig.goOnLine());
+    QPointer<LoadWindow> transferWindow;
+    rig.transfers->onShown = [](SelectItemDialog& dialog) {
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            dialog.allBox()->click();
+            dialog.upDownButton()->click();
+        });
+    };
+    const QString secondAttempt = text(9620) + QStringLiteral(" 2 10");
+    QStringList lives;
+    QStringList counts;
+    QTimer watch;
+    rig.transfers->onLoadShown = [&](LoadWindow& shown) {
+        transferWindow = &shown;
+        QObject::connect(&watch, &QTimer::timeout, &shown, [&] {
+            for (auto [said, seen] : {std::pair{transferWindow->waitLabel()->text(), &lives},
+                                      std::pair{transferWindow->countLabel()->text(), &counts}})
+                if (seen->isEmpty() || seen->constLast() != said)
+                    *seen << said;
+            if (lives.constLast().contains(secondAttempt) &&
+                transferWindow->cancelButton()->isEnabled())
+                transferWindow->cancelButton()->click();
+        });
+        watch.start(5);
+    };
+    QVERIFY_RESULT(run(rig.h.state, QStringLiteral("INSERT INTO \"101\" VALUES (1, '4321')")));
+    rig.system.faults().unansweredUploads = 1000;
+    rig.h.state.gTransferMode = quint8(TransferDirection::Upload);
+    rig.h.state.gUserFilePath = rig.h.state.gWorkDb.path();
+
+    OnScreenRig::inHandler([&rig] { rig.h.shell.services.showDownloadItems(); });
+
+    QVERIFY(transferWindow && transferWindow->isVisible());
+    watch.stop();
+    const QString life = lineWithLife(text(343), text(9620) + QStringLiteral(" 1 10, ") +
+                                                     text(9621) + QStringLiteral(" 1"));
+    QVERIFY2(lives.contains(life) && lives.join(u'|').contains(secondAttempt),
+             qPrintable(lives.join(u'|')));
+    // 103 is ticked before 101: no table is under way while it shows.
+    counts.removeAll(QString()); // before the first entry
+    QVERIFY2((counts == QStringList{QStringLiteral("0/1"), QStringLiteral("1/1")}),
+             qPrintable(counts.join(u'|')));
+    QVERIFY(rig.h.state.gOnLine);
+    transferWindow->cancelButton()->click();
+    QTRY_VERIFY(!transferWindow);
 }
 
 VARNIK_TEST_MAIN(OnlineLinkDropsTest)

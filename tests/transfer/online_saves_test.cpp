@@ -89,8 +89,8 @@ struct SaveRig : OnlineRig
                                                    family);
         installUnsentSheets(h.services, h.state, h.workspace->info(), h.workspace->registry());
         // The texts that name the sheet, as the language table words them.
-        for (const int number : {9435, 9436, 9437, 9438, 9441, 9442, 9443, 9444, 9447, 9571, 9572,
-                                 9740})
+        for (const int number :
+             {9435, 9436, 9437, 9438, 9441, 9442, 9443, 9444, 9447, 9571, 9572, 9705, 9740})
             h.state.gLangTexts.insert(number, 0, said(number, QStringLiteral("%1")));
     }
 
@@ -137,6 +137,82 @@ struct SaveRig : OnlineRig
     }
 };
 
+constexpr int kCommandMsg = 212;
+constexpr int kLonePasscodeMsg = 130;
+
+// A sheet of one column and no fixed one, two rows.
+QString oneCellLayout(int mmc)
+{
+    return QStringLiteral("INSERT INTO sheet_draw (mmc_no, selector_flags, fixed_cols, fixed_rows, "
+                          "col_count, row_count, default_col_width, default_row_height) VALUES "
+                          "(%1, '00', 0, 1, 1, 2, 900, 300);\n")
+        .arg(mmc);
+}
+
+// Sheet 101, a station's passcode (a secret) in (1, 1) beside the station
+// in (1, 0); sheet 811, a command word in (1, 0) stored as its id; and
+// sheet 300, a passcode alone in (1, 0), as the system's own is shown; on-line
+// over TCP: prints hold nothing of any.
+struct LeftOutRig : OnlineRig
+{
+    LeftOutRig()
+        : OnlineRig(kLan,
+                    layoutRow(101, 5) + oneCellLayout(811) + oneCellLayout(300) +
+                        titledTreeRow(101, kPasscodeMsg) + titledTreeRow(811, kCommandMsg) +
+                        titledTreeRow(300, kLonePasscodeMsg) + layout(kPasscodeMsg, 101, {2, 4}) +
+                        layout(kCommandMsg, 811, {1}) + layout(kLonePasscodeMsg, 101, {2, 4}),
+                    {mmcItem(101, 1, kPasscodeMsg), mmcItem(811, 1, kCommandMsg),
+                     mmcItem(300, 1, kLonePasscodeMsg)})
+    {
+        system.config().tables.insert(kPasscodeMsg, kHeld);
+        system.config().tables.insert(kCommandMsg, hex("00"));
+        // 300 shows and saves the passcode of table 101's first record.
+        system.config().tables.insert(kLonePasscodeMsg, kHeld);
+        SheetFamily passcodes;
+        passcodes.display = [](SheetContext& context, int&, int&, int&) -> Result<void> {
+            Grid& grid = context.form.grdForm;
+            grid.setTextMatrix(1, 0, QStringLiteral("201"));
+            grid.setCellSecret(1, 1, true);
+            grid.setTextMatrix(1, 1, SaveRig::storedPasscode(context.state));
+            return {};
+        };
+        passcodes.save = [](SheetContext& context, int&, int&, int&) -> Result<void> {
+            return run(context.state, QStringLiteral("UPDATE \"101\" SET passcode = ?"),
+                       {context.form.grdForm.TextMatrix(1, 1)});
+        };
+        SheetFamily command;
+        command.display = [](SheetContext& context, int&, int&, int&) -> Result<void> {
+            context.form.grdForm.setTextMatrix(1, 0, QStringLiteral("NONE"));
+            return {};
+        };
+        command.save = [](SheetContext& context, int&, int&, int&) -> Result<void> {
+            return run(context.state, QStringLiteral("UPDATE \"811\" SET field_00 = 1"));
+        };
+        SheetFamily lonePasscode;
+        lonePasscode.display = [](SheetContext& context, int&, int&, int&) -> Result<void> {
+            Grid& grid = context.form.grdForm;
+            grid.setCellSecret(1, 0, true);
+            grid.setTextMatrix(1, 0, SaveRig::storedPasscode(context.state));
+            return {};
+        };
+        lonePasscode.save = [](SheetContext& context, int&, int&, int&) -> Result<void> {
+            return run(context.state, QStringLiteral("UPDATE \"101\" SET passcode = ?"),
+                       {context.form.grdForm.TextMatrix(1, 0)});
+        };
+        for (const Side side : {Side::Display, Side::Save}) {
+            h.workspace->registry().registerFamily(SheetFamilyRegistry::familyOf(101, side),
+                                                   passcodes);
+            h.workspace->registry().registerFamily(SheetFamilyRegistry::familyOf(811, side),
+                                                   command);
+            h.workspace->registry().registerFamily(SheetFamilyRegistry::familyOf(300, side),
+                                                   lonePasscode);
+        }
+        installUnsentSheets(h.services, h.state, h.workspace->info(), h.workspace->registry());
+        for (const int number : {9444, 9447, 9707, 9708, 9709})
+            h.state.gLangTexts.insert(number, 0, said(number, QStringLiteral("%1")));
+    }
+};
+
 } // namespace
 
 class OnlineSavesTest : public QObject
@@ -150,7 +226,11 @@ private slots:
     void unconfirmedSaveSaysWhatTheSystemMayHold();
     void silentSystemShowsTheAttemptsUntilCancel_data();
     void silentSystemShowsTheAttemptsUntilCancel();
+    void refusedSaveSaysTheSystemDoesNotHoldIt_data();
+    void refusedSaveSaysTheSystemDoesNotHoldIt();
     void linkClosingDuringASaveKeepsWhatItWrote();
+    void keptSaveNamesWhatItsPrintLeavesOut_data();
+    void keptSaveNamesWhatItsPrintLeavesOut();
     void changeThatEmptiesATableIsRefused();
 };
 
@@ -334,6 +414,44 @@ void OnlineSavesTest::silentSystemShowsTheAttemptsUntilCancel()
     QCOMPARE(rig.h.messages(), QStringList());
 }
 
+void OnlineSavesTest::refusedSaveSaysTheSystemDoesNotHoldIt_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("sent"); // times the block went
+    QTest::newRow("TCP") << kLan << 1;
+    QTest::newRow("serial") << kSerial << 10;
+}
+
+// The system refuses the save's block: the one message says so and that
+// the system does not hold the change, with nothing to read back; the
+// change stays to be sent, and the next Save sends it.
+void OnlineSavesTest::refusedSaveSaysTheSystemDoesNotHoldIt()
+{
+    QFETCH(int, line);
+    QFETCH(int, sent);
+    SaveRig rig(line);
+    SheetWindow* window = rig.openAndType({QStringLiteral("5678")});
+    QVERIFY(window);
+    rig.system.faults().statusUploads = 1000;
+    rig.system.faults().uploadStatusCode = 2;
+
+    window->ExcutetbrChildFunction(SheetWindow::Save);
+
+    QCOMPARE(rig.h.messages(), QStringList{said(9705, kSheet) + u' ' + text(9440)});
+    QCOMPARE(rig.system.engine().uploadHeaders.size(), sent);
+    QCOMPARE(rig.system.config().tables.value(kPasscodeMsg).toHex(' '), kHeld.toHex(' '));
+    QVERIFY(!window->edit().gSheetSent);
+    QCOMPARE(SaveRig::storedPasscode(rig.h.state), QStringLiteral("5678"));
+    QVERIFY(rig.h.state.gOnLine);
+    QVERIFY(!rig.h.ui.wait.up);
+
+    rig.system.faults() = peer::PeerFaults();
+    window->ExcutetbrChildFunction(SheetWindow::Save);
+    QCOMPARE(rig.system.config().tables.value(kPasscodeMsg).toHex(' '), kChanged.toHex(' '));
+    QVERIFY(window->edit().gSheetSent);
+    QCOMPARE(rig.h.messages(), QStringList());
+}
+
 // The line goes while the save's block waits for its answer: one message
 // names the sheet and where its save is kept, and the program goes off-line
 // without a second word.
@@ -360,6 +478,54 @@ void OnlineSavesTest::linkClosingDuringASaveKeepsWhatItWrote()
     QTRY_VERIFY(!rig.h.state.gOnLine);
     QVERIFY(rig.h.ui.states.contains(UiState::Closed));
     QCOMPARE(rig.h.messages(), QStringList());
+}
+
+void OnlineSavesTest::keptSaveNamesWhatItsPrintLeavesOut_data()
+{
+    QTest::addColumn<int>("position"); // of the sheet in the list
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a passcode, by its station")
+        << 0 << 1 << QStringLiteral("5678") << said(9707, QStringLiteral("201"));
+    QTest::newRow("a command, by its name") << 1 << 0 << QStringLiteral("SYSTEM RESTART")
+                                            << said(9708, QStringLiteral("SYSTEM RESTART"));
+    QTest::newRow("a passcode of no station") << 2 << 0 << QStringLiteral("5678") << text(9711);
+}
+
+// The line goes while a save's block waits for its answer, on a sheet whose
+// print holds nothing of what the save wrote: the file and the box name the
+// change, never a passcode's digits, and say it must be entered again.
+void OnlineSavesTest::keptSaveNamesWhatItsPrintLeavesOut()
+{
+    QFETCH(int, position);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, named);
+    LeftOutRig rig;
+    QVERIFY(rig.goOnLine());
+    SheetWindow* window = rig.h.open(position);
+    QVERIFY2(window, qPrintable(rig.h.messages().join(u'|')));
+    typeInto(window->form().grdForm, 1, col, typed);
+    QCOMPARE(window->form().grdForm.TextMatrix(1, col), typed);
+    rig.h.messages();
+    rig.system.faults().dropAfterUploadBlocks = 0;
+    // 811 first asks whether to send the command that drops the link.
+    rig.h.ui.scripted.answers << UserMessages::Answer::Yes;
+
+    window->ExcutetbrChildFunction(SheetWindow::Save);
+
+    const QString kept = QDir(ProgramPaths::dataDir()).filePath(QStringLiteral("Unsent.txt"));
+    const QString leftOut = said(9709, named);
+    const QStringList shown = rig.h.messages();
+    QVERIFY2(!shown.isEmpty() && shown.last().endsWith(said(9447, QDir::toNativeSeparators(kept)) +
+                                                       QStringLiteral("\r\n") + leftOut),
+             qPrintable(shown.join(u'|')));
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(file.readAll());
+    QVERIFY2(lines.split(QStringLiteral("\r\n")).contains(leftOut), qPrintable(lines));
+    QVERIFY2(!lines.contains(QStringLiteral("5678")), qPrintable(lines));
 }
 
 // A table without records cannot be sent: on-line, a change that leaves

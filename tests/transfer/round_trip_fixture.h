@@ -55,7 +55,7 @@ constexpr int kUnnumberedPorts = 150;
 struct QuietWindow : VerifyProgress
 {
     QMap<int, VerifyResult> results;
-    void entryStarted(int, int) override {}
+    void entryStarted(int, int, int) override {}
     void tableProgress(double) override {}
     void captionLine(const QString&) override {}
     void stepStatus(Step, const QString&) override {}

@@ -228,8 +228,10 @@ void TransferDialogsTest::runDrivesTheTransferWindow()
         [&] {
             QVERIFY(window->isVisible());
         }();
+        // The first entry is the first of four tables that go, the second
+        // goes not: the count stays.
         for (int i = 0; i < entries.size(); ++i) {
-            progress.entryStarted(i, int(entries.size()));
+            progress.entryStarted(i, 1, 4);
             progress.tableProgress(40);
             seen << Seen{window->list()->currentRow(), window->allBar()->value(),
                          window->tableBar()->value(), window->countLabel()->text()};
@@ -265,10 +267,11 @@ void TransferDialogsTest::runDrivesTheTransferWindow()
     QCOMPARE(seen.size(), 2);
     QCOMPARE(seen.at(0).row, 0);
     QCOMPARE(seen.at(0).table, 40);
-    QCOMPARE(seen.at(0).all, 100 / listed);
-    QCOMPARE(seen.at(0).count, QStringLiteral("1/%1").arg(listed));
+    QCOMPARE(seen.at(0).all, 25);
+    QCOMPARE(seen.at(0).count, QStringLiteral("1/4"));
     QCOMPARE(seen.at(1).row, 1);
-    QCOMPARE(seen.at(1).count, QStringLiteral("2/%1").arg(listed));
+    QCOMPARE(seen.at(1).all, 25);
+    QCOMPARE(seen.at(1).count, QStringLiteral("1/4"));
     QVERIFY(m_state->gUserCancel);
 }
 

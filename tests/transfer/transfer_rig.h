@@ -62,7 +62,7 @@ struct RecordedProgress : TransferProgress
     QStringList captions;
 
     explicit RecordedProgress(AppState& s) : state(s) {}
-    void entryStarted(int index, int) override
+    void entryStarted(int index, int, int) override
     {
         current = index;
         started << index;

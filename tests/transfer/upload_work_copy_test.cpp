@@ -43,7 +43,7 @@ struct UploadWindow : QuietWindow
     bool uploading = true;
 
     UploadWindow(AppState& s, peer::SimulatedSystem& peer) : state(s), system(peer) {}
-    void entryStarted(int index, int) override { current = index; }
+    void entryStarted(int index, int, int) override { current = index; }
     void tableProgress(double) override
     {
         if (uploading && current == cancelAt)

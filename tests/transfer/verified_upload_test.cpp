@@ -51,7 +51,7 @@ struct RecordedVerify : VerifyProgress
     std::function<void()> beforeReadBack;
 
     explicit RecordedVerify(AppState& s) : state(s) {}
-    void entryStarted(int index, int) override { current = index; }
+    void entryStarted(int index, int, int) override { current = index; }
     void tableProgress(double) override { cancelIfDue(current); }
     void stepStatus(Step step, const QString& text) override
     {
