@@ -10,10 +10,12 @@ void registerMmc100Family(SheetFamilyRegistry& registry)
 {
     FamilyTable sheets;
     // A sheet that shows its stations without records prints them from an
-    // empty table too. The passcodes (101) have no lines of their own.
+    // empty table too.
     sheets.add({100, 103, 104, 109, 1031},
                {displayStationSheet, saveStationSheet, printStationSheet, previewStationSheet,
                 EmptyTablePrint::ByProcedure});
+    // Station passcodes are never put on paper: the section holds no line
+    // of them, with records or without.
     sheets.add({101},
                {displayStationSheet, saveStationSheet, printStationSheet, previewStationSheet});
     sheets.add({102, 1021, 1022}, {displayReferences, saveReferences, printReferences,

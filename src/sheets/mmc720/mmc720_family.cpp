@@ -26,15 +26,14 @@ void registerMmc720Family(SheetFamilyRegistry& registry)
                 }});
     sheets.add({725, 726, 7261}, {displayTenantOptions, saveTenantOptions, printTenantOptions,
                                   previewTenantOptions, EmptyTablePrint::ByProcedure});
-    // Shown only: no save.
+    // Shown only: no save. A row per stored card, none without.
     sheets.add({727}, {[](SheetContext& c, int, int tenant, int group) {
                            return displayVersions(c, tenant, group);
                        },
                        {},
                        [](PrintFileContext& c, int) { return printVersions(c); },
-                       [](PreviewContext& c, int) {
-                           return previewVersions(c);
-                       }});
+                       [](PreviewContext& c, int) { return previewVersions(c); },
+                       EmptyTablePrint::NoDataText});
     sheets.add({728, 729}, {displayEntryList, saveEntryList, printEntryList, previewEntryList,
                             EmptyTablePrint::ByProcedure});
     // The list and card/port setting sheets are another family's; their
