@@ -55,10 +55,7 @@ void registerMmc400Family(SheetFamilyRegistry& registry)
                           kShownRows});
     sheets410.add({416},
                   {displayCardPorts, saveCardPorts, printCardPorts, previewCardPorts, kShownRows});
-    // 417 has no print lines of its own.
-    sheets410.add({417},
-                  {displayOptionPairs, saveOptionPairs, printOptionPairs, previewOptionPairs});
-    sheets410.add({418, 419}, {displayOptionPairs, saveOptionPairs, printOptionPairs,
-                               previewOptionPairs, kShownRows});
+    sheets410.add({417, 418, 419}, {displayOptionPairs, saveOptionPairs, printOptionPairs,
+                                    previewOptionPairs, kShownRows});
     sheets410.registerWith(registry, SheetFamilyId::Mmc410);
 }
