@@ -11,10 +11,9 @@ void registerMmc850Family(SheetFamilyRegistry& registry)
     // 850 to 899 and 8511: a number without a case (855, 857, 858, 861 to
     // 899) shows what its layout drew and saves and prints nothing. 8511
     // prints nothing of its own.
-    // A sheet that shows no row without a record says so at its line; the
-    // others print what they show from an empty table too (852 shows its
-    // layout's blank row, which the print leaves out as it leaves out a
-    // record without an entry).
+    // A sheet that shows no row without a record says so at its line. 852
+    // shows its layout's blank row, which its print leaves out as it leaves
+    // out a record without an entry.
     FamilyTable statusSheets;
     // The status sheets the system fills are shown only: no save.
     // The sheet shows the system's record or no row at all.
