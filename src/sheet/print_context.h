@@ -40,13 +40,15 @@ struct PrintFileContext
     };
 };
 
-/// What the print of an MMC whose table holds no record writes: the
-/// no-data text, or what its procedure prints from the empty table (the rows
-/// its sheet shows, with the defaults the sheet shows for them).
+/// What the print of an MMC whose table holds no record writes.
 enum class EmptyTablePrint
 {
-    NoDataText,
-    ByProcedure
+    /// What its procedure prints from the empty table: the rows its sheet
+    /// shows, with the defaults the sheet shows for them.
+    ByProcedure,
+    /// The no-data text, without calling the procedure: for a sheet that
+    /// shows no row without a record. Whoever registers it says why.
+    NoDataText
 };
 
 /// One case of a print-to-file procedure: the lines of MMC `mmc`.

@@ -156,15 +156,15 @@ void SheetFamilyRegistry::registerPrintFile(PrintFileProcId id, int first, int l
                                             PrintFileProc print, EmptyTablePrint empty)
 {
     m_printFileCases.add(id, first, last, std::move(print));
-    if (empty == EmptyTablePrint::ByProcedure)
+    if (empty == EmptyTablePrint::NoDataText)
         for (int mmc = first; mmc <= last; ++mmc)
-            m_printedOverEmptyTable.insert(mmc);
+            m_noDataOverEmptyTable.insert(mmc);
 }
 
 EmptyTablePrint SheetFamilyRegistry::emptyTablePrint(int mmc) const
 {
-    return m_printedOverEmptyTable.contains(mmc) ? EmptyTablePrint::ByProcedure
-                                                 : EmptyTablePrint::NoDataText;
+    return m_noDataOverEmptyTable.contains(mmc) ? EmptyTablePrint::NoDataText
+                                                : EmptyTablePrint::ByProcedure;
 }
 
 const PrintFileProc* SheetFamilyRegistry::printFileCase(int mmc) const

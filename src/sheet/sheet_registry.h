@@ -135,8 +135,10 @@ public:
 
     /// Registers the cases of procedure `id` for the MMC numbers `first` to
     /// `last`. The cases of one procedure may come from several families.
+    /// Over an empty table they print what their sheets show unless `empty`
+    /// says their sheets show nothing there.
     void registerPrintFile(PrintFileProcId id, int first, int last, PrintFileProc print,
-                           EmptyTablePrint empty = EmptyTablePrint::NoDataText);
+                           EmptyTablePrint empty = EmptyTablePrint::ByProcedure);
     /// The case that prints `mmc`: one registered under the procedure the
     /// number routes to, for a span that holds it; null for a number that
     /// has no case there (its section stays empty).
@@ -186,6 +188,6 @@ private:
 
     QHash<SheetFamilyId, SheetFamily> m_families;
     Cases<PrintFileProcId, PrintFileProc> m_printFileCases;
-    QSet<int> m_printedOverEmptyTable;
+    QSet<int> m_noDataOverEmptyTable;
     Cases<PreviewProcId, PreviewProc> m_previewCases;
 };

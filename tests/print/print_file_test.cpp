@@ -183,13 +183,16 @@ void PrintFileTest::headerEdges()
 
 void PrintFileTest::anEmptyTable_data()
 {
-    QTest::addColumn<int>("empty");
+    QTest::addColumn<int>("empty"); // -1: registered without saying
     // The section after its title; empty: the no-data text, which has no
     // line end of its own.
     QTest::addColumn<QString>("section");
-    QTest::newRow("says there is no data") << int(EmptyTablePrint::NoDataText) << QString();
+    const QString row = QStringLiteral("A 0\r\n\r\n\r\n");
+    QTest::newRow("by default, prints what its sheet shows without a record") << -1 << row;
     QTest::newRow("prints what its sheet shows without a record")
-        << int(EmptyTablePrint::ByProcedure) << QStringLiteral("A 0\r\n\r\n\r\n");
+        << int(EmptyTablePrint::ByProcedure) << row;
+    QTest::newRow("a sheet without rows: says there is no data")
+        << int(EmptyTablePrint::NoDataText) << QString();
 }
 
 void PrintFileTest::anEmptyTable()
@@ -198,14 +201,16 @@ void PrintFileTest::anEmptyTable()
     QFETCH(QString, section);
     if (section.isEmpty())
         section = text(2247) + kCrLf + kCrLf;
-    m_registry.registerPrintFile(
-        SheetFamilyRegistry::printFileProcOf(5), 5, 5,
-        [](PrintFileContext& context, int) -> Result<void> {
-            context.writeLine(context.table.isEOF() ? QStringLiteral("A 0")
-                                                    : QStringLiteral("a record"));
-            return {};
-        },
-        EmptyTablePrint(empty));
+    const PrintFileProc print = [](PrintFileContext& context, int) -> Result<void> {
+        context.writeLine(context.table.isEOF() ? QStringLiteral("A 0")
+                                                : QStringLiteral("a record"));
+        return {};
+    };
+    const PrintFileProcId id = SheetFamilyRegistry::printFileProcOf(5);
+    if (empty < 0)
+        m_registry.registerPrintFile(id, 5, 5, print);
+    else
+        m_registry.registerPrintFile(id, 5, 5, print, EmptyTablePrint(empty));
     const QString path = m_dir->filePath(QStringLiteral("Database.txt"));
     QVERIFY_RESULT(printTo(path));
     const QString printed = QString::fromLatin1(bytesOf(path));

@@ -14,8 +14,9 @@ struct SheetContext;
 
 /// What a family does with one sheet: its display, save, print to file and
 /// preview, side by side. A procedure left empty does nothing for the sheet.
-/// The print of a sheet that shows rows without a record prints them from
-/// an empty table too (`EmptyTablePrint::ByProcedure`).
+/// The print runs over an empty table too and prints the rows the sheet
+/// shows there; a sheet that shows no row without a record says so
+/// (`EmptyTablePrint::NoDataText`) with its reason.
 struct SheetCase
 {
     using Proc = std::function<Result<void>(SheetContext& context, int mmc, int tenant, int group)>;
@@ -23,7 +24,7 @@ struct SheetCase
     Proc save;
     PrintFileProc print;
     PreviewProc preview;
-    EmptyTablePrint emptyTable = EmptyTablePrint::NoDataText;
+    EmptyTablePrint emptyTable = EmptyTablePrint::ByProcedure;
 };
 
 /// A family's sheets as a table from MMC number to their procedures, so

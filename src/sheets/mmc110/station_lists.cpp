@@ -121,19 +121,17 @@ Entries entriesOf(dao::Recordset& rows, int fields)
     return entries;
 }
 
-// Every station's records, in ascending port order, each station's in
-// ascending entry order.
-QMap<int, Entries> stationsOf(dao::Recordset& rows, int fields)
+// Every record of each station by entry number, the records of an entry
+// in table order: the first is the one the sheet shows.
+using AllEntries = QMap<int, QList<Record>>;
+QMap<int, AllEntries> allRecordsOf(dao::Recordset& rows, int fields)
 {
-    QMap<int, Entries> stations;
+    QMap<int, AllEntries> stations;
     for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
         const QVariant port = rows.value(kPortField);
         const QVariant entry = rows.value(kEntryField);
-        if (port.isNull() || entry.isNull())
-            continue;
-        Entries& entries = stations[port.toInt()];
-        if (!entries.contains(entry.toInt()))
-            entries.insert(entry.toInt(), currentRecord(rows, fields));
+        if (!port.isNull() && !entry.isNull())
+            stations[port.toInt()][entry.toInt()].append(currentRecord(rows, fields));
     }
     return stations;
 }
@@ -339,14 +337,15 @@ Result<void> printStationList(PrintFileContext& context, int mmc)
     const AppState& state = context.state;
     const QString none = GetLangText(state, kNoneText);
     const QString indent(kStationListsIndent, u' ');
-    const QMap<int, Entries> stations = stationsOf(context.table, lastField(mmc));
+    // Messages print every record of an entry, groups its first.
+    const QMap<int, AllEntries> stations = allRecordsOf(context.table, lastField(mmc));
 
     for (auto station = stations.cbegin(); station != stations.cend(); ++station) {
         const QString number = plan->number(station.key(), 0);
         if (number.isEmpty())
             continue;
         context.writeLine(stationlines::stationTag(number));
-        const Entries& entries = station.value();
+        const AllEntries& entries = station.value();
 
         if (isMessages(mmc)) {
             EntryLines lines(3, context.writeLine, indent,
@@ -355,11 +354,13 @@ Result<void> printStationList(PrintFileContext& context, int mmc)
             for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
                 if (entry.key() == EmptyByte)
                     continue;
-                const QString text =
-                    storedvalue::trimmedText(recordField(&entry.value(), kStationListsTextField));
-                lines.add(fillLeft(clocktexts::twoDigits(entry.key() + 1) + QStringLiteral(" : ") +
-                                       (text.isEmpty() ? none : text),
-                                   kMessageEntryWidth));
+                for (const Record& record : entry.value()) {
+                    const QString text =
+                        storedvalue::trimmedText(recordField(&record, kStationListsTextField));
+                    lines.add(fillLeft(clocktexts::twoDigits(entry.key() + 1) +
+                                           QStringLiteral(" : ") + (text.isEmpty() ? none : text),
+                                       kMessageEntryWidth));
+                }
             }
             lines.finish();
             continue;
@@ -369,7 +370,7 @@ Result<void> printStationList(PrintFileContext& context, int mmc)
             const auto found = entries.constFind(group);
             if (found == entries.cend())
                 continue;
-            const Record& record = found.value();
+            const Record& record = found->constFirst();
             const QString groupName =
                 storedvalue::trimmedText(recordField(&record, kStationListsTextField));
             context.writeLine(indent + GetLangText(state, kGroupLabel) + QStringLiteral(" : ") +

@@ -12,10 +12,10 @@ void registerMmc200Family(SheetFamilyRegistry& registry)
     FamilyTable tenantSheets;
     tenantSheets.add({201}, {displayTenantSheet, saveTenantSheet, {}, {}});
     // Their prints show the defaults of tenants and ports without a record.
-    tenantSheets.add({202, 2021, 203, 206}, {displayTenantSheet, saveTenantSheet, printTenantSheet,
-                                             previewTenantSheet, EmptyTablePrint::ByProcedure});
-    tenantSheets.add({204, 205, 207, 208, 209}, {displayPortSheet, savePortSheet, printPortSheet,
-                                                 previewPortSheet, EmptyTablePrint::ByProcedure});
+    tenantSheets.add({202, 2021, 203, 206},
+                     {displayTenantSheet, saveTenantSheet, printTenantSheet, previewTenantSheet});
+    tenantSheets.add({204, 205, 207, 208, 209},
+                     {displayPortSheet, savePortSheet, printPortSheet, previewPortSheet});
     tenantSheets.registerWith(registry, SheetFamilyId::Mmc200);
 
     // 210 to 299 and 2101: the sheets without a case here (213, 215, 216,
@@ -24,17 +24,16 @@ void registerMmc200Family(SheetFamilyRegistry& registry)
     // Their prints show the defaults of tenants, items and ports without a
     // record.
     systemSheets.add({211, 212}, {displayReferenceSheet, saveReferenceSheet, printReferenceSheet,
-                                  previewReferenceSheet, EmptyTablePrint::ByProcedure});
-    systemSheets.add({218}, {displaySpecialPorts, saveSpecialPorts, printSpecialPorts,
-                             previewPortValues, EmptyTablePrint::ByProcedure});
-    systemSheets.add({217, 221, 222, 223},
-                     {displayPortValueSheet, savePortValueSheet, printPortValueSheet,
-                      previewPortValues, EmptyTablePrint::ByProcedure});
+                                  previewReferenceSheet});
+    systemSheets.add({218},
+                     {displaySpecialPorts, saveSpecialPorts, printSpecialPorts, previewPortValues});
+    systemSheets.add({217, 221, 222, 223}, {displayPortValueSheet, savePortValueSheet,
+                                            printPortValueSheet, previewPortValues});
     systemSheets.add({210, 2101}, {displaySystemOptions, saveSystemOptions, printSystemOptions,
-                                   previewSystemOptions, EmptyTablePrint::ByProcedure});
-    systemSheets.add({219}, {displaySplitCodes, saveSplitCodes, printSplitCodes, previewSplitCodes,
-                             EmptyTablePrint::ByProcedure});
+                                   previewSystemOptions});
+    systemSheets.add({219},
+                     {displaySplitCodes, saveSplitCodes, printSplitCodes, previewSplitCodes});
     systemSheets.add({214, 224}, {displayTenantStations, saveTenantStations, printTenantStations,
-                                  previewTenantStations, EmptyTablePrint::ByProcedure});
+                                  previewTenantStations});
     systemSheets.registerWith(registry, SheetFamilyId::Mmc210);
 }

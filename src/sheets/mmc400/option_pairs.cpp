@@ -1,7 +1,8 @@
 // The per-port sheets 417 and 418 (two option words, field 2 in column 2
 // and field 1 in column 3) and 419 (numbers shown from 1, "F-STN" for
-// none). 418 and 419 print two ports a line, 419 its values as the sheet
-// shows them; 417 prints nothing. Their preview puts two rows on a line.
+// none). They print two ports a line, each value under the caption of the
+// column that shows it, as the sheet shows it. Their preview puts two rows
+// on a line.
 
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
@@ -77,8 +78,6 @@ Result<void> saveOptionPairs(SheetContext& context, int mmc, int, int)
 Result<void> printOptionPairs(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
-    if (mmc == 417)
-        return {};
     const AppState& state = context.state;
     // 419 prints its numbers as the sheet shows them, counting from 1 and
     // "F-STN" for none.
@@ -89,12 +88,17 @@ Result<void> printOptionPairs(PrintFileContext& context, int mmc)
         return GetItemTextById(state, context.items,
                                storedvalue::isEmptyByte(code) ? 0 : code.toInt());
     };
-    const QString first = GetItemTextById(state, context.captions, 2) + QStringLiteral(": ");
-    const QString second = GetItemTextById(state, context.captions, 3) + QStringLiteral(": ");
+    const QString first =
+        GetItemTextById(state, context.captions, kValueCol) + QStringLiteral(": ");
+    const QString second =
+        GetItemTextById(state, context.captions, kSecondCol) + QStringLiteral(": ");
+    // The fields cross the columns of 417 and 418.
+    const int firstField = mmc == 419 ? 1 : 2;
+    const int secondField = mmc == 419 ? 2 : 1;
     return printShownValueEntries(context, lineTypePorts(context, mmc), 32, 2,
                                   [&](const PlanIndex&, const PrintedPort& port) {
-                                      return first + word(port, 1) + QStringLiteral("  ") + second +
-                                             word(port, 2);
+                                      return first + word(port, firstField) + QStringLiteral("  ") +
+                                             second + word(port, secondField);
                                   });
 }
 

@@ -15,33 +15,24 @@ Result<void> previewHeadedRows(PreviewContext& context, int mmc)
 
 namespace {
 
-// The sheets that print the rows they show from an empty table too, with
-// the defaults they show.
-constexpr EmptyTablePrint kShownRows = EmptyTablePrint::ByProcedure;
-
 // 420 to 429, 4251 and 4261. 423 has no case: its save and print do
 // nothing.
 FamilyTable sheets420()
 {
     FamilyTable sheets;
     sheets.add({420}, {displayTenantSettings, saveTenantSettings, printTenantSettings,
-                       previewTenantSettings, kShownRows});
-    sheets.add({421}, {displayPortNumbers, savePortNumbers, printPortNumbers, previewHeadedRows,
-                       kShownRows});
-    sheets.add({422}, {displayPortOptions, savePortOptions, printPortOptions, previewHeadedRows,
-                       kShownRows});
+                       previewTenantSettings});
+    sheets.add({421}, {displayPortNumbers, savePortNumbers, printPortNumbers, previewHeadedRows});
+    sheets.add({422}, {displayPortOptions, savePortOptions, printPortOptions, previewHeadedRows});
     // 424 prints nothing and previews nothing.
     sheets.add({424}, {displayCardSheet, saveCardSheet, {}, {}});
-    sheets.add({425, 4251}, {displayDevicePorts, saveDevicePorts, printDevicePorts,
-                             previewDevicePorts, kShownRows});
-    sheets.add({426, 4261},
-               {displayEntryList, saveEntryList, printEntryList, previewEntryList, kShownRows});
-    sheets.add({427}, {displayDevicePairs, saveDevicePairs, printDevicePairs, previewDevicePairs,
-                       kShownRows});
+    sheets.add({425, 4251},
+               {displayDevicePorts, saveDevicePorts, printDevicePorts, previewDevicePorts});
+    sheets.add({426, 4261}, {displayEntryList, saveEntryList, printEntryList, previewEntryList});
+    sheets.add({427}, {displayDevicePairs, saveDevicePairs, printDevicePairs, previewDevicePairs});
     sheets.add({428}, {displayTenantDestinations, saveTenantDestinations, printTenantDestinations,
-                       previewValueRows, kShownRows});
-    sheets.add({429},
-               {displayCardSheet, saveCardSheet, printCardCodes, previewCardCodes, kShownRows});
+                       previewValueRows});
+    sheets.add({429}, {displayCardSheet, saveCardSheet, printCardCodes, previewCardCodes});
     return sheets;
 }
 
@@ -51,18 +42,15 @@ FamilyTable sheets430()
 {
     FamilyTable sheets;
     sheets.add({430}, {displayDeviceSettings, saveDeviceSettings, printDeviceSettings,
-                       previewDeviceSettings, kShownRows});
+                       previewDeviceSettings});
     // 431 prints nothing and previews nothing.
     sheets.add({431}, {displayCardSheet, saveCardSheet, {}, {}});
     sheets.add({432}, {displayOverviewRows, {}, {}, previewOverviewRows});
-    sheets.add({434}, {displayPortNumbers, savePortNumbers, printPortNumbers, previewValueRows,
-                       kShownRows});
-    sheets.add({435}, {displayPortOptions, savePortOptions, printPortOptions, previewValueRows,
-                       kShownRows});
-    sheets.add({436}, {displaySpecialCards, saveSpecialCards, printSpecialCards, previewCardOptions,
-                       kShownRows});
-    sheets.add({437}, {displaySpecialCards, saveSpecialCards, printSpecialCards, previewValueRows,
-                       kShownRows});
+    sheets.add({434}, {displayPortNumbers, savePortNumbers, printPortNumbers, previewValueRows});
+    sheets.add({435}, {displayPortOptions, savePortOptions, printPortOptions, previewValueRows});
+    sheets.add({436},
+               {displaySpecialCards, saveSpecialCards, printSpecialCards, previewCardOptions});
+    sheets.add({437}, {displaySpecialCards, saveSpecialCards, printSpecialCards, previewValueRows});
     // 4331 prints nothing: its print goes to the 900 procedure.
     sheets.add({4331}, {displayFlagMatrix, saveFlagMatrix, {}, {}});
     return sheets;

@@ -90,32 +90,29 @@ using namespace mmc500;
 
 void registerMmc500Family(SheetFamilyRegistry& registry)
 {
-    // Every sheet shows its rows on a new file, so every print prints them
-    // from an empty table too.
-    constexpr EmptyTablePrint rows = EmptyTablePrint::ByProcedure;
     FamilyTable sheets500;
-    sheets500.add({500}, {displayTenantOptions, saveTenantOptions, printTenantOptions,
-                          previewTenantOptions, rows});
-    sheets500.add({501}, {displaySystemTimers, saveSystemTimers, printSystemTimers,
-                          previewSystemTimers, rows});
-    sheets500.add({502, 503},
-                  {displayPortValues, savePortValues, printPortValues, previewPortValues, rows});
-    sheets500.add({504}, {displayDialling, saveDialling, printDialling, previewTwoValues, rows});
-    sheets500.add({505}, {displayDateTime, saveDateTime, printDateTime, previewDateTime, rows});
-    sheets500.add({506}, {displayCadences, saveCadences, printCadences, previewCadences, rows});
-    sheets500.add({507}, {displayWeekTable, saveWeekTable, printWeekTable, previewWeekTable, rows});
     sheets500.add(
-        {508}, {displayTenantValues, saveTenantValues, printTenantValues, previewTwoValues, rows});
+        {500}, {displayTenantOptions, saveTenantOptions, printTenantOptions, previewTenantOptions});
+    sheets500.add({501},
+                  {displaySystemTimers, saveSystemTimers, printSystemTimers, previewSystemTimers});
+    sheets500.add({502, 503},
+                  {displayPortValues, savePortValues, printPortValues, previewPortValues});
+    sheets500.add({504}, {displayDialling, saveDialling, printDialling, previewTwoValues});
+    sheets500.add({505}, {displayDateTime, saveDateTime, printDateTime, previewDateTime});
+    sheets500.add({506}, {displayCadences, saveCadences, printCadences, previewCadences});
+    sheets500.add({507}, {displayWeekTable, saveWeekTable, printWeekTable, previewWeekTable});
+    sheets500.add({508},
+                  {displayTenantValues, saveTenantValues, printTenantValues, previewTwoValues});
     sheets500.registerWith(registry, SheetFamilyId::Mmc500);
 
     FamilyTable sheets510;
-    sheets510.add({511}, {displaySystemSetting, saveSystemSetting, printSystemSetting,
-                          previewSystemSetting, rows});
-    sheets510.add({510}, {displayCadences, saveCadences, printCadences, previewCadences, rows});
-    sheets510.add({512}, {displayPairList, savePairList, printPairList, previewPairList, rows});
-    sheets510.add({513}, {displayPairTimes, savePairTimes, printPairTimes, previewPairTimes, rows});
-    sheets510.add({514}, {displayTonePorts, saveTonePorts, printTonePorts, previewTonePorts, rows});
-    sheets510.add({515}, {displayDatedPeriods, saveDatedPeriods, printDatedPeriods,
-                          previewDatedPeriods, rows});
+    sheets510.add(
+        {511}, {displaySystemSetting, saveSystemSetting, printSystemSetting, previewSystemSetting});
+    sheets510.add({510}, {displayCadences, saveCadences, printCadences, previewCadences});
+    sheets510.add({512}, {displayPairList, savePairList, printPairList, previewPairList});
+    sheets510.add({513}, {displayPairTimes, savePairTimes, printPairTimes, previewPairTimes});
+    sheets510.add({514}, {displayTonePorts, saveTonePorts, printTonePorts, previewTonePorts});
+    sheets510.add({515},
+                  {displayDatedPeriods, saveDatedPeriods, printDatedPeriods, previewDatedPeriods});
     sheets510.registerWith(registry, SheetFamilyId::Mmc510);
 }

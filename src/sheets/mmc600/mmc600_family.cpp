@@ -9,25 +9,18 @@ using namespace mmc600;
 void registerMmc600Family(SheetFamilyRegistry& registry)
 {
     FamilyTable sheets;
-    sheets.add({600}, {displayStationList, saveStationList, printStationList, previewStationList,
-                       EmptyTablePrint::ByProcedure});
-    sheets.add({6000}, {displayGroupZero, saveGroupZero, printGroupZero, previewGroupZero,
-                        EmptyTablePrint::ByProcedure});
-    sheets.add({601}, {displayStationGroups, saveStationGroups, printStationGroups,
-                       previewGroupColumns, EmptyTablePrint::ByProcedure});
+    sheets.add({600}, {displayStationList, saveStationList, printStationList, previewStationList});
+    sheets.add({6000}, {displayGroupZero, saveGroupZero, printGroupZero, previewGroupZero});
+    sheets.add({601},
+               {displayStationGroups, saveStationGroups, printStationGroups, previewGroupColumns});
     sheets.add({6011}, {displayStationGroups6011, saveStationGroups6011, printStationGroups6011,
-                        previewGroupColumns, EmptyTablePrint::ByProcedure});
-    sheets.add({603, 6031}, {displayDeviceGroups, saveDeviceGroups, printDeviceGroups,
-                             previewGroupColumns, EmptyTablePrint::ByProcedure});
-    sheets.add({604, 605}, {displayPageZones, savePageZones, printPageZones, previewPageZones,
-                            EmptyTablePrint::ByProcedure});
-    sheets.add({606}, {displayPortValues, saveSpeedAllocation, printPortValues, previewPortValues,
-                       EmptyTablePrint::ByProcedure});
-    sheets.add({608}, {displayPortValues, savePortValues, printPortValues, previewPortValues,
-                       EmptyTablePrint::ByProcedure});
-    sheets.add({609}, {displayCardPortValues, savePortValues, printPortValues, previewPortValues,
-                       EmptyTablePrint::ByProcedure});
-    sheets.add({607}, {displayUcdGroups, saveUcdGroups, printUcdGroups, previewUcdGroups,
-                       EmptyTablePrint::ByProcedure});
+                        previewGroupColumns});
+    sheets.add({603, 6031},
+               {displayDeviceGroups, saveDeviceGroups, printDeviceGroups, previewGroupColumns});
+    sheets.add({604, 605}, {displayPageZones, savePageZones, printPageZones, previewPageZones});
+    sheets.add({606}, {displayPortValues, saveSpeedAllocation, printPortValues, previewPortValues});
+    sheets.add({608}, {displayPortValues, savePortValues, printPortValues, previewPortValues});
+    sheets.add({609}, {displayCardPortValues, savePortValues, printPortValues, previewPortValues});
+    sheets.add({607}, {displayUcdGroups, saveUcdGroups, printUcdGroups, previewUcdGroups});
     sheets.registerWith(registry, SheetFamilyId::Mmc600);
 }

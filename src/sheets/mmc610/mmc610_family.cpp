@@ -9,16 +9,13 @@ using namespace mmc610;
 void registerMmc610Family(SheetFamilyRegistry& registry)
 {
     FamilyTable sheets;
-    // Every sheet shows its rows on a new file, so every print prints them
-    // from an empty table too.
-    constexpr EmptyTablePrint rows = EmptyTablePrint::ByProcedure;
-    sheets.add({610}, {displayEntryList, saveEntryList, printEntryList, previewEntryList, rows});
+    sheets.add({610}, {displayEntryList, saveEntryList, printEntryList, previewEntryList});
     sheets.add({611, 612}, {displayAssignedStations, saveAssignedStations, printAssignedStations,
-                            previewAssignedStations, rows});
-    sheets.add({614}, {displayPortLists, savePortLists, printPortLists, previewPortLists, rows});
-    sheets.add({615}, {displayStationGroups, saveStationGroups, printStationGroups,
-                       previewStationGroups, rows});
+                            previewAssignedStations});
+    sheets.add({614}, {displayPortLists, savePortLists, printPortLists, previewPortLists});
+    sheets.add({615},
+               {displayStationGroups, saveStationGroups, printStationGroups, previewStationGroups});
     sheets.add({616}, {displayStationReference, saveStationReference, printStationReference,
-                       previewStationReference, rows});
+                       previewStationReference});
     sheets.registerWith(registry, SheetFamilyId::Mmc610);
 }

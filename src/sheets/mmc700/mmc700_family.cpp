@@ -9,22 +9,17 @@ using namespace mmc700;
 void registerMmc700Family(SheetFamilyRegistry& registry)
 {
     // 700 and 706 have no case: they show, save, print and preview nothing.
-    // Their prints show what the sheets show without a record.
     FamilyTable sheets;
     sheets.add({701}, {displayClassOfService, saveClassOfService, printClassOfService,
-                       previewClassOfService, EmptyTablePrint::ByProcedure});
-    sheets.add({702, 703}, {displayOptionList, saveOptionList, printOptionList, previewOptionList,
-                            EmptyTablePrint::ByProcedure});
-    sheets.add({704}, {displayDialKeys, saveDialKeys, printDialKeys, previewDialKeys,
-                       EmptyTablePrint::ByProcedure});
+                       previewClassOfService});
+    sheets.add({702, 703}, {displayOptionList, saveOptionList, printOptionList, previewOptionList});
+    sheets.add({704}, {displayDialKeys, saveDialKeys, printDialKeys, previewDialKeys});
     // 705 prints its entries, none where the list it shows is blank.
-    sheets.add({705}, {displaySpeedDial, saveSpeedDial, printSpeedDial, previewSpeedDial,
-                       EmptyTablePrint::ByProcedure});
+    sheets.add({705}, {displaySpeedDial, saveSpeedDial, printSpeedDial, previewSpeedDial});
     sheets.add({707}, {displayAuthorisationCodes, saveAuthorisationCodes, printAuthorisationCodes,
-                       previewList, EmptyTablePrint::ByProcedure});
-    sheets.add({708}, {displayAccountCodes, saveAccountCodes, printAccountCodes,
-                       previewAccountCodes, EmptyTablePrint::ByProcedure});
-    sheets.add({709, 7091, 7092}, {displayTextList, saveTextList, printTextList, previewList,
-                                   EmptyTablePrint::ByProcedure});
+                       previewList});
+    sheets.add({708},
+               {displayAccountCodes, saveAccountCodes, printAccountCodes, previewAccountCodes});
+    sheets.add({709, 7091, 7092}, {displayTextList, saveTextList, printTextList, previewList});
     sheets.registerWith(registry, SheetFamilyId::Mmc700);
 }

@@ -13,10 +13,7 @@ void registerMmc720Family(SheetFamilyRegistry& registry)
         [](SheetContext& c, int mmc, int, int group) { return displayKeys(c, mmc, group); },
         [](SheetContext& c, int mmc, int, int group) { return saveKeys(c, mmc, group); }, printKeys,
         previewKeys};
-    sheets.add({722}, keys);
-    // Every key set shows its keys, stored or not.
-    keys.emptyTable = EmptyTablePrint::ByProcedure;
-    sheets.add({723}, keys);
+    sheets.add({722, 723}, keys);
     sheets.add({724},
                {[](SheetContext& c, int, int, int group) { return displayNumberingPlan(c, group); },
                 [](SheetContext& c, int, int, int) { return saveNumberingPlan(c); },
@@ -24,19 +21,17 @@ void registerMmc720Family(SheetFamilyRegistry& registry)
                 [](PreviewContext& c, int) {
                     return previewNumberingPlan(c);
                 }});
-    sheets.add({725, 726, 7261}, {displayTenantOptions, saveTenantOptions, printTenantOptions,
-                                  previewTenantOptions, EmptyTablePrint::ByProcedure});
-    // Shown only: no save.
+    sheets.add({725, 726, 7261},
+               {displayTenantOptions, saveTenantOptions, printTenantOptions, previewTenantOptions});
+    // Shown only: no save. A row per stored card, none without.
     sheets.add({727}, {[](SheetContext& c, int, int tenant, int group) {
                            return displayVersions(c, tenant, group);
                        },
                        {},
                        [](PrintFileContext& c, int) { return printVersions(c); },
-                       [](PreviewContext& c, int) {
-                           return previewVersions(c);
-                       }});
-    sheets.add({728, 729}, {displayEntryList, saveEntryList, printEntryList, previewEntryList,
-                            EmptyTablePrint::ByProcedure});
+                       [](PreviewContext& c, int) { return previewVersions(c); },
+                       EmptyTablePrint::NoDataText});
+    sheets.add({728, 729}, {displayEntryList, saveEntryList, printEntryList, previewEntryList});
     // The list and card/port setting sheets are another family's; their
     // preview is this one's (731 has none).
     sheets.add({730, 732, 733, 734, 735, 736, 737}, {{}, {}, {}, previewListSheet});

@@ -12,21 +12,15 @@ void registerMmc800Family(SheetFamilyRegistry& registry)
     FamilyTable sheets;
     sheets.add({801}, {displayPasscode, savePasscode, {}, {}});
     sheets.add({802}, {displayAccess, saveAccess, printAccess, previewAccess});
-    sheets.add({803}, {displayPortTenants, savePortTenants, printPortTenants, previewPortTenants,
-                       EmptyTablePrint::ByProcedure});
-    sheets.add({804}, {displayIoPorts, saveIoPorts, printIoPorts, previewIoPorts,
-                       EmptyTablePrint::ByProcedure});
-    sheets.add({805}, {displaySettings, saveSettings, printSettings, previewSettings,
-                       EmptyTablePrint::ByProcedure});
-    sheets.add({807, 8071},
-               {displayTypes, saveTypes, printTypes, previewTypes, EmptyTablePrint::ByProcedure});
-    sheets.add({808}, {displayCardOptions, saveCardOptions, printCardOptions, previewCardList,
-                       EmptyTablePrint::ByProcedure});
-    sheets.add({809}, {displayOption, saveOption, printOption, previewOption,
-                       EmptyTablePrint::ByProcedure});
+    sheets.add({803}, {displayPortTenants, savePortTenants, printPortTenants, previewPortTenants});
+    sheets.add({804}, {displayIoPorts, saveIoPorts, printIoPorts, previewIoPorts});
+    sheets.add({805}, {displaySettings, saveSettings, printSettings, previewSettings});
+    sheets.add({807, 8071}, {displayTypes, saveTypes, printTypes, previewTypes});
+    sheets.add({808}, {displayCardOptions, saveCardOptions, printCardOptions, previewCardList});
+    sheets.add({809}, {displayOption, saveOption, printOption, previewOption});
     // Another family shows and saves these; their print and preview are
     // this one's.
-    sheets.add({812}, {{}, {}, printOption, previewOption, EmptyTablePrint::ByProcedure});
+    sheets.add({812}, {{}, {}, printOption, previewOption});
     sheets.add({821}, {{}, {}, {}, previewCardList});
     sheets.add({810, 816, 820, 822, 823, 824, 825, 826, 829, 8201, 8202},
                {{}, {}, {}, previewLaterSheet});

@@ -135,7 +135,8 @@ Result<void> printAccess(PrintFileContext& context, int mmc)
         return table.error();
     // Every MMC the sheet lists prints, as the sheet shows it: a tenant
     // without a stored access shows the MMC's default. A record of no
-    // listed MMC prints as stored, with its number as the key.
+    // listed MMC, and a later record of a number, print as stored, with
+    // the number as the key.
     struct Entry
     {
         QString number;
@@ -146,9 +147,10 @@ Result<void> printAccess(PrintFileContext& context, int mmc)
     QHash<QString, int> stored;
     for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
         const QString number = storedvalue::trimmedText(table->value(0));
-        if (number.isEmpty() || stored.contains(number))
+        if (number.isEmpty())
             continue;
-        stored.insert(number, int(entries.size()));
+        if (!stored.contains(number))
+            stored.insert(number, int(entries.size()));
         entries.append({number, std::nullopt, {table->value(1), table->value(2)}});
     }
     for (const MmcItem& item : std::as_const(state.gMmcList)) {

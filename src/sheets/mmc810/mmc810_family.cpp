@@ -16,27 +16,13 @@ void registerMmc810Family(SheetFamilyRegistry& registry)
     sheets.add({811}, {displayOneShot, saveOneShot, {}, {}});
     sheets.add({812}, {displayCountry, saveCountry, {}, {}});
     sheets.add({816}, {displayOptionList, saveOptionList, {}, {}});
-    sheets.add({821},
-               {displayCardList, saveCardList, printCardList, {}, EmptyTablePrint::ByProcedure});
+    sheets.add({821}, {displayCardList, saveCardList, printCardList, {}});
     sheets.add({822}, {displayStationType, saveStationType, {}, {}});
-    sheets.add(
-        {823},
-        {displayClassItems, saveClassItems, printClassItems, {}, EmptyTablePrint::ByProcedure});
-    sheets.add(
-        {824},
-        {displayPortEntries, savePortEntries, printPortEntries, {}, EmptyTablePrint::ByProcedure});
-    sheets.add({825}, {displayStationRecord,
-                       saveStationRecord,
-                       printStationRecord,
-                       {},
-                       EmptyTablePrint::ByProcedure});
-    sheets.add(
-        {826},
-        {displayEntryPairs, saveEntryPairs, printEntryPairs, {}, EmptyTablePrint::ByProcedure});
-    sheets.add({820, 8201, 8202},
-               {displayEntryList, saveEntryList, printEntryList, {}, EmptyTablePrint::ByProcedure});
-    sheets.add(
-        {829},
-        {displayPrinterPort, savePrinterPort, printPrinterPort, {}, EmptyTablePrint::ByProcedure});
+    sheets.add({823}, {displayClassItems, saveClassItems, printClassItems, {}});
+    sheets.add({824}, {displayPortEntries, savePortEntries, printPortEntries, {}});
+    sheets.add({825}, {displayStationRecord, saveStationRecord, printStationRecord, {}});
+    sheets.add({826}, {displayEntryPairs, saveEntryPairs, printEntryPairs, {}});
+    sheets.add({820, 8201, 8202}, {displayEntryList, saveEntryList, printEntryList, {}});
+    sheets.add({829}, {displayPrinterPort, savePrinterPort, printPrinterPort, {}});
     sheets.registerWith(registry, SheetFamilyId::Mmc810);
 }

@@ -12,22 +12,17 @@ void registerMmc840Family(SheetFamilyRegistry& registry)
     // nothing of their own. The other sheets of the range come with their
     // cases.
     FamilyTable sheets;
-    // 840, 841, 845, 846 and 848 print what their sheets show without a
-    // record too.
-    constexpr EmptyTablePrint byProcedure = EmptyTablePrint::ByProcedure;
-    sheets.add({840}, {displayPhonePorts, savePhonePorts, printPhonePorts, previewRegistration,
-                       byProcedure});
+    sheets.add({840}, {displayPhonePorts, savePhonePorts, printPhonePorts, previewRegistration});
     sheets.add({841}, {displayIpPhoneOptions, saveIpPhoneOptions, printIpPhoneOptions,
-                       previewIpPhoneOptions, byProcedure});
+                       previewIpPhoneOptions});
     // 845 is shown and saved as its pages 8450 and 8451, printed and
     // previewed as 845.
-    sheets.add({845}, {{}, {}, printWirelessLan, previewWirelessLan, byProcedure});
+    sheets.add({845}, {{}, {}, printWirelessLan, previewWirelessLan});
     sheets.add({8450, 8451}, {displayWirelessLan, saveWirelessLan, {}, {}});
-    sheets.add({846}, {displayIpMacPorts, saveIpMacPorts, printIpMacPorts, previewRegistration,
-                       byProcedure});
+    sheets.add({846}, {displayIpMacPorts, saveIpMacPorts, printIpMacPorts, previewRegistration});
     sheets.add({847}, {displayColouredItems, saveColouredItems, {}, {}});
-    sheets.add({848, 8480}, {displayAddressList, saveAddressList, printAddressList,
-                             previewAddressList, byProcedure});
+    sheets.add({848, 8480},
+               {displayAddressList, saveAddressList, printAddressList, previewAddressList});
     sheets.add({849}, {displayPortFlags, savePortFlags, {}, {}});
     sheets.registerWith(registry, SheetFamilyId::Mmc840);
 }

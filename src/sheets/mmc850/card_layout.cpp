@@ -590,12 +590,27 @@ Result<void> saveCardLayout(SheetContext& context, int, int, int group)
 }
 
 // Every cabinet and slot of table 999 with the ports of its card from 9991.
+// A slot of the kind's layout without a record shows the card the layout
+// gives it by default, and prints so; one that gives it none shows no card
+// and prints nothing, as before.
 Result<void> printCardLayout(PrintFileContext& context, int)
 {
     context.printItemCount = 1;
     const AppState& state = context.state;
     CatalogueNames names(context.info, state);
-    const StoredSlots stored = StoredSlots::read(context.table);
+    StoredSlots stored = StoredSlots::read(context.table);
+    if (const std::optional<KindCardLayout> layout = kindCardLayout(state.gSystemKind))
+        for (int cabinet = 0; cabinet < layout->cabinets; ++cabinet)
+            for (int slot = 0; slot < layout->slotCards.size(); ++slot) {
+                const int card = layout->slotCards.at(slot);
+                if (card == kNoCard)
+                    continue;
+                const QVariantList shown{cabinet, slot, card};
+                if (cabinet == 0 && !stored.bySlot.contains(slot))
+                    stored.bySlot.insert(slot, shown);
+                if (!stored.byPlace.contains(slotKey(cabinet, slot)))
+                    stored.byPlace.insert(slotKey(cabinet, slot), shown);
+            }
 
     // A slot line, and the ports of the card unless the slot is empty.
     auto printSlot = [&](const QVariantList& record, const QString& slot,

@@ -402,11 +402,14 @@ void StationListsTest::tenantChangeListsTheTenantsStations()
 void StationListsTest::printMessages()
 {
     // Port 5 comes first in the table and prints after port 3; port 9 has
-    // no tenant-1 number. Entry 255 is no entry and is not counted.
+    // no tenant-1 number. Entry 255 is no entry and is not counted. A later
+    // record of entry 0, which the sheet does not show, prints after the
+    // one it shows.
     const QString records = messageOf(5, 0, "ONLY ONE") + messageOf(3, 9, "LUNCH") +
                             messageOf(3, 0, "CALL ME") + messageOf(3, 255, "GONE") +
                             messageOf(3, 1, QString()) + messageOf(3, 8, "  ") +
-                            messageOf(9, 0, "TENANT 2") + messageOf(11, 99, "SIXTEEN CHARS OK");
+                            messageOf(9, 0, "TENANT 2") + messageOf(11, 99, "SIXTEEN CHARS OK") +
+                            messageOf(3, 0, "LATER");
     ListSheet sheet(records);
 
     auto line = [](const QStringList& entries) {
@@ -416,22 +419,24 @@ void StationListsTest::printMessages()
         return text;
     };
     QCOMPARE(printedLines(sheet, 117),
-             QStringList({"( 203) ", line({"01 : CALL ME", "02 : NONE", "09 : NONE"}),
-                          line({"10 : LUNCH"}), "(  21) ", line({"01 : ONLY ONE"}), "(1002) ",
-                          line({"100 : SIXTEEN CHARS OK"})}));
+             QStringList({"( 203) ", line({"01 : CALL ME", "01 : LATER", "02 : NONE"}),
+                          line({"09 : NONE", "10 : LUNCH"}), "(  21) ", line({"01 : ONLY ONE"}),
+                          "(1002) ", line({"100 : SIXTEEN CHARS OK"})}));
 }
 
 void StationListsTest::printGroups()
 {
     // Group 0: station and text, station only, text only, neither; group 3
     // without a name, its member 1 a port without a plan record. Group 6
-    // is past the printed five.
+    // is past the printed five. A group prints its first record alone.
     const QString records =
         groupOf(3, 3, QString(),
                 {"40", "'LOST'", "32767", "NULL", "NULL", "NULL", "NULL", "NULL"}) +
         groupOf(3, 0, "SALES",
                 {"5", "'BOSS'", "11", "'  '", "32767", "'FRONT DESK'", "NULL", "NULL"}) +
-        groupOf(3, 6, "LATE", repeated("NULL", 8)) + groupOf(9, 0, "TENANT 2", repeated("NULL", 8));
+        groupOf(3, 6, "LATE", repeated("NULL", 8)) +
+        groupOf(9, 0, "TENANT 2", repeated("NULL", 8)) +
+        groupOf(3, 0, "SECOND", repeated("NULL", 8));
     ListSheet sheet(records);
 
     const QString indent(7, u' ');

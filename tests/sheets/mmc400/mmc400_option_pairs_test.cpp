@@ -1,7 +1,7 @@
 // The per-port sheets 417 and 418 (two option words, the fields crossing
 // the columns) and 419 (numbers shown from 1, "F-STN" for none): shown,
-// saved and shown again; cells they cannot store refused; 418 and 419
-// printed and previewed two ports a line.
+// saved and shown again; cells they cannot store refused; printed, each
+// value under the caption of its column, and previewed two ports a line.
 
 #include <QtTest>
 
@@ -125,14 +125,15 @@ void Mmc400OptionPairsTest::printAndPreview_data()
     QTest::addColumn<QStringList>("printed");
     QTest::addColumn<QStringList>("previewed");
 
-    // Port 6 is numbered in tenant 2 alone: not printed, not counted.
+    // Port 6 is numbered in tenant 2 alone: not printed, not counted. Field
+    // 2 prints under column 2's caption, as the sheet shows it.
     QTest::newRow("418: three ports, two then one")
         << 418
         << lineRecord(418, 3, "1, 2") + lineRecord(418, 6, "1, 1") + lineRecord(418, 4, "0, 255") +
                lineRecord(418, 5, "2, 0")
-        << QStringList{"( 701) HOLD: TONE  TRANSFER: MUSIC     ( 702) HOLD: NONE  TRANSFER: NONE   "
+        << QStringList{"( 701) HOLD: MUSIC  TRANSFER: TONE     ( 702) HOLD: NONE  TRANSFER: NONE   "
                        "   ",
-                       "( 703) HOLD: MUSIC  TRANSFER: NONE     "}
+                       "( 703) HOLD: NONE  TRANSFER: MUSIC     "}
         << QStringList{"( 701) HOLD: MUSIC   TRANSFER: TONE          ( 702) HOLD: NONE    "
                        "TRANSFER: NONE    ",
                        "( 703) HOLD: NONE    TRANSFER: MUSIC         "};
@@ -145,9 +146,20 @@ void Mmc400OptionPairsTest::printAndPreview_data()
         << QStringList{"( 701) DAY: 1       NIGHT: F-STN         ( 702) DAY: F-STN   NIGHT: "
                        "F-STN   ",
                        "( 703) DAY: F-STN   NIGHT: F-STN         "};
-    QTest::newRow("417: nothing printed; field 1 in column 3")
-        << 417 << lineRecord(417, 3, "1, 0") << QStringList{}
+    QTest::newRow("417: every port it lists; field 1 in column 3")
+        << 417 << lineRecord(417, 3, "1, 0")
+        << QStringList{"( 701) CLIP: OFF  COLP: ON             ( 702) CLIP: OFF  COLP: OFF        "
+                       "    ",
+                       "( 703) CLIP: OFF  COLP: OFF            "}
         << QStringList{"( 701) CLIP: OFF     COLP: ON            "
+                       "( 702) CLIP: OFF     COLP: OFF     ",
+                       "( 703) CLIP: OFF     COLP: OFF           "};
+    QTest::newRow("417, an empty table: the ports it lists, as it shows them")
+        << 417 << QString()
+        << QStringList{"( 701) CLIP: OFF  COLP: OFF            ( 702) CLIP: OFF  COLP: OFF        "
+                       "    ",
+                       "( 703) CLIP: OFF  COLP: OFF            "}
+        << QStringList{"( 701) CLIP: OFF     COLP: OFF           "
                        "( 702) CLIP: OFF     COLP: OFF     ",
                        "( 703) CLIP: OFF     COLP: OFF           "};
 }
@@ -160,7 +172,9 @@ void Mmc400OptionPairsTest::printAndPreview()
     QFETCH(QStringList, previewed);
 
     LineSheet sheet(records);
-    QCOMPARE(printedLines(sheet, mmc), printed);
+    // Through the print frame, which calls the case over an empty table too.
+    QCOMPARE(printedSection(sheet, mmc),
+             (QStringList{"[ TITLE ]"} + printed + QStringList{"", ""}));
     sheet.show(mmc);
     QCOMPARE(previewedLines(sheet, mmc), previewed);
 }

@@ -239,6 +239,12 @@ void Mmc710DidListTest::printed()
                           blank + pad("DEST 1: 507", 15) + pad("DEST 2: ", 15) +
                               pad("VALUE: 0", 15) + pad("OPTION: FORWARD", 15),
                           "(TENANT2) NO DATA"}));
+    // Over an empty table the sheet shows its numbered rows, blank: the
+    // print says so for each tenant under its heading, as for one without
+    // records.
+    ListSheet empty{QString()};
+    QCOMPARE(printedSection(empty, 7141),
+             (QStringList{"[ TITLE ]", "(TENANT1) NO DATA", "(TENANT2) NO DATA", "", ""}));
 }
 
 // Rows with a code, shown ones only; a column of width 0 is left out.

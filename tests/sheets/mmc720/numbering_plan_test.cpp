@@ -114,6 +114,7 @@ private slots:
     void declinedGroupChangeDropsTheEdits();
     void printFile();
     void printFileOfAGroupWithoutRecords();
+    void printFileOfAnEmptyTable();
     void preview_data();
     void preview();
 };
@@ -351,6 +352,17 @@ void NumberingPlanTest::printFileOfAGroupWithoutRecords()
              (QStringList{"(PAIR)", " (13  )Internal MOH     #80001 : #10000     #80002 : #10000",
                           " (14  )Internal MODEM   #80001 : #10000     #80002 : #10000"}));
     QCOMPARE(lines.size(), 14);
+}
+
+// The ports the ranges place show without a record, and the print frame
+// prints them from an empty table too.
+void NumberingPlanTest::printFileOfAnEmptyTable()
+{
+    PlanSheet sheet(sheetInfo(), QString());
+    const QStringList lines = sheet.printLines();
+    QVERIFY2(lines.contains(" (13  )Internal MOH     #80001 : #10000     #80002 : #10000"),
+             qPrintable(lines.join(u'\n')));
+    QCOMPARE(printedSection(sheet, 724), (QStringList{"[ TITLE ]"} + lines + QStringList{"", ""}));
 }
 
 void NumberingPlanTest::preview_data()

@@ -69,6 +69,7 @@ private slots:
     void putBackIsLeftAsStored_data();
     void putBackIsLeftAsStored();
     void refusesOtherWords();
+    void print_data();
     void print();
     void preview();
     void failingSaveInTheWindow();
@@ -162,14 +163,11 @@ void Mmc800AccessTest::refusesOtherWords()
     QCOMPARE(sheet.stored(802), (QStringList{"101|0|1", "102|<null>|255"}));
 }
 
-void Mmc800AccessTest::print()
+void Mmc800AccessTest::print_data()
 {
-    // A blank or Null number is no entry; every listed MMC prints as the
-    // sheet shows it, a stored Null or 255 and an MMC without a record as
-    // its catalogue default (102 and the 105s open, 103 and 106 to 108
-    // closed); the odd last entry ends a line alone.
-    AccessSheet sheet(
-        access({"'250', 1, 0", "'102', NULL, 255", "' ', 1, 1", "NULL, 1, 1", "'101', 0, 1"}));
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("lines");
+
     auto entry = [](int number, const QString& first, const QString& second) {
         return QStringLiteral("%1: TN1(%2)  TN2(%3)  ")
             .arg(number)
@@ -177,12 +175,42 @@ void Mmc800AccessTest::print()
     };
     const QString open = QStringLiteral("OPEN");
     const QString closed = QStringLiteral("CLOSED");
-    QCOMPARE(printedSection(sheet, 802),
-             (QStringList{"[ TITLE ]", entry(101, closed, open) + "   " + entry(102, open, open),
-                          entry(103, closed, closed) + "   " + entry(105, open, open),
-                          entry(105, open, open) + "   " + entry(106, closed, closed),
-                          entry(107, closed, closed) + "   " + entry(108, closed, closed),
-                          entry(250, open, closed) + "   ", "", ""}));
+    // A blank or Null number is no entry; every listed MMC prints as the
+    // sheet shows it, a stored Null or 255 and an MMC without a record as
+    // its catalogue default (102 and the 105s open, 103 and 106 to 108
+    // closed); the odd last entry ends a line alone.
+    QTest::newRow("records, and the listed MMCs without one")
+        << access({"'250', 1, 0", "'102', NULL, 255", "' ', 1, 1", "NULL, 1, 1", "'101', 0, 1"})
+        << QStringList{entry(101, closed, open) + "   " + entry(102, open, open),
+                       entry(103, closed, closed) + "   " + entry(105, open, open),
+                       entry(105, open, open) + "   " + entry(106, closed, closed),
+                       entry(107, closed, closed) + "   " + entry(108, closed, closed),
+                       entry(250, open, closed) + "   "};
+    // The sheet shows the first record of 101; the later one prints after
+    // it as stored, Null as word 0.
+    QTest::newRow("a later record of a number")
+        << access({"'101', 0, 1", "'250', 1, 0", "'101', 1, NULL"})
+        << QStringList{entry(101, closed, open) + "   " + entry(101, open, closed),
+                       entry(102, open, open) + "   " + entry(103, closed, closed),
+                       entry(105, open, open) + "   " + entry(105, open, open),
+                       entry(106, closed, closed) + "   " + entry(107, closed, closed),
+                       entry(108, closed, closed) + "   " + entry(250, open, closed)};
+    QTest::newRow("an empty table: every listed MMC with its default, as the sheet shows it")
+        << access({})
+        << QStringList{entry(101, open, open) + "   " + entry(102, open, open),
+                       entry(103, closed, closed) + "   " + entry(105, open, open),
+                       entry(105, open, open) + "   " + entry(106, closed, closed),
+                       entry(107, closed, closed) + "   " + entry(108, closed, closed),
+                       entry(250, closed, closed) + "   "};
+}
+
+void Mmc800AccessTest::print()
+{
+    QFETCH(QString, rows);
+    QFETCH(QStringList, lines);
+
+    AccessSheet sheet(rows);
+    QCOMPARE(printedSection(sheet, 802), (QStringList{"[ TITLE ]"} + lines + QStringList{"", ""}));
 }
 
 void Mmc800AccessTest::preview()

@@ -51,6 +51,7 @@ class Mmc850CardLayoutPrintTest : public QObject
 private slots:
     void printFile_data();
     void printFile();
+    void printOfSlotsWithoutRecords();
     void preview();
     void previewOfSmallKind();
 };
@@ -108,6 +109,22 @@ void Mmc850CardLayoutPrintTest::printFile()
 
     cl::Sheet sheet(rows, kind);
     QCOMPARE(printedSectionBytes(sheet, 999), bytes);
+}
+
+// Kind 9 gives slot 1 its main card by default: the sheet shows it with
+// no record, and the print too, after the slots the table holds, an empty
+// table included.
+void Mmc850CardLayoutPrintTest::printOfSlotsWithoutRecords()
+{
+    for (const QString& rows : {QString(), slotRecord(0, 3, 0)}) {
+        cl::Sheet sheet(rows, 9);
+        sheet.open();
+        QCOMPARE(sheet.grid().TextMatrix(1, 1), QStringLiteral("MAIN CPU"));
+        QByteArray bytes = kTitle + "\r\n( CAB1-SLOT01 : MAIN CPU )";
+        if (!rows.isEmpty())
+            bytes += "\r\n( CAB1-SLOT04 : MAIN CPU )";
+        QCOMPARE(printedSectionBytes(sheet, 999), bytes + kEnd);
+    }
 }
 
 void Mmc850CardLayoutPrintTest::preview()
