@@ -286,9 +286,9 @@ void EveryFullFilesTest::sheetWritingTableWithoutHiddenRecordsIsTold()
     reach.clear();
 }
 
-// One edit changes one part of a packed field: a change that reaches the
-// bits of another part (a code without a word read back as 0) is told; a
-// field that held no value is written as its cells read.
+// One edit changes one part of a packed field (a cut pasted, two): a change
+// that reaches the bits of another part (a code without a word read back as
+// 0) is told; a field that held no value is written as its cells read.
 void EveryFullFilesTest::editCrossingPackedPartsIsTold_data()
 {
     QTest::addColumn<QString>("table");
@@ -296,33 +296,40 @@ void EveryFullFilesTest::editCrossingPackedPartsIsTold_data()
     QTest::addColumn<QVariant>("was");
     QTest::addColumn<QVariant>("now");
     QTest::addColumn<bool>("told");
+    // The cells the save changed: a cut pasted into the next row is two.
+    QTest::addColumn<int>("cells");
     const QString codes = QStringLiteral("430");
     const QString code = QStringLiteral("setting_24");
     QTest::newRow("low half edited, high kept")
-        << codes << code << QVariant(0x28) << QVariant(0x21) << false;
+        << codes << code << QVariant(0x28) << QVariant(0x21) << false << 1;
     QTest::newRow("high half edited, low kept")
-        << codes << code << QVariant(0x82) << QVariant(0x12) << false;
+        << codes << code << QVariant(0x82) << QVariant(0x12) << false << 1;
     QTest::newRow("low half edited, high's code without a word lost")
-        << codes << code << QVariant(0x92) << QVariant(0x01) << true;
+        << codes << code << QVariant(0x92) << QVariant(0x01) << true << 1;
     QTest::newRow("high half edited, low's code without a word lost")
-        << codes << code << QVariant(0x29) << QVariant(0x10) << true;
+        << codes << code << QVariant(0x29) << QVariant(0x10) << true << 1;
     QTest::newRow("a byte of no value written as its cells read")
-        << codes << code << QVariant(255) << QVariant(0x12) << false;
+        << codes << code << QVariant(255) << QVariant(0x12) << false << 1;
     QTest::newRow("a Null written as its cells read")
-        << codes << code << QVariant(QMetaType(QMetaType::LongLong)) << QVariant(0x12) << false;
+        << codes << code << QVariant(QMetaType(QMetaType::LongLong)) << QVariant(0x12) << false
+        << 1;
     QTest::newRow("option list, high half edited")
         << QStringLiteral("816") << QStringLiteral("field_01") << QVariant(0x21) << QVariant(0x31)
-        << false;
+        << false << 1;
     QTest::newRow("option list, both halves") << QStringLiteral("816") << QStringLiteral("field_01")
-                                              << QVariant(0x21) << QVariant(0x10) << true;
+                                              << QVariant(0x21) << QVariant(0x10) << true << 1;
     QTest::newRow("one flag") << QStringLiteral("3041") << QStringLiteral("flags_3")
-                              << QVariant(0x05) << QVariant(0x04) << false;
+                              << QVariant(0x05) << QVariant(0x04) << false << 1;
     QTest::newRow("two flags") << QStringLiteral("3041") << QStringLiteral("flags_3")
-                               << QVariant(0x05) << QVariant(0x02) << true;
+                               << QVariant(0x05) << QVariant(0x02) << true << 1;
     QTest::newRow("a flag of a word") << QStringLiteral("4331") << QStringLiteral("field_07")
-                                      << QVariant(0x80) << QVariant(0x180) << false;
+                                      << QVariant(0x80) << QVariant(0x180) << false << 1;
+    QTest::newRow("two flags of two cells") << QStringLiteral("314") << QStringLiteral("mask_26")
+                                            << QVariant(0x01) << QVariant(0x02) << false << 2;
+    QTest::newRow("three flags of two cells") << QStringLiteral("314") << QStringLiteral("mask_26")
+                                              << QVariant(0x01) << QVariant(0x06) << true << 2;
     QTest::newRow("a field that packs nothing")
-        << codes << QStringLiteral("setting_3") << QVariant(5) << QVariant(10) << false;
+        << codes << QStringLiteral("setting_3") << QVariant(5) << QVariant(10) << false << 1;
 }
 
 void EveryFullFilesTest::editCrossingPackedPartsIsTold()
@@ -338,7 +345,8 @@ void EveryFullFilesTest::editCrossingPackedPartsIsTold()
     change.changedRecords = 2;
     // A record beside it changed in its own part only.
     change.values[field] = {{QVariant(0x11), QVariant(0x10)}, {was, now}};
-    const QString said = packedPartsCrossed({change});
+    QFETCH(int, cells);
+    const QString said = packedPartsCrossed({change}, nullptr, cells);
     QCOMPARE(!said.isEmpty(), told);
     if (told)
         QVERIFY2(said.contains(field), qPrintable(said));

@@ -77,13 +77,13 @@ inline bool listedAt(const QList<SheetTable>& list, int mmc, const QString& tabl
     });
 }
 
-// A packed field that one edit changed in more than one of its parts: a
-// part left as shown keeps its stored bits, a code no word says included. A
-// field that held no value (Null, 255 or 32767) is written as its cells
-// read.
-// `counted`, where given, counts the changes of a packed field from a value
-// it held, which the check reached.
-inline QString packedPartsCrossed(const QList<TableChange>& changes, int* counted = nullptr)
+// A packed field that a save changed in more of its parts than the `cells`
+// changed (one edit: one): a part left as shown keeps its stored bits, a
+// code no word says included. A field that held no value (Null, 255 or
+// 32767) is written as its cells read. `counted`, where given, counts the
+// changes of a packed field from a value it held, which the check reached.
+inline QString packedPartsCrossed(const QList<TableChange>& changes, int* counted = nullptr,
+                                  int cells = 1)
 {
     for (const TableChange& change : changes)
         for (const QString& field : change.fields) {
@@ -97,11 +97,18 @@ inline QString packedPartsCrossed(const QList<TableChange>& changes, int* counte
                 if (counted)
                     ++*counted;
                 const int differ = was.toInt() ^ now.toInt();
-                if (std::none_of(parts.cbegin(), parts.cend(),
-                                 [differ](int part) { return (differ & ~part) == 0; }))
-                    return QStringLiteral("table %1: field %2 packs a part a cell, and the edit "
-                                          "changed more than one part: %3 -> %4")
+                int touched = 0;
+                int covered = 0;
+                for (const int part : parts)
+                    if ((differ & part) != 0) {
+                        ++touched;
+                        covered |= part;
+                    }
+                if (touched > cells || (differ & ~covered) != 0)
+                    return QStringLiteral("table %1: field %2 packs a part a cell, and the save "
+                                          "changed more parts than the %3 cells changed: %4 -> %5")
                         .arg(change.table, field)
+                        .arg(cells)
                         .arg(was.toInt())
                         .arg(now.toInt());
             }
@@ -110,11 +117,11 @@ inline QString packedPartsCrossed(const QList<TableChange>& changes, int* counte
 }
 
 // The tenant whose records a page shows: its tenant selector's place, where
-// the selector offers tenants alone.
+// the selector offers tenants alone and stands on one.
 inline std::optional<int> tenantOfPage(const AppState& state, const SheetForm& form)
 {
     const Selector& tenants = form.cboTenant;
-    if (!offersChoice(tenants) || tenants.ListCount() < 2)
+    if (!offersChoice(tenants) || tenants.ListCount() < 2 || tenants.ListIndex() < 0)
         return std::nullopt;
     for (int entry = 0; entry < tenants.ListCount(); ++entry)
         if (isAllEntry(state, tenants.List(entry)))
