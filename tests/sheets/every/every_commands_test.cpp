@@ -322,23 +322,43 @@ private slots:
     void everySheetWalkedShowedStoredRows();
 
 private:
+    // `tenant`: the tenant whose page was cut, where the sheet offers
+    // tenants.
     Outcome afterTheSave(int mmc, int position, const Moved& moved, const Shown& onceSaved,
-                         WrittenTables& written);
+                         WrittenTables& written, std::optional<int> tenant);
 
     Program m_program;
 };
 
 Outcome EveryCommandsTest::afterTheSave(int mmc, int position, const Moved& moved,
-                                        const Shown& onceSaved, WrittenTables& written)
+                                        const Shown& onceSaved, WrittenTables& written,
+                                        std::optional<int> tenant)
 {
     const QString where = moved.name();
     const int cells = moved.pastedRow < 0 ? 1 : 2;
     QList<TableChange> changes;
+    // What the save did beside the cells that it must leave: the other
+    // tenant's records, the parts of a packed field no cell moved stands
+    // for; told unless the sheet is listed as not mended yet.
+    QString leftAlone;
+    const auto mustLeave = [&](const QString& table, const QString& what) {
+        if (leftAlone.isEmpty() && !what.isEmpty() &&
+            (notYetMendedChecked() || !listedAt(kHiddenNotYetMended, mmc, table)))
+            leftAlone = where + what;
+    };
     for (const QString& table : written.take())
-        if (!written.unchanged(table))
-            changes << tableChange(table, written.records(table));
+        if (!written.unchanged(table)) {
+            const WrittenTables::Records records = written.records(table);
+            if (tenant)
+                mustLeave(table, recordOfAnotherTenant(table, records, *tenant));
+            changes << tableChange(table, records);
+        }
     changes = withoutWritesBeside(kFieldsWrittenBeside, mmc, m_program.state.gDbVersion, changes,
                                   cells * recordsOfARow(mmc));
+    for (const TableChange& change : std::as_const(changes))
+        mustLeave(change.table, packedPartsCrossed({change}, nullptr, cells));
+    if (!leftAlone.isEmpty())
+        return {leftAlone};
     // Opened again, it shows what it showed once saved; the cut cell
     // blank, or what a blank stands for (its field's default), once the
     // file holds the cut.
@@ -441,6 +461,7 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
             const std::optional<QPoint> at = filledCell(window->form().grdForm, mmc, skipped);
             if (!at)
                 break;
+            const std::optional<int> tenant = tenantOfPage(m_program.state, window->form());
             std::optional<Moved> moved =
                 cutAndPaste(m_program, *window, mmc, *at, !keepsHiddenAlone);
             // What the sheet shows once saved: the save may write cells of
@@ -459,7 +480,8 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
                 break;
             }
             if (moved) {
-                const Outcome outcome = afterTheSave(mmc, position, *moved, *onceSaved, written);
+                const Outcome outcome =
+                    afterTheSave(mmc, position, *moved, *onceSaved, written, tenant);
                 if (outcome.blankSaysItsWord) {
                     written.restoreAll();
                     if ((window = m_program.open(position)))

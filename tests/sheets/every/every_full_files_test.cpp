@@ -28,6 +28,12 @@ private slots:
     void recordsNoSheetShowsAreToldWhenLost_data();
     void recordsNoSheetShowsAreToldWhenLost();
     void sheetWritingTableWithoutHiddenRecordsIsTold();
+    void editCrossingPackedPartsIsTold_data();
+    void editCrossingPackedPartsIsTold();
+    void recordOfAnotherTenantIsTold_data();
+    void recordOfAnotherTenantIsTold();
+    void sparseFileHoldsWordlessHalves();
+    void newFileNotesRecordsOfTheTablesItHolds();
     void coverageTellsRecordsCardsAndNothing_data();
     void coverageTellsRecordsCardsAndNothing();
 
@@ -278,6 +284,196 @@ void EveryFullFilesTest::sheetWritingTableWithoutHiddenRecordsIsTold()
              QStringList{QStringLiteral("MMC 110 wrote tables holding no record it does not "
                                         "show: 110")});
     reach.clear();
+}
+
+// One edit changes one part of a packed field (a cut pasted, two): a change
+// that reaches the bits of another part (a code without a word read back as
+// 0) is told; a field that held no value is written as its cells read.
+void EveryFullFilesTest::editCrossingPackedPartsIsTold_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("was");
+    QTest::addColumn<QVariant>("now");
+    QTest::addColumn<bool>("told");
+    // The cells the save changed: a cut pasted into the next row is two.
+    QTest::addColumn<int>("cells");
+    const QString codes = QStringLiteral("430");
+    const QString code = QStringLiteral("setting_24");
+    QTest::newRow("low half edited, high kept")
+        << codes << code << QVariant(0x28) << QVariant(0x21) << false << 1;
+    QTest::newRow("high half edited, low kept")
+        << codes << code << QVariant(0x82) << QVariant(0x12) << false << 1;
+    QTest::newRow("low half edited, high's code without a word lost")
+        << codes << code << QVariant(0x92) << QVariant(0x01) << true << 1;
+    QTest::newRow("high half edited, low's code without a word lost")
+        << codes << code << QVariant(0x29) << QVariant(0x10) << true << 1;
+    QTest::newRow("a byte of no value written as its cells read")
+        << codes << code << QVariant(255) << QVariant(0x12) << false << 1;
+    QTest::newRow("a Null written as its cells read")
+        << codes << code << QVariant(QMetaType(QMetaType::LongLong)) << QVariant(0x12) << false
+        << 1;
+    QTest::newRow("option list, high half edited")
+        << QStringLiteral("816") << QStringLiteral("field_01") << QVariant(0x21) << QVariant(0x31)
+        << false << 1;
+    QTest::newRow("option list, both halves") << QStringLiteral("816") << QStringLiteral("field_01")
+                                              << QVariant(0x21) << QVariant(0x10) << true << 1;
+    QTest::newRow("one flag") << QStringLiteral("3041") << QStringLiteral("flags_3")
+                              << QVariant(0x05) << QVariant(0x04) << false << 1;
+    QTest::newRow("two flags") << QStringLiteral("3041") << QStringLiteral("flags_3")
+                               << QVariant(0x05) << QVariant(0x02) << true << 1;
+    QTest::newRow("a flag of a word") << QStringLiteral("4331") << QStringLiteral("field_07")
+                                      << QVariant(0x80) << QVariant(0x180) << false << 1;
+    QTest::newRow("two flags of two cells") << QStringLiteral("314") << QStringLiteral("mask_26")
+                                            << QVariant(0x01) << QVariant(0x02) << false << 2;
+    QTest::newRow("three flags of two cells") << QStringLiteral("314") << QStringLiteral("mask_26")
+                                              << QVariant(0x01) << QVariant(0x06) << true << 2;
+    QTest::newRow("a field that packs nothing")
+        << codes << QStringLiteral("setting_3") << QVariant(5) << QVariant(10) << false << 1;
+}
+
+void EveryFullFilesTest::editCrossingPackedPartsIsTold()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, field);
+    QFETCH(QVariant, was);
+    QFETCH(QVariant, now);
+    QFETCH(bool, told);
+    TableChange change;
+    change.table = table;
+    change.fields = {field};
+    change.changedRecords = 2;
+    // A record beside it changed in its own part only.
+    change.values[field] = {{QVariant(0x11), QVariant(0x10)}, {was, now}};
+    QFETCH(int, cells);
+    const QString said = packedPartsCrossed({change}, nullptr, cells);
+    QCOMPARE(!said.isEmpty(), told);
+    if (told)
+        QVERIFY2(said.contains(field), qPrintable(said));
+}
+
+// A page of a tenant writes that tenant's records alone: a record of the
+// other tenant taken, brought or changed is told, by tenant_no or by the
+// tenant in field 0; a table whose tenant is a setting is not held to it.
+void EveryFullFilesTest::recordOfAnotherTenantIsTold_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QVariantList>("gone");
+    QTest::addColumn<QVariantList>("come");
+    QTest::addColumn<bool>("told");
+    const QStringList byName{QStringLiteral("tenant_no"), QStringLiteral("entry_no"),
+                             QStringLiteral("first")};
+    QTest::newRow("own record changed") << QStringLiteral("512") << byName << QVariantList{1, 3, 4}
+                                        << QVariantList{1, 3, 5} << false;
+    QTest::newRow("other tenant's record gone")
+        << QStringLiteral("512") << byName << QVariantList{0, 3, 4} << QVariantList() << true;
+    QTest::newRow("other tenant's record come")
+        << QStringLiteral("512") << byName << QVariantList() << QVariantList{0, 7, 1} << true;
+    QTest::newRow("tenant in field 0")
+        << QStringLiteral("508")
+        << QStringList{QStringLiteral("field_00"), QStringLiteral("field_01")} << QVariantList{0, 2}
+        << QVariantList{0, 3} << true;
+    QTest::newRow("tenant a setting of a card port")
+        << QString::number(kCardPortTenants)
+        << QStringList{QStringLiteral("port_no"), QStringLiteral("tenant_no")} << QVariantList{2, 1}
+        << QVariantList{2, 0} << false;
+}
+
+void EveryFullFilesTest::recordOfAnotherTenantIsTold()
+{
+    QFETCH(QString, table);
+    QFETCH(QStringList, fields);
+    QFETCH(QVariantList, gone);
+    QFETCH(QVariantList, come);
+    QFETCH(bool, told);
+    WrittenTables::Records records;
+    records.fields = fields;
+    if (!gone.isEmpty())
+        records.gone << gone;
+    if (!come.isEmpty())
+        records.come << come;
+    const QString said = recordOfAnotherTenant(table, records, 1);
+    QCOMPARE(!said.isEmpty(), told);
+}
+
+// The file with gaps holds, in each byte of two codes, records with a code
+// without a word in the high half and records with one in the low half, the
+// other half a code of a word; and, noted as records no sheet shows, a
+// later record of the first key of each.
+void EveryFullFilesTest::sparseFileHoldsWordlessHalves()
+{
+    const int kind = kindsOfRun().constFirst();
+    dao::Database& db = m_program.state.gWorkDb;
+    const QString full = useCopyOf(m_program, kind, Fill::Sparse, QStringLiteral("halves.wtq"));
+    WrittenTables written(db, full);
+    int reached = 0;
+    for (const CodeHalves& codes : codeHalvesFields()) {
+        const QString quoted = dao::quoteIdentifier(codes.table);
+        const QString field = dao::quoteIdentifier(codes.field);
+        const auto count = [&](const QString& from, const QString& where) {
+            auto counted = db.scalar(
+                QStringLiteral("SELECT count(*) FROM %1.%2 WHERE %3").arg(from, quoted, where));
+            return counted ? counted->toInt() : -1;
+        };
+        const QString high = QStringLiteral("%1 >> 4 = %2").arg(field).arg(codes.wordless);
+        const QString low = QStringLiteral("%1 & 15 = %2").arg(field).arg(codes.wordless);
+        for (const QString& half : {high, low})
+            for (const QString& from : {QStringLiteral("main"), QStringLiteral("hidden")})
+                QVERIFY2(count(from, half) > 0,
+                         qPrintable(from + u' ' + codes.table + u' ' + half));
+        ++reached;
+    }
+    QCOMPARE(reached, int(codeHalvesFields().size()));
+}
+
+// The new file notes records no sheet shows in the tables it holds records
+// of, and says that it notes only those: a table it holds none of is no
+// table a sheet writes without such records to keep.
+void EveryFullFilesTest::newFileNotesRecordsOfTheTablesItHolds()
+{
+    const int kind = kindsOfRun().constFirst();
+    dao::Database& db = m_program.state.gWorkDb;
+    const QString full = useCopyOf(m_program, kind, Fill::New, QStringLiteral("new.wtq"));
+    QVERIFY(QFile::exists(hiddenPathOf(full)));
+    WrittenTables written(db, full);
+    auto noted =
+        db.openQuery(QStringLiteral("SELECT name FROM hidden.sqlite_master WHERE type = 'table'"));
+    QVERIFY_RESULT(noted);
+    int tables = 0;
+    int records = 0;
+    bool heldOnly = false;
+    for (; !noted->isEOF(); noted->moveNext()) {
+        const QString table = noted->value(0).toString();
+        if (table == kHiddenOfHeldTablesOnly) {
+            heldOnly = true;
+            continue;
+        }
+        auto count = db.scalar(
+            QStringLiteral("SELECT count(*) FROM hidden.%1").arg(dao::quoteIdentifier(table)));
+        QVERIFY_RESULT(count);
+        QVERIFY2(count->toInt() > 0, qPrintable(table));
+        ++tables;
+        records += count->toInt();
+    }
+    QVERIFY(heldOnly);
+    qInfo("the new file of kind %d notes %d records in %d tables", kind, records, tables);
+    QVERIFY(tables > 0);
+    // A table the new file holds no record of is not told as written
+    // without records no sheet shows.
+    auto empty = db.scalar(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT IN (SELECT name FROM "
+        "hidden.sqlite_master) AND name GLOB '[1-9]*' ORDER BY name LIMIT 1"));
+    QVERIFY_RESULT(empty);
+    const QString table = empty->toString();
+    QVERIFY(!table.isEmpty());
+    auto fields = db.fields(table);
+    QVERIFY_RESULT(fields);
+    QVERIFY_RESULT(db.execute(
+        QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(dao::quoteIdentifier(table))));
+    QCOMPARE(written.take(), QStringList{table});
+    QVERIFY(!written.takeHidden().written.contains(table));
+    written.restoreAll();
 }
 
 // The measure the checks count their reach by: a sheet shows its own

@@ -780,6 +780,12 @@ private:
     QMap<int, QMap<int, SheetReach>> m_reach;
     // The run's kinds, named by the first: the key the reach is counted under.
     int m_runKinds = 0;
+    // By MMC and tenant, the edits of a row on a page of that tenant, and
+    // those whose save wrote a table that names its tenant: the other
+    // tenant's records were looked at.
+    QMap<int, QMap<int, QPair<int, int>>> m_tenantReach;
+    // The changes of a packed field from a value it held, in a row.
+    int m_packedChecked = 0;
 };
 
 bool EveryOneEditTest::pickPage(SheetWindow& window, const SheetAt& at)
@@ -915,13 +921,28 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     const Shown edited(editedGrid(window->form()));
     const int allEntries = entriesOfAllEntry(m_program.state, window->form());
     const bool onAllEntry = allEntries > 0;
+    const std::optional<int> tenant = tenantOfPage(m_program.state, window->form());
     m_program.workspace->CloseAllSheets();
+    // What the save did to a table beside the cell's change that it must
+    // leave: told unless the sheet is listed as not mended yet.
+    const auto leftAlone = [&](const QString& table, const QString& what) {
+        if (!what.isEmpty() &&
+            (notYetMendedChecked() || !listedAt(kHiddenNotYetMended, at.mmc, table)))
+            fault(at, where + what);
+    };
 
-    // The file holds that change alone.
+    // The file holds that change alone, in the records of the page's tenant.
     QList<TableChange> changes;
+    bool tenantNamed = false;
     for (const QString& table : m_written->take())
-        if (!m_written->unchanged(table))
-            changes << tableChange(table, m_written->records(table));
+        if (!m_written->unchanged(table)) {
+            const WrittenTables::Records records = m_written->records(table);
+            if (tenant) {
+                leftAlone(table, recordOfAnotherTenant(table, records, *tenant));
+                tenantNamed = tenantNamed || namesItsTenant(table, records.fields);
+            }
+            changes << tableChange(table, records);
+        }
     // The numbering plan held in memory follows a plan the save wrote, in
     // a field written beside the cell too: the next page opens afresh once
     // the stored plan is back.
@@ -930,6 +951,13 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
                     [](const TableChange& change) { return change.table == QLatin1String("724"); });
     changes = withoutFieldsWrittenBeside(at.mmc, m_program.state.gDbVersion, changes);
     edit.record = rowRecordOf(changes, at.mmc);
+    for (const TableChange& change : std::as_const(changes))
+        leftAlone(change.table, packedPartsCrossed({change}, &m_packedChecked));
+    if (tenant) {
+        QPair<int, int>& reach = m_tenantReach[at.mmc][*tenant];
+        ++reach.first;
+        reach.second += tenantNamed;
+    }
     // EVERY_SHEET_TRACE set: each edit said, with what its save changed.
     if (qEnvironmentVariableIsSet("EVERY_SHEET_TRACE")) {
         QStringList said;
@@ -1150,6 +1178,8 @@ void EveryOneEditTest::oneEditWritesOneChange()
         faults.note(QString::number(at.mmc), at.name(), what);
     };
     HiddenReach::instance().clear();
+    m_tenantReach.clear();
+    m_packedChecked = 0;
     const QMap<int, QMap<int, SheetReach>> reachBefore = m_reach;
     const MmcList list = m_program.state.gMmcList;
     for (int position = 0; position < list.size(); ++position) {
@@ -1166,6 +1196,32 @@ void EveryOneEditTest::oneEditWritesOneChange()
                            });
     }
     qInfo("%d cells changed", m_changed);
+    qInfo("%d changes of a packed field from a value it held", m_packedChecked);
+    // A sheet whose saves write a table that names its tenant (the others
+    // list ports or entries that the tenants share) did so from the page of
+    // each tenant it offers: each tenant's edits were held to the other's
+    // records.
+    int tenantSheets = 0;
+    for (auto sheet = m_tenantReach.cbegin(); sheet != m_tenantReach.cend(); ++sheet) {
+        QStringList never;
+        int named = 0;
+        for (auto tenant = sheet->cbegin(); tenant != sheet->cend(); ++tenant) {
+            named += tenant->second;
+            if (tenant->second == 0)
+                never << QString::number(tenant.key());
+        }
+        if (named == 0)
+            continue;
+        ++tenantSheets;
+        if (!never.isEmpty())
+            faults.note(QString::number(sheet.key()), QStringLiteral("MMC %1").arg(sheet.key()),
+                        QStringLiteral("no edit on the page of tenant %1 wrote a table that names "
+                                       "its tenant: the other tenant's records were not looked at "
+                                       "from there")
+                            .arg(never.join(QStringLiteral(", "))));
+    }
+    qInfo("%d sheets whose edits on each tenant's page were held to the other tenant's records",
+          tenantSheets);
     if (!m_counting)
         m_reach = reachBefore;
     m_written.reset();

@@ -2012,6 +2012,77 @@ inline void thinEveryTable(Program& program)
     changeEveryFilledTable(program, thinTable);
 }
 
+// A byte that holds two codes, a cell each (the low four bits and the high
+// four), with a code of each half that no word of its cell stands for.
+struct CodeHalves
+{
+    QString table;
+    QString field;
+    int wordless;
+};
+
+inline const QList<CodeHalves>& codeHalvesFields()
+{
+    static const QList<CodeHalves> fields{{QStringLiteral("425"), QStringLiteral("setting_22"), 9},
+                                          {QStringLiteral("4251"), QStringLiteral("setting_20"), 9},
+                                          {QStringLiteral("430"), QStringLiteral("setting_24"), 9}};
+    return fields;
+}
+
+// The masks of the parts a field packs, a cell each: the two codes of a
+// byte, or flags a bit each; none for a field that packs nothing.
+inline QList<int> packedParts(const QString& table, const QString& field)
+{
+    static const QList<int> halves{0x0F, 0xF0};
+    for (const CodeHalves& codes : codeHalvesFields())
+        if (codes.table == table && codes.field == field)
+            return halves;
+    // The option list's fields 1 to 15, a row each (field 0 is the selector).
+    if (table == QLatin1String("816") && field != QLatin1String("field_00"))
+        return halves;
+    static const QSet<QString> flagTables{"304", "314", "433", "3041", "3141", "4331"};
+    const bool flags = field.startsWith(QLatin1String("mask_")) ||
+                       field.startsWith(QLatin1String("flags_")) ||
+                       (table == QLatin1String("4331") && field != QLatin1String("field_00"));
+    if (!flagTables.contains(table) || !flags)
+        return {};
+    QList<int> bits;
+    for (int bit = 0; bit < 16; ++bit)
+        bits << (1 << bit);
+    return bits;
+}
+
+// A byte of two codes that holds a code of a word in each half (1, the
+// first word after none).
+constexpr int kCodeOfAWord = 0x11;
+
+// The value of a byte of two codes with the high half (or the low) made a
+// code without a word, the other half as stored.
+inline int withWordlessHalf(int stored, int wordless, bool high)
+{
+    return high ? (wordless << 4) | (stored & 0x0F) : (stored & 0xF0) | wordless;
+}
+
+// In the file with gaps, each byte of two codes that holds a value holds a
+// code without a word in both halves: whichever half an edit changes, the
+// other half holds one, which a save keeps. (The records no sheet shows hold
+// one in either half alone, the other as stored: see hideRecords.)
+inline void wordlessHalvesOfEveryTable(Program& program)
+{
+    dao::Database& db = program.state.gWorkDb;
+    auto tables = db.tableNames();
+    QVERIFY_RESULT(tables);
+    for (const CodeHalves& codes : codeHalvesFields()) {
+        if (!tables->contains(codes.table))
+            continue;
+        const QString field = dao::quoteIdentifier(codes.field);
+        QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 IS NOT NULL AND "
+                                                 "%2 <> 255")
+                                      .arg(dao::quoteIdentifier(codes.table), field),
+                                  {withWordlessHalf(codes.wordless, codes.wordless, true)}));
+    }
+}
+
 // Where the records that no sheet shows (hideRecords) are noted apart from
 // the file that holds them: a file of its own beside it.
 inline QString hiddenPathOf(const QString& full)
@@ -2125,6 +2196,21 @@ inline void hideRecords(dao::Database& db, const QString& table, const QList<int
                 later[i] = otherValueOf(fields->at(i), record.at(i));
         hidden << later;
     }
+    // Later records of the first key whose byte of two codes holds a code
+    // without a word in one half, the other half a code of a word (1).
+    for (const CodeHalves& codes : codeHalvesFields()) {
+        const auto at =
+            std::find_if(fields->cbegin(), fields->cend(),
+                         [&](const dao::FieldDef& field) { return field.name == codes.field; }) -
+            fields->cbegin();
+        if (codes.table != table || at >= fields->size())
+            continue;
+        for (const bool high : {true, false}) {
+            QVariantList halves = record;
+            halves[at] = withWordlessHalf(kCodeOfAWord, codes.wordless, high);
+            hidden << halves;
+        }
+    }
     const QString oneRecord =
         u'(' + QStringList(int(fields->size()), QStringLiteral("?")).join(u',') + u')';
     for (const QVariantList& values : std::as_const(hidden)) {
@@ -2141,14 +2227,30 @@ inline void hideRecords(dao::Database& db, const QString& table, const QList<int
 }
 
 // Gives every filled table of the working file its records no sheet shows,
-// noted in the file `hiddenPath`.
-inline void hideRecordsOfEveryTable(Program& program, const QString& hiddenPath)
+// noted in the file `hiddenPath`; with `heldOnly`, only the tables that hold
+// a record are noted.
+inline void hideRecordsOfEveryTable(Program& program, const QString& hiddenPath,
+                                    bool heldOnly = false)
 {
     dao::Database& db = program.state.gWorkDb;
     QFile::remove(hiddenPath);
     QVERIFY_RESULT(dao::Database::create(hiddenPath));
     QVERIFY_RESULT(db.execute(QStringLiteral("ATTACH DATABASE ? AS hidden"), {hiddenPath}));
-    changeEveryFilledTable(program, hideRecords);
+    changeEveryFilledTable(
+        program, [heldOnly](dao::Database& db, const QString& table, const QList<int>& codes) {
+            hideRecords(db, table, codes);
+            if (!heldOnly)
+                return;
+            auto held = db.scalar(
+                QStringLiteral("SELECT count(*) FROM main.%1").arg(dao::quoteIdentifier(table)));
+            QVERIFY_RESULT(held);
+            if (held->toInt() == 0)
+                QVERIFY_RESULT(db.execute(
+                    QStringLiteral("DROP TABLE hidden.%1").arg(dao::quoteIdentifier(table))));
+        });
+    if (heldOnly)
+        QVERIFY_RESULT(db.execute(QStringLiteral("CREATE TABLE hidden.%1 (noted INTEGER)")
+                                      .arg(dao::quoteIdentifier(kHiddenOfHeldTablesOnly))));
     QVERIFY_RESULT(db.execute(QStringLiteral("DETACH DATABASE hidden")));
 }
 
@@ -2212,8 +2314,11 @@ public:
         QFile::remove(hiddenPathOf(path));
         if (fill == Fill::Sparse) {
             thinEveryTable(program);
+            wordlessHalvesOfEveryTable(program);
             hideRecordsOfEveryTable(program, hiddenPathOf(path));
-        } else if (fill != Fill::New && fill != Fill::CardsOnly)
+        } else if (fill == Fill::New) {
+            hideRecordsOfEveryTable(program, hiddenPathOf(path), true);
+        } else if (fill != Fill::CardsOnly)
             fillEveryTable(program, fill, kind);
         program.workspace->CloseAllSheets();
         program.state.gWorkDb.close();

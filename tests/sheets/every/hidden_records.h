@@ -4,7 +4,9 @@
 // full_files.h: past each key of a table, and a later record of its first
 // key): every save of every sheet leaves each of them as it was, whatever it
 // writes beside them. The walks that save (the untouched save, one edit,
-// cut and paste) hand what each sheet's writes did to them here.
+// cut and paste) hand what each sheet's writes did to them here. Beside
+// them, what an edit of a page must leave too: the other tenants' records,
+// and the parts of a packed field its cell does not stand for.
 
 #include <functional>
 
@@ -13,6 +15,8 @@
 
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
+#include "sheet/selector_lists.h"
+#include "sheets/common/stored_values.h"
 
 namespace everysheet {
 
@@ -24,8 +28,10 @@ struct SheetTable
     const char* reason;
 };
 
-// Sheets whose saves take or change records of a table they do not show,
-// not mended yet, each with the first fault seen.
+// Sheets whose saves take or change records of a table they do not show
+// (or, on one edit, another tenant's records, or a part of a packed field
+// the cell does not stand for), not mended yet, each with the first fault
+// seen.
 inline const QList<SheetTable> kHiddenNotYetMended = {};
 
 // Sheets whose save takes or changes records of a table they do not show as
@@ -44,6 +50,95 @@ inline bool listedAt(const QList<SheetTable>& list, int mmc, const QString& tabl
     return std::any_of(list.cbegin(), list.cend(), [&](const SheetTable& listed) {
         return listed.mmc == mmc && listed.table == table;
     });
+}
+
+// A packed field that a save changed in more of its parts than the `cells`
+// changed (one edit: one): a part left as shown keeps its stored bits, a
+// code no word says included. A field that held no value (Null, 255 or
+// 32767) is written as its cells read. `counted`, where given, counts the
+// changes of a packed field from a value it held, which the check reached.
+inline QString packedPartsCrossed(const QList<TableChange>& changes, int* counted = nullptr,
+                                  int cells = 1)
+{
+    for (const TableChange& change : changes)
+        for (const QString& field : change.fields) {
+            const QList<int> parts = packedParts(change.table, field);
+            if (parts.isEmpty())
+                continue;
+            for (const auto& [was, now] : change.values.value(field)) {
+                if (was.isNull() || now.isNull() || storedvalue::isEmptyByte(was) ||
+                    storedvalue::isEmptyWord(was))
+                    continue;
+                if (counted)
+                    ++*counted;
+                const int differ = was.toInt() ^ now.toInt();
+                int touched = 0;
+                int covered = 0;
+                for (const int part : parts)
+                    if ((differ & part) != 0) {
+                        ++touched;
+                        covered |= part;
+                    }
+                if (touched > cells || (differ & ~covered) != 0)
+                    return QStringLiteral("table %1: field %2 packs a part a cell, and the save "
+                                          "changed more parts than the %3 cells changed: %4 -> %5")
+                        .arg(change.table, field)
+                        .arg(cells)
+                        .arg(was.toInt())
+                        .arg(now.toInt());
+            }
+        }
+    return {};
+}
+
+// The tenant whose records a page shows: its tenant selector's place, where
+// the selector offers tenants alone and stands on one.
+inline std::optional<int> tenantOfPage(const AppState& state, const SheetForm& form)
+{
+    const Selector& tenants = form.cboTenant;
+    if (!offersChoice(tenants) || tenants.ListCount() < 2 || tenants.ListIndex() < 0)
+        return std::nullopt;
+    for (int entry = 0; entry < tenants.ListCount(); ++entry)
+        if (isAllEntry(state, tenants.List(entry)))
+            return std::nullopt;
+    return tenants.ListIndex();
+}
+
+// The position of the field of a table that names a record's tenant among
+// `fields`; -1 where none does.
+inline qsizetype tenantFieldOf(const QString& table, const QStringList& fields)
+{
+    qsizetype column =
+        table.toInt() == kCardPortTenants ? -1 : fields.indexOf(QStringLiteral("tenant_no"));
+    if (column < 0 && fieldZeroKeyOf(table.toInt()) == FieldZeroKey::Tenant)
+        column = fields.indexOf(QStringLiteral("field_00"));
+    return column;
+}
+inline bool namesItsTenant(const QString& table, const QStringList& fields)
+{
+    return tenantFieldOf(table, fields) >= 0;
+}
+
+// A record of a tenant other than `tenant` that a save took, brought or
+// changed in `table`: a page's save leaves the other tenants' records as
+// they were.
+inline QString recordOfAnotherTenant(const QString& table, const WrittenTables::Records& records,
+                                     int tenant)
+{
+    const qsizetype column = tenantFieldOf(table, records.fields);
+    if (column < 0)
+        return {};
+    for (const QList<QVariantList>* list : {&records.gone, &records.come})
+        for (const QVariantList& record : *list)
+            if (const QVariant owner = record.value(column);
+                !owner.isNull() && owner.toInt() != tenant)
+                return QStringLiteral("table %1: a record of tenant %2 written on a page of "
+                                      "tenant %3: %4")
+                    .arg(table)
+                    .arg(owner.toInt())
+                    .arg(tenant)
+                    .arg(recordText(record));
+    return {};
 }
 
 // The tables each sheet wrote over a file whose records no sheet shows are

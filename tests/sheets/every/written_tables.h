@@ -14,6 +14,11 @@
 
 namespace everysheet {
 
+// The table of a file of records no sheet shows that says it notes only the
+// tables the working file held records of (the new file, whose tables are
+// mostly empty): a table it does not note holds none to keep.
+inline const QString kHiddenOfHeldTablesOnly = QStringLiteral("held_tables_only");
+
 // Tables whose records no key names: record p belongs to row p of the
 // sheet (854's times). What a step changed in them is told place by place.
 inline bool recordsByPlace(const QString& table)
@@ -135,6 +140,7 @@ private:
         if (attached->toInt() > 0)
             QVERIFY_RESULT(m_db.execute(QStringLiteral("DETACH DATABASE hidden")));
         m_hiddenNoted = QFile::exists(hiddenPath);
+        m_hiddenOfHeldOnly = false;
         if (!m_hiddenNoted)
             return;
         QVERIFY_RESULT(m_db.execute(QStringLiteral("ATTACH DATABASE ? AS hidden"), {hiddenPath}));
@@ -143,6 +149,10 @@ private:
         QVERIFY_RESULT(tables);
         for (; !tables->isEOF(); tables->moveNext()) {
             const QString table = tables->value(0).toString();
+            if (table == kHiddenOfHeldTablesOnly) {
+                m_hiddenOfHeldOnly = true;
+                continue;
+            }
             auto count = m_db.scalar(
                 QStringLiteral("SELECT count(*) FROM hidden.%1").arg(dao::quoteIdentifier(table)));
             QVERIFY_RESULT(count);
@@ -155,7 +165,7 @@ private:
     // times as it held them.
     void noteHidden(const QString& table)
     {
-        if (!m_hiddenNoted)
+        if (!m_hiddenNoted || (m_hiddenOfHeldOnly && !m_hiddenCount.contains(table)))
             return;
         const int count = m_hiddenCount.value(table);
         m_hiddenWritten[table] = std::max(m_hiddenWritten.value(table), count);
@@ -423,6 +433,8 @@ private:
     // The records no sheet shows, by table: how many, the query that finds
     // those lost, and what the writes since the last takeHidden() did.
     bool m_hiddenNoted = false;
+    // Whether only the tables the file held records of are noted.
+    bool m_hiddenOfHeldOnly = false;
     QHash<QString, int> m_hiddenCount;
     QHash<QString, QString> m_hiddenQuery;
     QHash<QString, QStringList> m_hiddenRecords;
@@ -450,6 +462,9 @@ struct TableChange
     QList<QVariantList> cameWhole;
     // Fields that held Null in a changed record and now hold 0.
     QSet<QString> nullsMadeZero;
+    // Each changed field's values in the records it changed in, as they
+    // were and as they are.
+    QHash<QString, QList<QPair<QVariant, QVariant>>> values;
 
     QString said() const
     {
@@ -468,7 +483,7 @@ struct TableChange
 
 inline TableChange tableChange(const QString& table, const WrittenTables::Records& records)
 {
-    TableChange change{table, {}, 0, 0, 0, 0, {}, {}, {}};
+    TableChange change{table, {}, 0, 0, 0, 0, {}, {}, {}, {}};
     auto differs = [](const QVariant& was, const QVariant& now) {
         // Whole numbers and texts, most of a file, compared as themselves.
         if (was.typeId() == now.typeId()) {
@@ -573,6 +588,8 @@ inline TableChange tableChange(const QString& table, const WrittenTables::Record
         ++change.changedRecords;
         for (const int field : differingFields(records.gone.at(best), now)) {
             change.fields.insert(records.fields.value(field));
+            change.values[records.fields.value(field)].append(
+                {records.gone.at(best).at(field), now.at(field)});
             if (records.gone.at(best).at(field).isNull() &&
                 now.at(field).toString() == QStringLiteral("0"))
                 change.nullsMadeZero.insert(records.fields.value(field));
