@@ -57,8 +57,6 @@ const QList<ListedSheet> kNotYetMended = {
     {427, "row 1 (102 | None) is not in the print (kind 1 offered)"},
     {430, "row 1 (306) shows column 6 \"255\", not printed on its lines (kind 34 offered)"},
     {501, "row 1 (0 | ALARM RING TIME) is not in the print (kind 1 offered)"},
-    {502, "row 3 (196) shows column 2 \"5\", not printed on its lines (kind 1 offered)"},
-    {503, "row 1 (102) shows column 2 \"4\", not printed on its lines (kind 1 offered)"},
     {506, "row 1 (2 | BUSY TONE) is not in the print (kind 1 offered)"},
     {507, "row 3 (SUN) shows column 4 \"17\", not printed on its lines (kind 1 offered)"},
     {510, "row 1 (5 | DOOR RING) is not in the print (kind 1 offered)"},
