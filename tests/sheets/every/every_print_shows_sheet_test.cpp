@@ -68,10 +68,16 @@ const QList<ListedSheet> kNotYetMended = {
     {603, "row 3 (MEMBER1) is not in the print (kind 1 offered)"},
     {604, "row 5 (4) shows column 2 \"172\", not printed on its lines (kind 1 offered)"},
     {605, "row 2 (1) shows column 1 \"246\", not printed on its lines (kind 1 offered)"},
-    {606, "row 1 (100) shows column 3 \"1\", not printed on its lines (kind 1 offered)"},
+    {606, "row 1 (100) shows column 3 \"1\", not printed on its lines (kind 1 offered); "
+          "the print writes the value times ten, the entries it stands for: whether "
+          "that is the sheet's word is not settled"},
     {607, "row 2 (0 | 396) is not in the print (kind 1 offered)"},
-    {608, "row 2 (101) shows column 2 \"5\", not printed on its lines (kind 1 offered)"},
-    {609, "row 1 (100) shows column 2 \"35\", not printed on its lines (kind 1 offered)"},
+    {608, "row 2 (101) shows column 2 \"5\", not printed on its lines (kind 1 offered); "
+          "the print writes the value times ten, the entries it stands for: whether "
+          "that is the sheet's word is not settled"},
+    {609, "row 1 (100) shows column 2 \"35\", not printed on its lines (kind 1 offered); "
+          "the print writes the value times ten, the entries it stands for: whether "
+          "that is the sheet's word is not settled"},
     {610, "row 2 (2) shows column 2 \"0\", not printed on its lines (kind 1 offered)"},
     {615, "row 2 (Member1) is not in the print (kind 1 offered)"},
     {701, "row 1 (0) is not in the print (kind 1 offered)"},
