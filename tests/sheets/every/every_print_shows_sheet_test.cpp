@@ -501,7 +501,7 @@ QList<Naming> namingsOf(const PrintedLines& printed, const QStringList& names)
     return namings;
 }
 
-// The line where the page's own part of the print starts: the first that
+// The line where the page's own lines of the print start: the first that
 // the first selector's text of `selectorTexts` (a station, a tenant) opens
 // an entry on; 0 when none does. A row named alike on every page (key 1,
 // entry 3) is looked for there first.
@@ -520,7 +520,7 @@ int pageStart(PrintedSection& printed, const QStringList& selectorTexts)
     return 0;
 }
 
-// Where the row's names stand: on the page's part of the print first, the
+// Where the row's names stand: on the page's own lines of the print first, the
 // places that open an entry before the others.
 QList<Naming> namingsOf(PrintedSection& printed, const OwedRow& row, int fromLine)
 {
