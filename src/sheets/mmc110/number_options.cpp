@@ -101,8 +101,8 @@ Result<void> saveNumberOptions(SheetContext& context, int mmc, int, int)
         });
 }
 
-// A station the sheet shows without a record prints what the sheet shows
-// for it; a record's field without a value prints blank.
+// A field without a value, in a record or without one, prints what the
+// sheet shows for it.
 Result<void> printNumberOptions(PrintFileContext& context, int mmc)
 {
     dao::Recordset defaults = context.info.defaultRows(context.state, mmc);
@@ -110,8 +110,7 @@ Result<void> printNumberOptions(PrintFileContext& context, int mmc)
         const QVariant code = record.value(field);
         if (!storedvalue::isEmptyByte(code))
             return shownNumber(code);
-        return record.hasRecord() ? QString()
-                                  : noValueText(mmc, context.state, &defaults, field + 1);
+        return noValueText(mmc, context.state, &defaults, field + 1);
     };
     if (mmc == 111) {
         printlines::EntryLines entries(7, context.writeLine);

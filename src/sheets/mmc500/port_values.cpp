@@ -113,25 +113,24 @@ QString storedText(const QVariant& value)
     return value.isNull() ? QString() : QString::number(value.toInt());
 }
 
-// The text of field `field` of a printed port: as stored for a port with a
-// record, else what the sheet shows for it (the default of the shown
-// column of the field).
+// The text of field `field` of a printed port: what the sheet shows for
+// it, the stored value where it holds one, else the default of the shown
+// column of the field (a port without a record, a stored 255 or Null).
 using PrintedValue = std::function<QString(int field)>;
 
 PrintedValue printedValue(PrintFileContext& context, const QList<portcolumns::Column>& columns,
                           const portsheet::PrintedPort& port, const PlanIndex& plan,
                           dao::Recordset& defaults)
 {
-    if (port.hasRecord())
-        return [port](int field) {
-            return storedText(port.value(field));
-        };
-    return [&context, &columns, &plan, &defaults, port = port.port()](int field) {
-        portcolumns::Lookups lookups{context.state, context.items, defaults, plan, port};
+    return [&context, &columns, &plan, &defaults, port](int field) {
+        const QVariant stored = port.value(field);
+        if (!stored.isNull() && stored.toInt() >= 0 && stored.toInt() <= kPortValuesLastValue)
+            return storedText(stored);
+        portcolumns::Lookups lookups{context.state, context.items, defaults, plan, port.port()};
         for (const portcolumns::Column& column : columns)
             if (column.field == field && !(column.hidden && column.hidden(context.state)))
                 return column.empty(lookups, column.col);
-        return QString();
+        return port.hasRecord() ? storedText(stored) : QString();
     };
 }
 

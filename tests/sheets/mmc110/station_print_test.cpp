@@ -90,20 +90,22 @@ void StationPrintTest::printFile_data()
     QTest::addColumn<QString>("records");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("111: seven entries to a line, 255 as blanks")
+    // A stored 255 prints the 5 the sheet shows for it.
+    QTest::newRow("111: seven entries to a line, 255 as the sheet shows it")
         << 111 << 0
         << recordsOf(111, {"255", "0", "1", "2", "3", "4", "5", "6"}) + recordOf(111, 9, "1")
         << QStringList{
-               "( 201)     ( 202) 1   ( 203) 2   ( 204) 3   ( 205) 4   ( 206) 5   ( 207) 6   ",
+               "( 201) 5   ( 202) 1   ( 203) 2   ( 204) 3   ( 205) 4   ( 206) 5   ( 207) 6   ",
                "( 208) 7   "};
     // Stations without a record (202 to 208) print the defaults the sheet
     // shows: 5 for the first three numbers, 14 for the last three.
+    // Its stored 255 (201's third number) prints the 5 the sheet shows.
     QStringList numbers114{"( 201) RETRY",
-                           "       DAY:9  NIGHT:10 HOLIDAY:   DAY:1  NIGHT:13 HOLIDAY:2  "};
+                           "       DAY:9  NIGHT:10 HOLIDAY:5  DAY:1  NIGHT:13 HOLIDAY:2  "};
     for (int station = 202; station <= 208; ++station)
         numbers114 << QStringLiteral("( %1) RETRY").arg(station)
                    << "       DAY:5  NIGHT:5  HOLIDAY:5  DAY:14 NIGHT:14 HOLIDAY:14 ";
-    QTest::newRow("114: values 8 and 9, defaults without a record")
+    QTest::newRow("114: values 8 and 9, defaults for 255 and without a record")
         << 114 << 0 << recordsOf(114, {"8,9,255,0,12,1"}) << numbers114;
     // The stations the sheet shows without a record (203 to 208) print the
     // words it shows for them; every option prints, those past the first

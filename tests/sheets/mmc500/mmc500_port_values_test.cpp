@@ -39,6 +39,8 @@ private slots:
     void refusedCellWritesNothing();
     void printFile_data();
     void printFile();
+    void printFileNoValueAsShown_data();
+    void printFileNoValueAsShown();
     void previewLeavesOutHiddenColumns();
 };
 
@@ -253,6 +255,39 @@ void Mmc500PortValuesTest::printFile()
         recordRows(mmc, {"6, " + values, "3, " + values, "9, " + values, "20, " + values}), kind,
         country);
     QCOMPARE(printedLines(sheet, mmc), lines);
+}
+
+void Mmc500PortValuesTest::printFileNoValueAsShown_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QStringList>("lines");
+
+    // A stored 255 or Null prints the column's default, as the sheet shows
+    // it (fiveValuesShownAndSaved); 703, without a record, the same.
+    QTest::newRow("kind 5: 255 and Null in the last fields")
+        << 5 << QStringLiteral("3, 1, 2, 255, 4, NULL")
+        << QStringList{"( 701) RING OFF TIME               : 1      DIAL DELAY             : 2",
+                       "       FLASH TIME                  : 8      PAUSE TIME             : 4",
+                       "       GUARD TIME                  : 2      ",
+                       "( 703) RING OFF TIME               : 5      DIAL DELAY             : 10",
+                       "       FLASH TIME                  : 8      PAUSE TIME             : 3",
+                       "       GUARD TIME                  : 2      "};
+    QTest::newRow("kind 17: 255 and Null in the first fields")
+        << 17 << QStringLiteral("3, 255, NULL, 3, 4, 5")
+        << QStringList{"( 701) RING OFF TIME               : 5      DIAL DELAY             : 10",
+                       "       FLASH TIME                  : 3      ",
+                       "( 703) RING OFF TIME               : 5      DIAL DELAY             : 10",
+                       "       FLASH TIME                  : 8      "};
+}
+
+void Mmc500PortValuesTest::printFileNoValueAsShown()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, record);
+    QFETCH(QStringList, lines);
+    Mmc500Sheet sheet(recordRows(502, {record}), kind);
+    QCOMPARE(printedLines(sheet, 502), lines);
 }
 
 void Mmc500PortValuesTest::previewLeavesOutHiddenColumns()
