@@ -197,6 +197,13 @@ const QList<ListedSheet> kEmptiedSaveNotYetMended = {
           "emptied card table"},
 };
 
+// Sheets whose print the emptied-table pass does not compare, each with
+// the reason.
+const QList<ListedSheet> kEmptiedPrintNotCompared = {
+    {724, "the sheet shows the plan the program holds, read when the file opens: its table "
+          "emptied under the open file changes the print alone"},
+};
+
 // Sheets no fill reaches yet, as the other checks list them.
 const QList<ListedSheet> kNotReachedYet = notReachedYet({});
 
@@ -646,6 +653,40 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
     return int(rows.size());
 }
 
+// Compares one page of a sheet listed as not mended yet with its print as
+// far as the whole-row comparison is not settled for it: each value it
+// shows stands somewhere in its section, and a sheet showing a value never
+// prints that there is no data. Returns whether it showed a value.
+bool compareValues(Program& program, const SheetWindow& window, int mmc,
+                   const PrintedSection& section, const std::function<void(const QString&)>& fault)
+{
+    const Grid& grid = window.form().grdForm;
+    const QString noData = GetLangText(program.state, kNoDataText);
+    bool showedValue = false;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (grid.RowHeight(row) == 0 || rowLeftOut(program.state.gWorkDb, grid, mmc, row))
+            continue;
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+            if (grid.ColWidth(col) == 0 || !printedByItsSheet(grid, mmc, row, col))
+                continue;
+            // What the print's code page can carry of it.
+            const QString text = asPrinted(grid.TextMatrix(row, col).trimmed());
+            if (text.isEmpty())
+                continue;
+            showedValue = true;
+            if (!section.lines.text().contains(text))
+                fault(QStringLiteral("row %1 column %2 shows \"%3\", not printed")
+                          .arg(row)
+                          .arg(col)
+                          .arg(text));
+        }
+    }
+    if (showedValue && section.lines.text().contains(noData) && !shows(grid, noData) &&
+        !isListed({&kPrintsNoDataOfOtherGroups}, mmc))
+        fault(QStringLiteral("prints \"%1\" while it shows values").arg(noData));
+    return showedValue;
+}
+
 } // namespace
 
 class EveryPrintShowsSheetTest : public QObject
@@ -682,8 +723,10 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
     // Each MMC's section, printed once for the pages of its sheet.
     QHash<int, std::shared_ptr<PrintedSection>> sections;
     // The sheets whose print the walk compares with what they show.
+    // A sheet not mended yet is still held to the values it shows.
     auto walked = [&](int mmc) {
-        return m_program.workspace->registry().printFileCase(mmc) && !excepted(mmc);
+        return m_program.workspace->registry().printFileCase(mmc) &&
+               !isListed({&kPrintsOtherwise}, mmc);
     };
     walkEverySheet(
         m_program,
@@ -697,9 +740,13 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
             if (!sections.contains(shown))
                 sections.insert(shown, std::make_shared<PrintedSection>(printedSection(
                                            m_program, shown, window.form().caption)));
-            comparePage(m_program, window, shown, *sections[shown], [&](const QString& what) {
+            const auto fault = [&](const QString& what) {
                 faults.note(faultKey(at.mmc, what), at.name(), what);
-            });
+            };
+            if (excepted(shown))
+                compareValues(m_program, window, shown, *sections[shown], fault);
+            else
+                comparePage(m_program, window, shown, *sections[shown], fault);
         },
         walked);
     coverage.settle(m_program, full);
@@ -749,12 +796,16 @@ void EveryPrintShowsSheetTest::printShowsRowsOverAnEmptiedTable()
             const auto fault = faultOf(QStringLiteral("print"));
             const auto saveFault = faultOf(QStringLiteral("save"));
             const int shown = window.mmc();
-            if (m_program.workspace->registry().printFileCase(shown) && !excepted(shown)) {
+            if (m_program.workspace->registry().printFileCase(shown) &&
+                !isListed({&kPrintsOtherwise, &kEmptiedPrintNotCompared}, shown)) {
                 if (!sections.contains(shown))
                     sections.insert(shown, std::make_shared<PrintedSection>(printedSection(
                                                m_program, shown, window.form().caption)));
-                if (const int compared =
-                        comparePage(m_program, window, shown, *sections[shown], fault)) {
+                // A sheet not mended yet is still held to the values it shows.
+                if (excepted(shown))
+                    compareValues(m_program, window, shown, *sections[shown], fault);
+                else if (const int compared =
+                             comparePage(m_program, window, shown, *sections[shown], fault)) {
                     showedRows.insert(at.mmc);
                     rows += compared;
                 }
