@@ -394,7 +394,10 @@ Result<void> convertNumberingPlan(CrossKindRun& run, const ConvMmcEntry& entry)
     }
     if (auto done = runHook(member.afterPortMoves, run, entry); !done)
         return done;
-    return removeUnnumberedPorts(target, member.cleanUpFrom);
+    // The clean-up waits for the card tables, which tell the ports the
+    // cards give.
+    run.convertedPlan = entry;
+    return {};
 }
 
 // --- card layout -----------------------------------------------------------
@@ -663,7 +666,8 @@ Result<void> runCrossKindEngine(ConversionContext& context, const CrossKindMembe
                                                              .arg(slot8.target_slot + 1));
     CrossKindRun run{context, member, *layout,
                      member.addsCabinets ? newFirstPortOf(context.request.CardMoves[0], *layout)
-                                         : kCardNotCarried};
+                                         : kCardNotCarried,
+                     std::nullopt};
     context.advance(0);
     int done = 0;
     for (const ConvMmcEntry& entry : context.ConvMmcList) {
@@ -678,6 +682,10 @@ Result<void> runCrossKindEngine(ConversionContext& context, const CrossKindMembe
             return committed;
         context.advance(++done);
     }
+    if (run.convertedPlan)
+        if (auto cleaned = removeUnnumberedPorts(context, *run.convertedPlan, member.cleanUpFrom);
+            !cleaned)
+            return cleaned;
     // The key labels follow their stations as every port field does.
     const bool movedCard = member.renumbersMovedCard;
     const int newFirstPort = movedCard ? run.newFirstPort : 0;

@@ -32,6 +32,9 @@ const QStringList kToMPCheckList{
     "        before upload to system.",
     "999 Card Layout",
     "      - Changed card type from [UVK3] to [TVX3].",
+    "724 Numbering Plan",
+    "      - Removed the ports without station numbers that no card gives (8):",
+    "        742-749",
 };
 
 // The 500MP to 500LP conversion writes no check list.

@@ -134,6 +134,7 @@ void EngineTest::convert(const QString& source, int sourceKind, int targetKind, 
     dao::Database sourceDb = openFile(request.SourcePath);
     m_target = openFile(request.TargetPath);
     CheckList checkList;
+    QVERIFY_RESULT(checkList.begin(world.path(QStringLiteral("ResultConv.log"))));
     QList<ConvMmcEntry> list;
     for (int mmc : mmcs)
         list.append({qint16(mmc), 0});
