@@ -92,6 +92,8 @@ INSERT INTO "304" (port_no) VALUES (216);
     QCOMPARE(request.SourcePasscode, QStringLiteral("1234"));
     QCOMPARE(request.TargetKind, 37);
     request.TargetPath = world.path(QStringLiteral("lp.wtq"));
+    // The cards go where the grid proposes, as Start sends them.
+    request.CardMoves = rig.dialog->grid().moves();
     rig.dialog.reset();
 
     QVERIFY_RESULT(ConvertDatabase(request, world.state));
