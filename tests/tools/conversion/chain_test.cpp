@@ -33,8 +33,8 @@ const QStringList kToMPCheckList{
     "999 Card Layout",
     "      - Changed card type from [UVK3] to [TVX3].",
     "724 Numbering Plan",
-    "      - Removed the ports without station numbers that no card gives (8):",
-    "        742-749",
+    "      - Removed the ports without station numbers that no card gives (16):",
+    "        742-749, 904-911",
 };
 
 // The 500MP to 500LP conversion writes no check list.

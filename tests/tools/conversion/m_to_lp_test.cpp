@@ -62,12 +62,12 @@ const QByteArray kCheckEachField = "        So you must check about the value of
 const QByteArray kNewTable =
     "      - Added a new table on Quillon 500 system.\r\n" + kCheckEachField;
 
-// New's special ports have no numbers and no card gives them: the plan's
-// clean-up takes them once the card tables are in.
+// New's special and feature-access ports have no numbers and no card gives
+// them: the plan's clean-up takes them once the card tables are in.
 const QByteArray kRemovedSpecialPorts =
     "724 Numbering Plan\r\n"
-    "      - Removed the ports without station numbers that no card gives (8):\r\n"
-    "        1622-1629\r\n";
+    "      - Removed the ports without station numbers that no card gives (16):\r\n"
+    "        1622-1629, 1784-1791\r\n";
 
 const QByteArray kSiteList = kHeader + "304 Port Bit Mask\r\n" + kRestructured +
                              "314 Port Bit Mask\r\n" + kRestructured + "433 Port Bit Mask\r\n" +
