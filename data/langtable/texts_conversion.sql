@@ -42,6 +42,8 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9154, 'Enter the name of
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9155, 'The new file already exists.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9156, 'Do you want to replace it?');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9157, 'The conversion is finished.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9942, 'These cards have no place in the new file and do not come over:');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9943, 'Convert without them?');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9158, 'Another card already goes to this place.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9130, 'The card of the 3rd slot of KVD Card has %1 ports and takes them with it, but this place has %2: they would land on another card''s ports. Choose another place.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9131, 'Enter a file name without a folder: the new file goes into the folder of the source file, %1');

@@ -31,6 +31,8 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9187, 'Excel Files');
 -- The import's prompt, asked before an entry's stored value is replaced.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (296, 'Already stored:');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (292, 'Overwrite it?');
+-- Under the number: the name stored and the one that would replace it.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9941, 'stored "%1", new "%2"');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (293, 'All');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2185, 'Yes');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2186, 'No');
@@ -63,6 +65,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9972, 'the block holds n
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2240, 'only 0 to 9, * and # may be dialled');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2241, 'no port of that number may be a destination here');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2242, 'the code is too short');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9940, 'a formula whose value the workbook does not hold');
 -- A list import asks once whether the workbook replaces the stored list.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2193, 'MMC %1 holds a list of %3 for tenant %2. Yes replaces the whole list; No merges the rows into it.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2194, 'MMC %1 holds a list of %2. Yes replaces the whole list; No merges the rows into it.');

@@ -104,7 +104,9 @@ int ImportForm::importRange(int sheet, const QString& startCell, const QString& 
 
     // One opening of the workbook reads the range: its names were listed
     // when it was chosen.
-    auto rows = workbook::WorkbookReader::readRangeOf(m_path, sheet, startCell, endCell);
+    workbook::RangeCells unreadable;
+    auto rows =
+        workbook::WorkbookReader::readRangeOf(m_path, sheet, startCell, endCell, {}, &unreadable);
     if (!rows) {
         using workbook::WorkbookErrc;
         const std::error_code code = rows.error().code;
@@ -119,6 +121,7 @@ int ImportForm::importRange(int sheet, const QString& startCell, const QString& 
         return -1;
     }
     m_fileRows = std::move(*rows);
+    m_unreadable = std::move(unreadable);
     // The range was read, so both corners parse; kept for messages that
     // point at a cell.
     constexpr int kAny = std::numeric_limits<int>::max();
@@ -229,5 +232,5 @@ QString ImportForm::doneMessage(const ImportOutcome& outcome) const
 ImportInput ImportForm::importInput() const
 {
     return ImportInput{m_fileRows,  m_columnMap, m_tenantIndex, m_titles,
-                       m_sheetName, m_topRow,    m_leftColumn};
+                       m_sheetName, m_topRow,    m_leftColumn,  m_unreadable};
 }

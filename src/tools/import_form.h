@@ -130,6 +130,7 @@ private:
     int m_mmc = 104;
     int m_tenantIndex = 0;
     workbook::CellRows m_fileRows;
+    workbook::RangeCells m_unreadable;
     int m_fileColumns = 0;
     QString m_sheetName;
     int m_topRow = 1;

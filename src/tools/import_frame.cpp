@@ -72,8 +72,18 @@ bool ImportRun::holdsText(int row, int field) const
     return CodePage::forLanguage(m_state.gUseLang).holds(text(row, field));
 }
 
+bool ImportRun::readable(int row, int field) const
+{
+    const std::optional<int> column = m_input.columnMap.value(field);
+    return !column || !m_input.unreadable.contains(workbook::RangeCell{row, *column});
+}
+
 std::optional<QVariant> ImportRun::textForField(int row, int field, int bytes)
 {
+    if (!readable(row, field)) {
+        storedInPart(row, field, kNoStoredValue);
+        return std::nullopt;
+    }
     const QString typed = text(row, field);
     if (typed.isEmpty())
         return QVariant();

@@ -47,6 +47,8 @@ struct ImportInput
     QString sheetName;
     int topRow = 1;
     int leftColumn = 1;
+    /// The cells of `rows` whose value the workbook does not hold.
+    workbook::RangeCells unreadable = {};
 };
 
 /// How an import ended when nothing failed.
@@ -127,12 +129,17 @@ public:
     /// Whether the code page of the interface language writes every letter
     /// of the text of field row `field` in data row `row`.
     bool holdsText(int row, int field) const;
+    /// Whether the workbook holds the value of the cell of field row `field`
+    /// in data row `row`: a formula it holds no result of reads empty, but
+    /// is not an empty cell.
+    bool readable(int row, int field) const;
     /// The text of field row `field` in data row `row` as a text field of
     /// `bytes` bytes stores it (Null for an empty cell), measured in the
     /// code page of the interface language: a longer text is cut to the
     /// field and the row noted as stored in part. Nothing for a text with a
-    /// letter the code page lacks, the row noted as stored without the
-    /// cell: the field is left as it is, never written Null.
+    /// letter the code page lacks or a cell whose value the workbook does
+    /// not hold, the row noted as stored without the cell: the field is left
+    /// as it is, never written Null.
     std::optional<QVariant> textForField(int row, int field, int bytes);
     int storedCount() const { return m_stored; }
     /// The notes in row order, whichever step noted them.
@@ -191,6 +198,9 @@ inline constexpr int kLongerThanField = 9923;
 inline constexpr int kCutToField = 9924;
 inline constexpr int kStoredInPart = 9925;
 inline constexpr int kLetterLacking = 9926;
+inline constexpr int kNoStoredValue = 9940;
+/// The values an overwrite question shows: the stored one and the new one.
+inline constexpr int kStoredAndNew = 9941;
 
 /// Writes the workbook rows into the MMC's tables in one transaction: all
 /// of them, or nothing when a write fails or the dialog closes during a

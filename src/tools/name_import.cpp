@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "shell/lookups.h"
 #include "tools/import_frame.h"
 
 namespace {
@@ -13,6 +14,14 @@ constexpr int kNameImportNameBytes = 11;
 
 const QString kNameImportPortNo = QStringLiteral("port_no");
 
+// The number's title and text, then the stored name beside the new one.
+QString question(ImportRun& run, int row, const QString& stored, const QString& name)
+{
+    return run.title(kNameImportNumberField) + QStringLiteral(" : ") +
+           run.text(row, kNameImportNumberField) + u'\n' +
+           GetLangText(run.state(), kStoredAndNew).arg(stored, name);
+}
+
 } // namespace
 
 Result<void> importNames(ImportRun& run)
@@ -22,13 +31,17 @@ Result<void> importNames(ImportRun& run)
         return devices.error();
     dao::Recordset& table = run.table();
     for (int row = 0; row < run.rowCount() && !run.abandoned(); ++row) {
-        const QString number = run.text(row, kNameImportNumberField);
         const std::optional<int> port = portOfRow(run, row, kNameImportNumberField, *devices);
         if (!port)
             continue;
-        // A name the file cannot hold is never written: not over a stored
-        // name, whatever the prompt would be answered, and not as a record
-        // with no name. Nothing else of the row is stored, so it is skipped.
+        // A name the file cannot hold, or one the workbook holds no value of,
+        // is never written: not over a stored name, whatever the prompt
+        // would be answered, and not as a record with no name. Nothing else
+        // of the row is stored, so it is skipped.
+        if (!run.readable(row, kNameImportNameField)) {
+            run.skipped(row, kNameImportNameField, kNoStoredValue);
+            continue;
+        }
         if (!run.holdsText(row, kNameImportNameField)) {
             run.skipped(row, kNameImportNameField, kLetterLacking);
             continue;
@@ -44,13 +57,15 @@ Result<void> importNames(ImportRun& run)
             const QString stored = table.value(1).toString().trimmed();
             // A stored name is only replaced when the user says so, or has
             // said so for all; an answer for all holds for equal names too.
+            // An empty cell clears a stored name only on its own Yes, the
+            // question showing what it would clear.
             bool write = true;
             if (!stored.isEmpty()) {
-                if (const std::optional<bool> forAll = run.answerForAll())
-                    write = *forAll;
+                const std::optional<bool> forAll = run.answerForAll();
+                if (forAll)
+                    write = *forAll && !name.isEmpty();
                 else if (stored != name)
-                    write = run.overwrite(run.title(kNameImportNumberField) +
-                                          QStringLiteral(" : ") + number);
+                    write = run.overwrite(question(run, row, stored, name));
             }
             if (!write) {
                 run.skipped(row, kNameImportNumberField, kEntryKept);

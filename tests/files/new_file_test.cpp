@@ -99,12 +99,13 @@ void NewFileTest::numberingPlanByKind_data()
     QTest::addColumn<int>("lastPort");
     // Ports checked: "port:device:number" ("<null>" number for the table's default).
     QTest::addColumn<QStringList>("ports");
-    QTest::newRow("kind 1") << 1 << 224 << 0 << 344
-                            << QStringList{"0:255:",   "200:107:", "201:108:",
-                                           "215:255:", "337:104:", "344:104:"};
-    QTest::newRow("kind 6") << 6 << 680 << 0 << 1035
-                            << QStringList{"599:255:", "600:107:",  "601:108:",
-                                           "671:255:", "1028:104:", "1033:104:"};
+    // The 500 kinds' feature-access ports take device 105.
+    QTest::newRow("kind 1") << 1 << 232 << 0 << 479
+                            << QStringList{"0:255:",   "200:107:", "201:108:", "215:255:",
+                                           "337:104:", "344:104:", "472:105:", "479:105:"};
+    QTest::newRow("kind 6") << 6 << 776 << 0 << 1263
+                            << QStringList{"599:255:",  "600:107:",  "601:108:",  "671:255:",
+                                           "1028:104:", "1033:104:", "1168:105:", "1263:105:"};
     QTest::newRow("kind 10") << 10 << 142 << 0 << 228
                              << QStringList{"0:0:",    "15:0:",    "16:15:",  "17:12:",
                                             "18:255:", "119:108:", "226:104:"};
@@ -120,10 +121,12 @@ void NewFileTest::numberingPlanByKind_data()
     QTest::newRow("kind 21") << 21 << 46 << 0 << 60
                              << QStringList{"0:53:",  "11:53:", "12:19:", "15:19:",  "16:255:",
                                             "18:15:", "19:12:", "20:40:", "21:255:", "58:104:"};
-    QTest::newRow("kind 31") << 31 << 392 << 0 << 749
-                             << QStringList{"200:107:", "201:108:", "383:255:", "747:104:"};
-    QTest::newRow("kind 35") << 35 << 968 << 0 << 1629
-                             << QStringList{"600:107:", "959:255:", "1627:104:"};
+    QTest::newRow("kind 31") << 31 << 488 << 0 << 999
+                             << QStringList{"200:107:", "201:108:", "383:255:",
+                                            "747:104:", "904:105:", "999:105:"};
+    QTest::newRow("kind 35") << 35 << 1064 << 0 << 1879
+                             << QStringList{
+                                    "600:107:", "959:255:", "1627:104:", "1784:105:", "1879:105:"};
 }
 
 void NewFileTest::numberingPlanByKind()

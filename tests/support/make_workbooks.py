@@ -1,6 +1,7 @@
 """Writes the workbooks the reader tests open into a folder.
 
-Usage: make_workbooks.py <folder>
+Usage: make_workbooks.py <folder> [names]
+("names": the names workbook alone.)
 xlwt writes the .xls workbook (BIFF8). openpyxl writes each .xlsx workbook;
 a few of its parts are then rewritten to hold
 what openpyxl does not write: a formula's cached value, cells without their
@@ -54,6 +55,18 @@ def cells_book(path, epoch=None):
     cells["D4"] = datetime.datetime(2026, 12, 14, 8, 30, 5)
     cells["B5"], cells["C5"], cells["D5"] = 123456789012345678, 0.1 + 0.2, -2.5
     cells["E5"], cells["F5"] = 1e15, 999999999999999
+    book.save(path)
+
+
+def names_book(path):
+    """Station numbers and names as a name import reads them: a name, an
+    empty name cell and a formula whose value openpyxl does not store."""
+    book = openpyxl.Workbook()
+    names = book.active
+    names.title = "Names"
+    names["A1"], names["B1"] = 201, "Anne"
+    names["A2"] = 202
+    names["A3"], names["B3"] = 203, '=UPPER("carol")'
     book.save(path)
 
 
@@ -148,6 +161,9 @@ def rewrite(path, out, changes, added=None, reverse=False):
 
 def main():
     folder = sys.argv[1]
+    names_book(os.path.join(folder, "names.xlsx"))
+    if sys.argv[2:] == ["names"]:
+        return
     plain = os.path.join(folder, "plain.xlsx")
     cells_book(plain)
 

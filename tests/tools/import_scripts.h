@@ -123,6 +123,7 @@ struct ImportFiles
         state.gLangTexts.insert(kEntries, 0, QStringLiteral("%1 entries"));
         // A note reads row|cell|title|text|what|why.
         state.gLangTexts.insert(kRowNote, 0, QStringLiteral("%1|%2|%3|%4|%5|%6"));
+        state.gLangTexts.insert(kStoredAndNew, 0, QStringLiteral("%1 > %2"));
         const std::pair<int, const char*> words[]{{kSkipped, "skipped"},
                                                   {kStoredWithout, "in part"},
                                                   {kNotANumber, "not a number"},
@@ -136,7 +137,8 @@ struct ImportFiles
                                                   {kLongerThanField, "too long"},
                                                   {kCutToField, "cut"},
                                                   {kStoredInPart, "stored in part"},
-                                                  {kLetterLacking, "letter lacking"}};
+                                                  {kLetterLacking, "letter lacking"},
+                                                  {kNoStoredValue, "no value"}};
         for (const auto& [number, word] : words)
             state.gLangTexts.insert(number, 0, QString::fromLatin1(word));
     }

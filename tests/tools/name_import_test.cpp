@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +52,8 @@ private slots:
     void mmcWithoutCaseWritesNothing();
     void savedWorkbookImports_data();
     void savedWorkbookImports();
+    void cellsWithoutAValueKeepStoredNames_data();
+    void cellsWithoutAValueKeepStoredNames();
 };
 
 void NameImportTest::writesNames_data()
@@ -80,40 +83,40 @@ void NameImportTest::writesNames_data()
         << QStringList{"11|BOB", "12|Carol"} << QStringList();
     QTest::newRow("a name that differs only in case asks")
         << 104 << 0 << Rows{row("202", "Bob")} << Answers{PromptAnswer::Yes}
-        << QStringList{"11|Bob", "12|  "} << QStringList{"STATION : 202"};
+        << QStringList{"11|Bob", "12|  "} << QStringList{"STATION : 202\nBOB > Bob"};
     QTest::newRow("No keeps the stored name")
         << 104 << 0 << Rows{row("202", "Robert")} << Answers{PromptAnswer::No} << untouched
-        << QStringList{"STATION : 202"};
+        << QStringList{"STATION : 202\nBOB > Robert"};
     QTest::newRow("Yes overwrites it")
         << 104 << 0 << Rows{row("202", "Robert")} << Answers{PromptAnswer::Yes}
-        << QStringList{"11|Robert", "12|  "} << QStringList{"STATION : 202"};
+        << QStringList{"11|Robert", "12|  "} << QStringList{"STATION : 202\nBOB > Robert"};
     QTest::newRow("an empty name cell asks and Yes clears the name")
         << 104 << 0 << Rows{row("202", " ")} << Answers{PromptAnswer::Yes}
-        << QStringList{"11|<null>", "12|  "} << QStringList{"STATION : 202"};
+        << QStringList{"11|<null>", "12|  "} << QStringList{"STATION : 202\nBOB > "};
     QTest::newRow("No asks again at the next differing record")
         << 104 << 0 << Rows{row("202", "Robert"), row("201", "Alice"), row("201", "Alison")}
         << Answers{PromptAnswer::No, PromptAnswer::Yes}
         << QStringList{"11|BOB", "12|  ", "10|Alison"}
-        << QStringList{"STATION : 202", "STATION : 201"};
+        << QStringList{"STATION : 202\nBOB > Robert", "STATION : 201\nAlice > Alison"};
     QTest::newRow("Yes for all overwrites every later record without asking")
         << 104 << 0 << Rows{row("202", "Robert"), row("201", "Alice"), row("201", "Alison")}
         << Answers{PromptAnswer::YesForAll} << QStringList{"11|Robert", "12|  ", "10|Alison"}
-        << QStringList{"STATION : 202"};
+        << QStringList{"STATION : 202\nBOB > Robert"};
     QTest::newRow("No for all skips every later stored name without asking")
         << 104 << 0 << Rows{row("202", "Robert"), row("201", "Alice"), row("201", "Alison")}
         << Answers{PromptAnswer::NoForAll} << QStringList{"11|BOB", "12|  ", "10|Alice"}
-        << QStringList{"STATION : 202"};
+        << QStringList{"STATION : 202\nBOB > Robert"};
     QTest::newRow("a 12-character name is stored as its first 11 bytes")
         << 104 << 0 << Rows{row("201", "ABCDEFGHIJKL")} << Answers()
         << QStringList{"11|BOB", "12|  ", "10|ABCDEFGHIJK"} << QStringList();
     QTest::newRow("the same number twice compares with the first's name")
         << 104 << 0 << Rows{row("201", "Alice"), row("201", "Alice"), row("201", "Alison")}
         << Answers{PromptAnswer::No} << QStringList{"11|BOB", "12|  ", "10|Alice"}
-        << QStringList{"STATION : 201"};
+        << QStringList{"STATION : 201\nAlice > Alison"};
     QTest::newRow("the trunk names take trunks and skip stations")
         << 404 << 0 << Rows{row("201", "Alice"), row("701", "Main line")}
         << Answers{PromptAnswer::Yes} << QStringList{"13|Main line"}
-        << QStringList{"STATION : 701"};
+        << QStringList{"STATION : 701\nLINE > Main line"};
 }
 
 void NameImportTest::writesNames()
@@ -146,7 +149,7 @@ void NameImportTest::answerForAllLastsOneImport()
     // import asks again.
     ScriptedPrompt second({PromptAnswer::No});
     QVERIFY_RESULT(ImportDataOfMmc(104, input(rows), files.state, second));
-    QCOMPARE(second.asked, QStringList{"STATION : 202"});
+    QCOMPARE(second.asked, QStringList{"STATION : 202\nRobert Brow > Robert Brown"});
     QCOMPARE(tableRows(files.state.gWorkDb, QStringLiteral("104")),
              (QStringList{"11|Robert Brow", "12|  ", "10|Alice"}));
 }
@@ -176,7 +179,7 @@ void NameImportTest::keepsWhatTheFileCannotHold_data()
         << Rows{row("201", "Alice"), row("201", "Alison"), row("202", "홍길동"),
                 row("203", "Carol")}
         << Answers{PromptAnswer::YesForAll} << QStringList{"11|BOB", "12|Carol", "10|Alison"}
-        << QStringList{"STATION : 201"} << 3
+        << QStringList{"STATION : 201\nAlice > Alison"} << 3
         << QStringList{"3|B3|TEXT|홍길동|skipped|letter lacking"};
     QTest::newRow("one lacking letter among held ones, against a blank name")
         << english << Rows{row("203", "Bob 홍")} << Answers() << untouched << QStringList() << 0
@@ -186,10 +189,12 @@ void NameImportTest::keepsWhatTheFileCannotHold_data()
         << QStringList() << 0 << QStringList{"1|B1|TEXT|홍길동|skipped|letter lacking"};
     QTest::newRow("a Western name still replaces BOB")
         << english << Rows{row("202", "José")} << Answers{PromptAnswer::Yes}
-        << QStringList{"11|José", "12|  "} << QStringList{"STATION : 202"} << 1 << QStringList();
+        << QStringList{"11|José", "12|  "} << QStringList{"STATION : 202\nBOB > José"} << 1
+        << QStringList();
     QTest::newRow("under Korean the name replaces BOB")
         << korean << Rows{row("202", "홍길동")} << Answers{PromptAnswer::YesForAll}
-        << QStringList{"11|홍길동", "12|  "} << QStringList{"STATION : 202"} << 1 << QStringList();
+        << QStringList{"11|홍길동", "12|  "} << QStringList{"STATION : 202\nBOB > 홍길동"} << 1
+        << QStringList();
     // Two bytes a letter: five of them fill the 11 bytes.
     QTest::newRow("under Korean a longer name is cut to its bytes, not left out")
         << korean << Rows{row("201", "홍길동홍길동")} << Answers()
@@ -299,9 +304,76 @@ void NameImportTest::savedWorkbookImports()
     const ImportInput numbersAndNames{
         *rows, {0, 1}, 0, {QStringLiteral("STATION")}, QStringLiteral("Names"), 2, 1};
     QVERIFY_RESULT(ImportDataOfMmc(104, numbersAndNames, files.state, prompt));
-    QCOMPARE(prompt.asked, QStringList{"STATION : 202"});
+    QCOMPARE(prompt.asked, QStringList{"STATION : 202\nBOB > Robert"});
     QCOMPARE(tableRows(files.state.gWorkDb, QStringLiteral("104")),
              (QStringList{"11|Robert", "12|Carol Chris", "10|Alice"}));
+}
+
+// A workbook as a spreadsheet library writes it: 201 named, 202's name cell
+// empty, 203's a formula without its value; all three have stored names.
+void NameImportTest::cellsWithoutAValueKeepStoredNames_data()
+{
+    QTest::addColumn<Answers>("answers");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<int>("storedRows");
+    QTest::addColumn<QStringList>("notes");
+
+    const QString anne = QStringLiteral("STATION : 201\nAnna-Maria > Anne");
+    const QString formula = QStringLiteral("3|B3|TEXT||skipped|no value");
+    QTest::newRow("Yes for all: the empty cell clears nothing")
+        << Answers{PromptAnswer::YesForAll} << QStringList{"10|Anne", "11|KEY-ONE", "12|CAROL"}
+        << QStringList{anne} << 1 << QStringList{"2|A2|STATION|202|skipped|kept", formula};
+    QTest::newRow("Yes to each: the empty cell asks and clears")
+        << Answers{PromptAnswer::Yes, PromptAnswer::Yes}
+        << QStringList{"10|Anne", "11|<null>", "12|CAROL"}
+        << QStringList{anne, QStringLiteral("STATION : 202\nKEY-ONE > ")} << 2
+        << QStringList{formula};
+    QTest::newRow("No for all keeps every name")
+        << Answers{PromptAnswer::NoForAll} << QStringList{"10|Anna-Maria", "11|KEY-ONE", "12|CAROL"}
+        << QStringList{anne} << 0
+        << QStringList{"1|A1|STATION|201|skipped|kept", "2|A2|STATION|202|skipped|kept", formula};
+}
+
+void NameImportTest::cellsWithoutAValueKeepStoredNames()
+{
+    QFETCH(Answers, answers);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, asked);
+    QFETCH(int, storedRows);
+    QFETCH(QStringList, notes);
+
+    QTemporaryDir dir;
+    QProcess make;
+    make.start(QStringLiteral(VARNIK_PYTHON3),
+               {QStringLiteral(VARNIK_MAKE_WORKBOOKS), dir.path(), QStringLiteral("names")});
+    QVERIFY(make.waitForFinished(-1));
+    QVERIFY2(make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0,
+             make.readAllStandardError().constData());
+    workbook::RangeCells unreadable;
+    auto rows = workbook::WorkbookReader::readRangeOf(dir.filePath(QStringLiteral("names.xlsx")), 0,
+                                                      QStringLiteral("A1"), QStringLiteral("B3"),
+                                                      {}, &unreadable);
+    QVERIFY_RESULT(rows);
+    QCOMPARE(unreadable, (workbook::RangeCells{{2, 1}}));
+
+    ImportFiles files(kPlan + QStringLiteral("INSERT INTO \"104\" VALUES (10, 'Anna-Maria'), "
+                                             "(11, 'KEY-ONE'), (12, 'CAROL');\n"));
+    ScriptedPrompt prompt(answers);
+    const ImportInput names{*rows,
+                            {0, 1},
+                            0,
+                            {QStringLiteral("STATION"), QStringLiteral("TEXT")},
+                            QStringLiteral("Names"),
+                            1,
+                            1,
+                            unreadable};
+    const Result<ImportOutcome> done = ImportDataOfMmc(104, names, files.state, prompt);
+    QVERIFY_RESULT(done);
+    QCOMPARE(tableRows(files.state.gWorkDb, QStringLiteral("104")), stored);
+    QCOMPARE(prompt.asked, asked);
+    QCOMPARE(done->stored, storedRows);
+    QCOMPARE(done->notes, notes);
 }
 
 VARNIK_TEST_MAIN(NameImportTest)

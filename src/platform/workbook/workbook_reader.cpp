@@ -47,7 +47,8 @@ Result<std::unique_ptr<WorkbookReader>> WorkbookReader::open(const QString& path
 }
 
 Result<CellRows> WorkbookReader::readRangeOf(const QString& path, int sheet, const QString& ref1,
-                                             const QString& ref2, ReadLimits limits)
+                                             const QString& ref2, ReadLimits limits,
+                                             RangeCells* unreadable)
 {
     const auto kind = kindOf(path);
     if (!kind)
@@ -56,7 +57,7 @@ Result<CellRows> WorkbookReader::readRangeOf(const QString& path, int sheet, con
                                       : XlsReader::openUnlisted(path, limits);
     if (!reader)
         return reader.error();
-    return (*reader)->readRange(sheet, ref1, ref2);
+    return (*reader)->readRange(sheet, ref1, ref2, unreadable);
 }
 
 Error WorkbookReader::noSuchSheet()
@@ -64,7 +65,8 @@ Error WorkbookReader::noSuchSheet()
     return makeError(WorkbookErrc::NoSuchSheet, QStringLiteral("no such worksheet"));
 }
 
-Result<CellRows> WorkbookReader::readRange(int sheet, const QString& ref1, const QString& ref2)
+Result<CellRows> WorkbookReader::readRange(int sheet, const QString& ref1, const QString& ref2,
+                                           RangeCells* unreadable)
 {
     if (sheet < 0)
         return noSuchSheet();
@@ -84,8 +86,11 @@ Result<CellRows> WorkbookReader::readRange(int sheet, const QString& ref1, const
                              .arg(height)
                              .arg(width));
     CellRows rows(height, QStringList(width));
-    if (auto filled = fill(sheet, top, left, rows); !filled)
+    RangeCells unread;
+    if (auto filled = fill(sheet, top, left, rows, unread); !filled)
         return filled.error();
+    if (unreadable)
+        *unreadable = std::move(unread);
     return rows;
 }
 

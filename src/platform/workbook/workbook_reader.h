@@ -27,12 +27,24 @@ struct ReadLimits
 /// Rows of cell texts, top to bottom, each row left to right.
 using CellRows = QList<QStringList>;
 
+/// A cell of a range, counted from 0 at the range's top left corner.
+struct RangeCell
+{
+    int row = 0;
+    int column = 0;
+    friend bool operator==(const RangeCell&, const RangeCell&) = default;
+};
+using RangeCells = QList<RangeCell>;
+
 /// A spreadsheet workbook opened read-only: .xlsx/.xlsm or .xls, told apart
 /// by content, never by the file's name. Cells come back as texts: numbers
 /// with up to 15 significant digits and "." as separator, dates as
 /// "yyyy-MM-dd" (with " hh:mm:ss" when they hold a time), booleans as
-/// "TRUE"/"FALSE", errors as shown, formulas as their stored value (empty
-/// when the program that wrote the workbook stored none).
+/// "TRUE"/"FALSE", errors as shown, formulas as their stored value. A
+/// formula whose value the workbook does not hold (spreadsheet libraries
+/// write them so) reads as an empty text and is listed as unreadable, so
+/// that it is never taken for an empty cell; an .xls workbook's formulas
+/// read as empty texts, unlisted, as the .xls reader does not tell them.
 class WorkbookReader
 {
 public:
@@ -42,7 +54,8 @@ public:
     /// names are not read first.
     [[nodiscard]] static Result<CellRows> readRangeOf(const QString& path, int sheet,
                                                       const QString& ref1, const QString& ref2,
-                                                      ReadLimits limits = {});
+                                                      ReadLimits limits = {},
+                                                      RangeCells* unreadable = nullptr);
     virtual ~WorkbookReader() = default;
 
     /// The worksheets in workbook order, hidden ones included, chart sheets
@@ -51,8 +64,9 @@ public:
     /// The cells between two corner references ("A1", "c10"; either corner
     /// first) of the worksheet at `sheet` in sheetNames(). A range beyond
     /// the format's grid or too large to hold is refused before any cell is
-    /// read.
-    [[nodiscard]] Result<CellRows> readRange(int sheet, const QString& ref1, const QString& ref2);
+    /// read. The cells whose value cannot be read go into `unreadable`.
+    [[nodiscard]] Result<CellRows> readRange(int sheet, const QString& ref1, const QString& ref2,
+                                             RangeCells* unreadable = nullptr);
 
 protected:
     WorkbookReader() = default;
@@ -60,8 +74,10 @@ protected:
     virtual int lastRow() const = 0;
     virtual int lastColumn() const = 0;
     /// Fills `rows` (already sized, all texts empty) from 1-based `top`,
-    /// `left` of the worksheet at `sheet`, which it checks.
-    [[nodiscard]] virtual Result<void> fill(int sheet, int top, int left, CellRows& rows) = 0;
+    /// `left` of the worksheet at `sheet`, which it checks; the cells whose
+    /// value it cannot read go into `unreadable`.
+    [[nodiscard]] virtual Result<void> fill(int sheet, int top, int left, CellRows& rows,
+                                            RangeCells& unreadable) = 0;
 };
 
 } // namespace workbook

@@ -34,7 +34,7 @@ Result<std::unique_ptr<WorkbookReader>> XlsReader::openUnlisted(const QString& p
     return std::unique_ptr<WorkbookReader>(new XlsReader(path, limits));
 }
 
-Result<void> XlsReader::fill(int sheet, int top, int left, CellRows& rows)
+Result<void> XlsReader::fill(int sheet, int top, int left, CellRows& rows, RangeCells&)
 {
     return run(sheet, top, left, rows);
 }

@@ -27,7 +27,8 @@ public:
 protected:
     int lastRow() const override { return 65536; }
     int lastColumn() const override { return 256; }
-    Result<void> fill(int sheet, int top, int left, CellRows& rows) override;
+    Result<void> fill(int sheet, int top, int left, CellRows& rows,
+                      RangeCells& unreadable) override;
 
 private:
     XlsReader(const QString& path, ReadLimits limits) : m_path(path), m_limits(limits) {}

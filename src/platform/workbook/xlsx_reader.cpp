@@ -347,7 +347,7 @@ Result<void> XlsxReader::readStyles()
     return xml.finish();
 }
 
-Result<void> XlsxReader::fill(int sheet, int top, int left, CellRows& rows)
+Result<void> XlsxReader::fill(int sheet, int top, int left, CellRows& rows, RangeCells& unreadable)
 {
     if (sheet >= m_sheetParts.size())
         return noSuchSheet();
@@ -393,19 +393,29 @@ Result<void> XlsxReader::fill(int sheet, int top, int left, CellRows& rows)
         const QString type = attributes.value(QLatin1String("t")).toString();
         const int style = attributes.value(QLatin1String("s")).toInt();
         QString value;
+        bool formula = false;
+        bool valued = false;
         // The cell's children: <v> the value (cached for a formula), <is>
         // an inline text, <f> the formula itself.
         while (xml.readNextStartElement()) {
-            if (xml.name() == u"v")
+            if (xml.name() == u"v") {
                 value = xml.elementText(false);
-            else if (xml.name() == u"is")
+                valued = true;
+            } else if (xml.name() == u"is") {
                 value = xml.runText();
-            else
+                valued = true;
+            } else {
+                formula = formula || xml.name() == u"f";
                 xml.skipCurrentElement();
+            }
         }
-        // No value, or an empty one (a formula whose result was never
-        // stored, as spreadsheet libraries write them): an empty cell.
-        if (xml.hasError() || value.isEmpty())
+        if (xml.hasError())
+            continue;
+        // A formula whose result was never stored, as spreadsheet libraries
+        // write them: its value is unknown, not empty.
+        if (formula && (!valued || (value.isEmpty() && type != u"str")))
+            unreadable.append({row - top, column - left});
+        if (value.isEmpty())
             continue;
         QString& text = rows[row - top][column - left];
         if (type == u"s") {

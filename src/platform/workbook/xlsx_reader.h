@@ -30,7 +30,8 @@ public:
 protected:
     int lastRow() const override { return 1048576; }
     int lastColumn() const override { return 16384; }
-    Result<void> fill(int sheet, int top, int left, CellRows& rows) override;
+    Result<void> fill(int sheet, int top, int left, CellRows& rows,
+                      RangeCells& unreadable) override;
 
 private:
     /// A cell of the range that holds a shared text, by its index.

@@ -176,6 +176,23 @@ QString CardMoveGrid::cardName(int row) const
     return text(row, 2).trimmed();
 }
 
+QStringList CardMoveGrid::cardsLeftBehind() const
+{
+    QStringList cards;
+    for (int r = 0; r < 4; ++r) {
+        const CardMove& move = m_moves[r];
+        if (move.card_id == kCardMoveGridNoCard ||
+            (move.target_cabinet != kCardMoveGridNoCard && move.target_slot != kNoSlot))
+            continue;
+        const int row = kFirstCardRow + r;
+        const QString name =
+            hasCard(row) ? cardName(row)
+                         : GetLangText(m_state, kCardText) + u' ' + QString::number(move.card_id);
+        cards << text(row, 1).trimmed() + QStringLiteral(": ") + name;
+    }
+    return cards;
+}
+
 bool CardMoveGrid::hasCard(int row) const
 {
     const QString name = cardName(row);

@@ -48,6 +48,10 @@ public:
     QString text(int row, int column) const;
     const std::array<CardMove, 4>& moves() const { return m_moves; }
 
+    /// The cards that have no place in the target, each as its row's
+    /// position and name (its number where the card list has no name).
+    QStringList cardsLeftBehind() const;
+
     /// Click or a key in a cell: whether the grid may now be edited.
     void click(int row, int column);
     bool editable() const { return m_editable; }

@@ -30,6 +30,8 @@ constexpr int kNameWithFolderText = 9131;
 constexpr int kTargetExistsText = 9155;
 constexpr int kReplaceText = 9156;
 constexpr int kFinishedText = 9157;
+constexpr int kCardsLeftBehindText = 9942;
+constexpr int kConvertWithoutText = 9943;
 constexpr int kChooseSourceTitle = 9163;
 constexpr int kMoves500MPText = 9327;
 constexpr int kMoves500MText = 9328;
@@ -303,6 +305,16 @@ void ConversionDialog::start(const QString& name)
     if (QFileInfo::exists(target) &&
         !m_messages.askYesNo(text(kTargetExistsText) + QStringLiteral("\r\n") + text(kReplaceText)))
         return;
+
+    // A card the moves leave without a place is lost: the user says so first.
+    if (m_movesEnabled && m_height == kConversionHeightWithMoves) {
+        const QStringList leftBehind = m_grid.cardsLeftBehind();
+        if (!leftBehind.isEmpty() &&
+            !m_messages.askYesNo(text(kCardsLeftBehindText) + QStringLiteral("\r\n") +
+                                 leftBehind.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") +
+                                 text(kConvertWithoutText)))
+            return;
+    }
 
     ConversionRequest request = m_request;
     request.SourcePath = source;

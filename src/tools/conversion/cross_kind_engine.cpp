@@ -12,6 +12,7 @@
 #include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
 #include "shell/app_state.h"
+#include "tools/conversion/check_list.h"
 #include "tools/conversion/conv_mmc_list.h"
 #include "tools/conversion/conversion_context.h"
 #include "tools/conversion/key_label_tables.h"
@@ -394,17 +395,34 @@ Result<void> convertNumberingPlan(CrossKindRun& run, const ConvMmcEntry& entry)
     }
     if (auto done = runHook(member.afterPortMoves, run, entry); !done)
         return done;
-    return removeUnnumberedPorts(target, member.cleanUpFrom);
+    // The clean-up waits for the card tables, which tell the ports the
+    // cards give.
+    run.convertedPlan = entry;
+    return {};
 }
 
 // --- card layout -----------------------------------------------------------
 
+// The name the card list gives a card of the 500 family; its number where
+// the list has none.
+Result<QString> cardName(dao::Database& sheetInfo, int card)
+{
+    auto named = sheetInfo.openQuery(
+        QStringLiteral("SELECT name FROM card_define WHERE syskind = 1 AND card_id = ?"), {card});
+    if (!named)
+        return named.error();
+    const QString name = named->isEOF() ? QString() : named->value(0).toString().trimmed();
+    return name.isEmpty() ? QStringLiteral("card %1").arg(card) : name;
+}
+
 // Every source card of slots 8-11 leaves its slot before any is placed, so
 // that a card placed into one of those slots is not emptied by a later row.
-Result<void> moveCards(const CrossKindRun& run, KeyedRows& cardSlots)
+// A card given no place is named in the check list.
+Result<void> moveCards(const CrossKindRun& run, KeyedRows& cardSlots, const ConvMmcEntry& entry)
 {
     const auto& moves = run.context.request.CardMoves;
     std::array<bool, 4> leaving{};
+    CheckListEntry leftBehind = CheckListEntry::of(run.context.state, entry);
     for (std::size_t r = 0; r < moves.size(); ++r) {
         const int key = slotKey(0, kFirstMovedSlot + int(r));
         const QVariant id = cardSlots.kept(key);
@@ -413,6 +431,15 @@ Result<void> moveCards(const CrossKindRun& run, KeyedRows& cardSlots)
         leaving[r] = true;
         if (auto emptied = cardSlots.set(key, {{kCardId, kNone}}); !emptied)
             return emptied;
+        if (moves[r].target_cabinet == kNone || moves[r].target_slot == kNone) {
+            auto name = cardName(run.context.state.gSheetInfoDb, id.toInt());
+            if (!name)
+                return name.error();
+            leftBehind.addRemark(QStringLiteral("- The card [%1] of cabinet 1, slot %2 does not "
+                                                "come over: no place was chosen for it.")
+                                     .arg(*name)
+                                     .arg(kFirstMovedSlot + int(r) + 1));
+        }
     }
     for (std::size_t r = 0; r < moves.size(); ++r) {
         const CardMove& move = moves[r];
@@ -425,7 +452,7 @@ Result<void> moveCards(const CrossKindRun& run, KeyedRows& cardSlots)
             !placed)
             return placed;
     }
-    return {};
+    return run.context.ResultLogFile.append(leftBehind);
 }
 
 Result<void> convertCardLayout(CrossKindRun& run, const ConvMmcEntry& entry)
@@ -443,7 +470,7 @@ Result<void> convertCardLayout(CrossKindRun& run, const ConvMmcEntry& entry)
                             {{kCabinetNo, cabinet}, {kSlotNo, slot}, {kCardId, kNone}});
                         !added)
                         return added;
-        if (auto moved = moveCards(run, *cardSlots); !moved)
+        if (auto moved = moveCards(run, *cardSlots, entry); !moved)
             return moved;
     }
     return runHook(run.member.afterCardMoves, run, entry);
@@ -663,7 +690,8 @@ Result<void> runCrossKindEngine(ConversionContext& context, const CrossKindMembe
                                                              .arg(slot8.target_slot + 1));
     CrossKindRun run{context, member, *layout,
                      member.addsCabinets ? newFirstPortOf(context.request.CardMoves[0], *layout)
-                                         : kCardNotCarried};
+                                         : kCardNotCarried,
+                     std::nullopt};
     context.advance(0);
     int done = 0;
     for (const ConvMmcEntry& entry : context.ConvMmcList) {
@@ -678,6 +706,10 @@ Result<void> runCrossKindEngine(ConversionContext& context, const CrossKindMembe
             return committed;
         context.advance(++done);
     }
+    if (run.convertedPlan)
+        if (auto cleaned = removeUnnumberedPorts(context, *run.convertedPlan, member.cleanUpFrom);
+            !cleaned)
+            return cleaned;
     // The key labels follow their stations as every port field does.
     const bool movedCard = member.renumbersMovedCard;
     const int newFirstPort = movedCard ? run.newFirstPort : 0;

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "cards/card_layouts.h"
 #include "platform/result.h"
+#include "tools/conversion/conv_mmc_list.h"
 #include "tools/conversion/port_ranges.h"
 #include "tools/conversion/port_renumbering.h"
 
 struct CardMove;
 struct ConversionContext;
-struct ConvMmcEntry;
 struct CrossKindMember;
 
 /// One run of the cross-kind engine, as its member's hooks see it.
@@ -22,6 +23,9 @@ struct CrossKindRun
     /// Where port 176 goes, or kCardNotCarried (also when the member moves
     /// no card).
     int newFirstPort = kCardNotCarried;
+    /// The numbering plan's entry once its steps ran: its clean-up follows
+    /// the last table.
+    std::optional<ConvMmcEntry> convertedPlan;
 };
 
 /// A hook that may take over one listed MMC: true when it did, so the
@@ -45,8 +49,8 @@ struct CrossKindMember
     /// card moves and those ports keep their numbers.
     bool addsCabinets = true;
 
-    /// Numbering-plan rows from this port up without station numbers are
-    /// removed at the end of the numbering plan.
+    /// Numbering-plan rows from this port up without station numbers, of
+    /// ports no card gives, are removed after the last table.
     int cleanUpFrom = 600;
 
     /// The card port list's rows above the cabinets: from this port up every

@@ -2,9 +2,16 @@
 
 #include <optional>
 
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+#include "cards/card_layouts.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
+#include "shell/app_state.h"
+#include "tools/conversion/check_list.h"
 #include "tools/conversion/conversion_context.h"
 #include "tools/conversion/key_label_tables.h"
 
@@ -25,21 +32,97 @@ std::optional<NotCarriedCause> valueRefusal(const Error& error)
     return std::nullopt;
 }
 
+// Ports ascending as "120-127, 130".
+QString portListText(const QList<int>& ports)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < ports.size();) {
+        qsizetype j = i;
+        while (j + 1 < ports.size() && ports.at(j + 1) == ports.at(j) + 1)
+            ++j;
+        parts << (j == i ? QString::number(ports.at(i))
+                         : QStringLiteral("%1-%2").arg(ports.at(i)).arg(ports.at(j)));
+        i = j + 1;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 } // namespace
 
-Result<void> removeUnnumberedPorts(dao::Database& target, int fromPort)
+Result<QSet<int>> portsCardsGive(dao::Database& target, int kind)
 {
+    constexpr int kNoDevice = 255;
+    QHash<int, int> devices;
+    if (target.hasTable(QString::number(kCardPorts))) {
+        auto records = target.openQuery(
+            QStringLiteral("SELECT port_no, device_id FROM %1 WHERE port_no IS NOT NULL")
+                .arg(dao::quoteIdentifier(QString::number(kCardPorts))));
+        if (!records)
+            return records.error();
+        for (records->moveFirst(); !records->isEOF(); records->moveNext()) {
+            const int port = records->value(0).toInt();
+            const QVariant device = records->value(1);
+            // A port's first record is the one the card layout reads.
+            if (!devices.contains(port))
+                devices.insert(port, device.isNull() ? kNoDevice : device.toInt());
+        }
+    }
+    if (const auto layout = kindCardLayout(kind))
+        for (const CardPortRun& run : layout->ports)
+            for (int port = run.first; port <= run.last; ++port)
+                if (!devices.contains(port))
+                    devices.insert(port, run.device);
+    QSet<int> given;
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it)
+        if (it.value() != kNoDevice)
+            given.insert(it.key());
+    return given;
+}
+
+Result<void> removeUnnumberedPorts(ConversionContext& context, const ConvMmcEntry& plan,
+                                   int fromPort)
+{
+    dao::Database& target = context.ConvTargetDb;
     const QString table = QString::number(kNumberingPlan);
     if (!target.hasTable(table))
         return {};
-    auto removed =
-        target.deleteRows(table, dao::Criteria()
-                                     .ge(QStringLiteral("port_no"), fromPort)
-                                     .eq(QStringLiteral("tenant1_no"), QStringLiteral(""))
-                                     .eq(QStringLiteral("tenant2_no"), QStringLiteral("")));
-    if (!removed)
-        return removed.error();
-    return {};
+    auto given = portsCardsGive(target, context.request.TargetKind);
+    if (!given)
+        return given.error();
+    auto transaction = target.transaction();
+    if (!transaction)
+        return transaction.error();
+    auto unnumbered =
+        target.openQuery(QStringLiteral("SELECT rowid, port_no FROM %1 WHERE port_no >= ? AND "
+                                        "tenant1_no = '' AND tenant2_no = '' ORDER BY port_no")
+                             .arg(dao::quoteIdentifier(table)),
+                         {fromPort});
+    if (!unnumbered)
+        return unnumbered.error();
+    QList<int> removed;
+    for (unnumbered->moveFirst(); !unnumbered->isEOF(); unnumbered->moveNext()) {
+        const int port = unnumbered->value(1).toInt();
+        if (given->contains(port))
+            continue;
+        auto deleted = target.execute(
+            QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dao::quoteIdentifier(table)),
+            {unnumbered->value(0)});
+        if (!deleted)
+            return deleted.error();
+        if (removed.isEmpty() || removed.last() != port)
+            removed.append(port);
+    }
+    if (auto committed = transaction->commit(); !committed)
+        return committed;
+    if (removed.isEmpty())
+        return {};
+    // The technician sees which ports the new file no longer numbers.
+    CheckListEntry entry = CheckListEntry::of(context.state, plan);
+    entry.addRemark(QStringLiteral("- Removed the ports without station numbers that no card "
+                                   "gives (%1):")
+                        .arg(removed.size()));
+    entry.addContinuation(portListText(removed));
+    return context.ResultLogFile.append(entry);
 }
 
 Result<void> carryValue(ConversionContext& context, int mmc, int row,
@@ -114,6 +197,7 @@ Result<void> CopyEveryTable(ConversionContext& context)
 {
     context.advance(0);
     int done = 0;
+    std::optional<ConvMmcEntry> plan;
     for (const ConvMmcEntry& entry : context.ConvMmcList) {
         // A failed run drops the whole file, so one transaction per table
         // is for speed, not for undoing.
@@ -123,13 +207,15 @@ Result<void> CopyEveryTable(ConversionContext& context)
         if (auto copied = copyTableRows(context, entry.mmc_no); !copied)
             return copied;
         if (entry.mmc_no == kNumberingPlan)
-            if (auto cleaned = removeUnnumberedPorts(context.ConvTargetDb, kFirstCleanedPort);
-                !cleaned)
-                return cleaned;
+            plan = entry;
         if (auto committed = transaction->commit(); !committed)
             return committed;
         context.advance(++done);
     }
+    // Once the card tables are in, which tell the ports the cards give.
+    if (plan)
+        if (auto cleaned = removeUnnumberedPorts(context, *plan, kFirstCleanedPort); !cleaned)
+            return cleaned;
     // Ports keep their numbers within a family.
     return carryKeyLabels(context, [](int port) { return std::optional<int>(port); });
 }

@@ -2,12 +2,14 @@
 
 #include <functional>
 
+#include <QSet>
 #include <QVariant>
 
 #include "platform/dao/database.h"
 #include "platform/result.h"
 
 struct ConversionContext;
+struct ConvMmcEntry;
 
 /// Adds `value` for the new file's field `k` to `values`. A value the field
 /// refuses (too long, out of range, of another type), or a value other than
@@ -39,13 +41,22 @@ using RowAdjust = std::function<bool(int row, dao::FieldValues& values)>;
 Result<void> copyRows(ConversionContext& context, const QString& table, int mmc,
                       const RowAdjust& adjust);
 
-/// Rids the numbering plan of the ports from `fromPort` on whose two station
-/// numbers are both the empty text. A port whose numbers are both Null
-/// stays: the statement this clean-up has always run compares them with
-/// "= null", which is never true.
-Result<void> removeUnnumberedPorts(dao::Database& target, int fromPort);
+/// The ports a card of a file of `kind` gives: those whose first record in
+/// the card port list (9991) has a device, and where the list lacks a
+/// port, those the kind's card layout gives a device.
+Result<QSet<int>> portsCardsGive(dao::Database& db, int kind);
+
+/// Rids the numbering plan of the rows from `fromPort` on whose two station
+/// numbers are both the empty text and whose port no card of the new file
+/// gives: the card port list (or, where it lacks the port, the target
+/// kind's layout) holds no device for it. Rows whose numbers are both Null
+/// stay. The removed ports go into the check list under the title of
+/// `plan`, the numbering plan's entry. Run it once the card tables are
+/// converted.
+Result<void> removeUnnumberedPorts(ConversionContext& context, const ConvMmcEntry& plan,
+                                   int fromPort);
 
 /// The conversion within one family: every listed table copied, each in a
 /// transaction of its own, then the numbering plan rid of the ports from 120
-/// on without station numbers. Progress after each MMC.
+/// on without station numbers that no card gives. Progress after each MMC.
 Result<void> CopyEveryTable(ConversionContext& context);

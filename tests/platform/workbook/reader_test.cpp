@@ -14,6 +14,7 @@ namespace reader_test {
 namespace {
 
 using workbook::CellRows;
+using workbook::RangeCells;
 using workbook::ReadLimits;
 using workbook::WorkbookErrc;
 using workbook::WorkbookReader;
@@ -40,6 +41,8 @@ private slots:
     void sheetNamesInOrder();
     void rangeTexts_data();
     void rangeTexts();
+    void unreadableCells_data();
+    void unreadableCells();
     void refused_data();
     void refused();
     void xlsReaderFaults_data();
@@ -162,6 +165,38 @@ void ReaderTest::rangeTexts()
     auto rows = WorkbookReader::readRangeOf(fixture(file), sheet, ref1, ref2, kLimits);
     QVERIFY2(rows.ok(), qPrintable(rows.ok() ? QString() : rows.error().message));
     QCOMPARE(*rows, texts);
+}
+
+// A formula whose value the workbook does not hold reads empty, but is told
+// from an empty cell; one with its value is read.
+void ReaderTest::unreadableCells_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("ref1");
+    QTest::addColumn<QString>("ref2");
+    QTest::addColumn<RangeCells>("unreadable");
+
+    QTest::newRow("a formula without its value, beside empty cells") << "plain.xlsx"
+                                                                     << "C3"
+                                                                     << "A2" << RangeCells{{1, 1}};
+    QTest::newRow("the same formula with its value") << "cells.xlsx"
+                                                     << "A2"
+                                                     << "C3" << RangeCells();
+    QTest::newRow("a range that leaves it out") << "plain.xlsx"
+                                                << "C2"
+                                                << "F5" << RangeCells();
+}
+
+void ReaderTest::unreadableCells()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, ref1);
+    QFETCH(QString, ref2);
+    QFETCH(RangeCells, unreadable);
+    RangeCells found{{9, 9}};
+    auto rows = WorkbookReader::readRangeOf(fixture(file), int(Cells), ref1, ref2, kLimits, &found);
+    QVERIFY2(rows.ok(), qPrintable(rows.ok() ? QString() : rows.error().message));
+    QCOMPARE(found, unreadable);
 }
 
 void ReaderTest::refused_data()

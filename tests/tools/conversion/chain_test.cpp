@@ -32,6 +32,9 @@ const QStringList kToMPCheckList{
     "        before upload to system.",
     "999 Card Layout",
     "      - Changed card type from [UVK3] to [TVX3].",
+    "724 Numbering Plan",
+    "      - Removed the ports without station numbers that no card gives (16):",
+    "        742-749, 904-911",
 };
 
 // The 500MP to 500LP conversion writes no check list.
@@ -89,6 +92,8 @@ INSERT INTO "304" (port_no) VALUES (216);
     QCOMPARE(request.SourcePasscode, QStringLiteral("1234"));
     QCOMPARE(request.TargetKind, 37);
     request.TargetPath = world.path(QStringLiteral("lp.wtq"));
+    // The cards go where the grid proposes, as Start sends them.
+    request.CardMoves = rig.dialog->grid().moves();
     rig.dialog.reset();
 
     QVERIFY_RESULT(ConvertDatabase(request, world.state));

@@ -85,3 +85,19 @@ inline QMap<int, QStringList> listedTables(AppState& state, dao::Database& db, i
             tables.insert(entry.mmc_no, tableRows(db, QString::number(entry.mmc_no)));
     return tables;
 }
+
+// The ports a check list names as removed from the numbering plan, in its
+// order: the line after the remark, as "120-127, 130".
+inline QList<int> portsRemovedFromPlan(const QString& checkList)
+{
+    QList<int> ports;
+    const QStringList lines = checkList.split(QStringLiteral("\r\n"));
+    for (int i = 0; i + 1 < lines.size(); ++i)
+        if (lines.at(i).contains(QStringLiteral("- Removed the ports without station numbers")))
+            for (const QString& part : lines.at(i + 1).split(u',', Qt::SkipEmptyParts)) {
+                const QStringList ends = part.trimmed().split(u'-');
+                for (int port = ends.first().toInt(); port <= ends.last().toInt(); ++port)
+                    ports << port;
+            }
+    return ports;
+}

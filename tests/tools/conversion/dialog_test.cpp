@@ -32,6 +32,8 @@ private slots:
     void targetChoiceFromTheSource();
     void start_data();
     void start();
+    void cardsWithoutAPlaceAreNamedBeforeStart_data();
+    void cardsWithoutAPlaceAreNamedBeforeStart();
     void failedRunKeepsTheDialog();
     void closingPutsTheGlobalsBack();
 };
@@ -350,6 +352,60 @@ void DialogTest::start()
         QCOMPARE(rig.messages(), QStringList{rig.text(message)});
         QVERIFY(!rig.dialog->subKindEnabled());
     }
+}
+
+// A 500M source whose slot 9 holds a card the grid has no list for and
+// slot 11 an unknown card: both stay at "None" unless placed.
+void DialogTest::cardsWithoutAPlaceAreNamedBeforeStart_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<bool>("placeSlot9");
+    QTest::addColumn<int>("answer"); // -1: nothing asked
+    QTest::addColumn<bool>("converted");
+
+    QTest::newRow("to 500L, No keeps the dialog") << 3 << false << 0 << false;
+    QTest::newRow("to 500L, Yes converts") << 3 << false << 1 << true;
+    QTest::newRow("to 500L, slot 9 placed: slot 11 alone") << 3 << true << 1 << true;
+    QTest::newRow("to 500M: the cards stay where they are") << 2 << false << -1 << true;
+}
+
+void DialogTest::cardsWithoutAPlaceAreNamedBeforeStart()
+{
+    QFETCH(int, option);
+    QFETCH(bool, placeSlot9);
+    QFETCH(int, answer);
+    QFETCH(bool, converted);
+    DialogRig rig;
+    const QString source = rig.world.path(QStringLiteral("m.wtq"));
+    makeSourceFile(source, QStringLiteral("1234"), 1, 1);
+    {
+        auto file = openFile(source);
+        QVERIFY_RESULT(file.executeScript(cardRows(Cards{{8, 27}, {9, 39}, {11, 200}}),
+                                          QStringLiteral("cards")));
+    }
+    rig.open(QStringLiteral("m.wtq"));
+    rig.dialog->chooseOption(option);
+    CardMoveGrid& grid = rig.dialog->grid();
+    if (placeSlot9) {
+        grid.click(3, 3);
+        QVERIFY(grid.afterEdit(3, 3, 1, rig.world.ui.scripted));
+    }
+    if (answer >= 0)
+        rig.world.ui.scripted.answers.enqueue(answer == 1 ? UserMessages::Answer::Yes
+                                                          : UserMessages::Answer::No);
+    rig.dialog->start(QStringLiteral("new"));
+
+    QCOMPARE(rig.converted.size(), converted ? 1 : 0);
+    QStringList question{rig.text(9942)};
+    if (!placeSlot9)
+        question << grid.text(3, 1) + ": LAN";
+    question << grid.text(5, 1) + ": " + rig.text(108) + " 200" << rig.text(9943);
+    QStringList shown;
+    if (answer >= 0)
+        shown << question.join(QStringLiteral("\r\n"));
+    if (converted)
+        shown << rig.text(9157);
+    QCOMPARE(rig.messages(), shown);
 }
 
 void DialogTest::failedRunKeepsTheDialog()

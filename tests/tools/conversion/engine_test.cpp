@@ -91,6 +91,8 @@ private slots:
     void newFirstPortIsTheFirstPortOfTheSlot();
     void from500MTo500L_data();
     void from500MTo500L();
+    void cardsWithoutAPlaceAreNamed_data();
+    void cardsWithoutAPlaceAreNamed();
     void missingRowsAreAddedBeforeTheyChange();
     void specialPortsFollowTheItemRows_data();
     void specialPortsFollowTheItemRows();
@@ -134,6 +136,7 @@ void EngineTest::convert(const QString& source, int sourceKind, int targetKind, 
     dao::Database sourceDb = openFile(request.SourcePath);
     m_target = openFile(request.TargetPath);
     CheckList checkList;
+    QVERIFY_RESULT(checkList.begin(world.path(QStringLiteral("ResultConv.log"))));
     QList<ConvMmcEntry> list;
     for (int mmc : mmcs)
         list.append({qint16(mmc), 0});
@@ -300,6 +303,41 @@ INSERT INTO "601" (tenant_no, grp_no, type, field_06, field_07, field_08) VALUES
     QCOMPARE(cards.value({1, 3}), 13);
     QCOMPARE(cards.value({2, 1}), 255);
     QCOMPARE(cards.value({0, 11}), 255);
+}
+
+// Slots 8-10 hold cards 11 (not in the card list), 12 and 13 (VOICE MAIL);
+// a card the moves give no place is named in the check list, under 999.
+void EngineTest::cardsWithoutAPlaceAreNamed_data()
+{
+    QTest::addColumn<Moves>("moves");
+    QTest::addColumn<QStringList>("remarks");
+
+    const QString remark = QStringLiteral("      - The card [%1] of cabinet 1, slot %2 does not "
+                                          "come over: no place was chosen for it.");
+    QTest::newRow("slots 8 and 10 at None")
+        << Moves{kNoMove, CardMove{12, 1, 3}, CardMove{13, 255, 255}, kNoMove}
+        << QStringList{remark.arg(QStringLiteral("card 11")).arg(9),
+                       remark.arg(QStringLiteral("VOICE MAIL")).arg(11)};
+    QTest::newRow("a cabinet without a slot places nothing")
+        << Moves{CardMove{11, 1, 0}, CardMove{12, 2, 255}, CardMove{13, 2, 3}, kNoMove}
+        << QStringList{remark.arg(QStringLiteral("card 12")).arg(10)};
+    QTest::newRow("every card placed, the empty slot left alone")
+        << Moves{CardMove{11, 1, 0}, CardMove{12, 1, 3}, CardMove{13, 2, 3}, kNoMove}
+        << QStringList();
+}
+
+void EngineTest::cardsWithoutAPlaceAreNamed()
+{
+    QFETCH(Moves, moves);
+    QFETCH(QStringList, remarks);
+    m_world->makeSource(QStringLiteral("m.wtq"), 4, QStringLiteral("1234"), kind4Rows());
+    convert(QStringLiteral("m.wtq"), 4, 8, moves, {999}, Convert500MTo500L);
+    QStringList lines =
+        QString::fromLatin1(bytesOf(m_world->path(QStringLiteral("ResultConv.log"))))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    if (!lines.isEmpty())
+        lines.removeFirst(); // the title
+    QCOMPARE(lines, remarks);
 }
 
 void EngineTest::missingRowsAreAddedBeforeTheyChange()

@@ -62,6 +62,13 @@ const QByteArray kCheckEachField = "        So you must check about the value of
 const QByteArray kNewTable =
     "      - Added a new table on Quillon 500 system.\r\n" + kCheckEachField;
 
+// New's special and feature-access ports have no numbers and no card gives
+// them: the plan's clean-up takes them once the card tables are in.
+const QByteArray kRemovedSpecialPorts =
+    "724 Numbering Plan\r\n"
+    "      - Removed the ports without station numbers that no card gives (16):\r\n"
+    "        1622-1629, 1784-1791\r\n";
+
 const QByteArray kSiteList = kHeader + "304 Port Bit Mask\r\n" + kRestructured +
                              "314 Port Bit Mask\r\n" + kRestructured + "433 Port Bit Mask\r\n" +
                              kRestructured + "615 Five Station Groups\r\n" + kNewTable +
@@ -84,10 +91,11 @@ const QByteArray kSiteList = kHeader + "304 Port Bit Mask\r\n" + kRestructured +
                              "      - Changed the database structure.\r\n" +
                              kCheckEachField +
                              "9991 Card Port List\r\n"
-                             "      - Changed device type from [VOIP Trunk] to [TVX].\r\n";
+                             "      - Changed device type from [VOIP Trunk] to [TVX].\r\n" +
+                             kRemovedSpecialPorts;
 
-const QByteArray kPlainList =
-    kHeader + "615 Five Station Groups\r\n" + kNewTable + "838 IP Address Entries\r\n" + kNewTable;
+const QByteArray kPlainList = kHeader + "615 Five Station Groups\r\n" + kNewTable +
+                              "838 IP Address Entries\r\n" + kNewTable + kRemovedSpecialPorts;
 
 // The rows of `table` whose first cell is one of `keys`, by key.
 QMap<int, QString> rowsOf(dao::Database& db, const QString& table, const QList<int>& keys)

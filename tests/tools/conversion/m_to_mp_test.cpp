@@ -146,8 +146,9 @@ void MToMpTest::numberingPlan_data()
     QTest::newRow("106 at 215 without numbers") << 215 << "5|<null>|<null>";
     QTest::newRow("216 added with 106") << 216 << "106|<null>|<null>";
     QTest::newRow("223 added with 106") << 223 << "106|<null>|<null>";
-    // The clean-up takes both numbers empty from 200 up, never below.
-    QTest::newRow("empty numbers at 207 go") << 207 << none;
+    // The clean-up takes both numbers empty from 200 up, never below, and
+    // never a port a card gives (207: the layout's virtual station).
+    QTest::newRow("empty numbers at 207 stay") << 207 << "5||";
     QTest::newRow("empty numbers at 433 go") << 433 << none;
     QTest::newRow("empty numbers at 199 stay") << 199 << "0||";
     // The other groups move up.
@@ -270,7 +271,8 @@ void MToMpTest::portFieldsMoveWithoutTheCard()
 void MToMpTest::checkList()
 {
     // 615 and 838 are new tables; 999 had a UVK3 and 9991 a VoIP trunk;
-    // 304, 314 and 433 have no rows.
+    // 304, 314 and 433 have no rows; the plan lost port 433 (217's empty
+    // row), which no card gives, once the card tables were in.
     const QString newTable =
         QStringLiteral("\r\n      - Added a new table on Quillon 500 system.\r\n"
                        "        So you must check about the value of each "
@@ -280,7 +282,9 @@ void MToMpTest::checkList()
                  "838 IP Address Entries" + newTable +
                  "999 Card Layout\r\n      - Changed card type from [UVK3] to [TVX3].\r\n"
                  "9991 Card Port List\r\n      - Changed device type from [VOIP Trunk] to "
-                 "[TVX].\r\n");
+                 "[TVX].\r\n"
+                 "724 Numbering Plan\r\n      - Removed the ports without station numbers that "
+                 "no card gives (1):\r\n        433\r\n");
 }
 
 VARNIK_TEST_MAIN(MToMpTest)

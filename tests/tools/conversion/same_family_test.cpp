@@ -1,11 +1,13 @@
 // Conversions within one family, on files made by the program's own New:
 // every listed table arrives as the source has it, the new file's row in
-// force carries the source's identity, and the check list stays empty.
+// force carries the source's identity, and the check list names only the
+// numbering plan's rows that went.
 
 #include <QtTest>
 
 #include "support/test_main.h"
 
+#include "cards/card_layouts.h"
 #include "files/config_file_checks.h"
 #include "files/file_info.h"
 #include "platform/settings/program_paths.h"
@@ -28,15 +30,26 @@ UPDATE "802" SET tenant1 = 0 WHERE mmc_no = '100';
 )");
 
 // A listed table as the conversion leaves it: the numbering plan without
-// its ports from 120 on that have no station number at all.
-QStringList afterCleanup(int mmc, const QStringList& rows)
+// its ports from 120 on that have no station number at all and that no card
+// of `kind` gives (a new file keeps no card port list: the layout tells).
+// The ports removed go into `removed`.
+QStringList afterCleanup(int mmc, const QStringList& rows, int kind, QList<int>& removed)
 {
     if (mmc != 724)
         return rows;
+    QSet<int> given;
+    const KindCardLayout layout = *kindCardLayout(kind);
+    for (const CardPortRun& run : layout.ports)
+        for (int port = run.first; port <= run.last; ++port)
+            if (run.device != 255)
+                given << port;
     QStringList kept;
     for (const QString& row : rows) {
         const QStringList cells = row.split(u'|');
-        if (!(cells.at(0).toInt() >= 120 && cells.at(2).isEmpty() && cells.at(3).isEmpty()))
+        const int port = cells.at(0).toInt();
+        if (port >= 120 && cells.at(2).isEmpty() && cells.at(3).isEmpty() && !given.contains(port))
+            removed << port;
+        else
             kept << row;
     }
     return kept;
@@ -86,8 +99,11 @@ void SameFamilyTest::everyListedTableArrives()
         dao::Database source = openFile(world.path(from));
         QMap<int, QStringList> expected = listedTables(world.state, source, 1, kinds.at(leg));
         source.close();
+        QList<int> removed;
         for (auto table = expected.begin(); table != expected.end(); ++table)
-            table.value() = afterCleanup(table.key(), table.value());
+            table.value() = afterCleanup(table.key(), table.value(), kinds.at(leg), removed);
+        std::sort(removed.begin(), removed.end());
+        removed.erase(std::unique(removed.begin(), removed.end()), removed.end());
         QVERIFY(expected.value(100).size() == 3 && expected.value(860).size() == 1);
 
         QList<std::pair<int, int>> progress;
@@ -109,7 +125,10 @@ void SameFamilyTest::everyListedTableArrives()
         QCOMPARE(readFileInfo(target)->systemId.value_or(-1), kinds.at(leg));
         QCOMPARE(progress.last().first, progress.last().second);
         QVERIFY(progress.last().second > 100);
-        QCOMPARE(bytesOf(checkListPath()), QByteArray());
+        // The list holds the plan's rows that went, and nothing else.
+        const QString list = QString::fromUtf8(bytesOf(checkListPath()));
+        QCOMPARE(portsRemovedFromPlan(list), removed);
+        QVERIFY(!removed.isEmpty() || list.isEmpty());
     }
     // Nothing is left beside the files.
     QCOMPARE(QDir(world.dir.path()).entryList({QStringLiteral("*.converting*")}), QStringList());

@@ -9,6 +9,7 @@
 #include "context_fixture.h"
 #include "platform/dao/database.h"
 #include "platform/text/code_page.h"
+#include "support/file_fixture.h"
 #include "support/shell_fixture.h"
 #include "tools/conversion/check_list.h"
 #include "tools/conversion/conversion_context.h"
@@ -36,6 +37,7 @@ private:
     // the listed MMCs run between them.
     void makeFiles(const QString& sourceScript, const QString& targetScript);
     Result<void> copy(const QList<int>& mmcs);
+    QString checkListFile() const { return m_dir->filePath(QStringLiteral("ResultConv.log")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     AppState m_state;
@@ -68,6 +70,8 @@ void TableCopyTest::makeFiles(const QString& sourceScript, const QString& target
 Result<void> TableCopyTest::copy(const QList<int>& mmcs)
 {
     CheckList checkList;
+    if (auto begun = checkList.begin(checkListFile()); !begun)
+        return begun;
     QList<ConvMmcEntry> list;
     for (int mmc : mmcs)
         list.append({qint16(mmc), 0});
@@ -133,33 +137,74 @@ void TableCopyTest::fieldsByPosition()
 
 void TableCopyTest::numberingPlanCleanup_data()
 {
+    QTest::addColumn<int>("targetKind");
     QTest::addColumn<QString>("sourceRows");
     QTest::addColumn<QString>("targetRows");
+    QTest::addColumn<QString>("cardPorts");
     QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<int>("count");
 
     QTest::newRow("ports from 120 with both numbers empty go")
+        << 0
         << "(119, 5, '', ''), (120, 5, '', ''), (121, 5, NULL, NULL), (122, 5, '201', ''),"
            "(123, 5, '', '301'), (124, 5, '', NULL), (500, 255, '', '')"
-        << QString()
+        << QString() << QString()
         << QStringList{"119|5||", "121|5|<null>|<null>", "122|5|201|", "123|5||301",
-                       "124|5||<null>"};
+                       "124|5||<null>"}
+        << "120, 500" << 2;
     QTest::newRow("a source without rows: the new file's own plan is cleaned")
-        << QString() << "(130, 5, '', ''), (131, 5, '1', '')" << QStringList{"131|5|1|"};
+        << 0 << QString() << "(130, 5, '', ''), (131, 5, '1', '')" << QString()
+        << QStringList{"131|5|1|"} << "130" << 1;
+    QTest::newRow("a port a card gives keeps its row, numbered or not")
+        << 0
+        << "(120, 5, '', ''), (121, 5, '', ''), (121, 5, '', ''), (122, 255, '', ''),"
+           "(123, 5, '', ''), (124, 5, '', ''), (125, 5, '', '')"
+        << QString()
+        << "(120, 5, 0, 4, 8), (121, 5, 0, 4, 9), (122, 1, 0, 4, 10), (123, 255, 0, 4, 11),"
+           "(124, NULL, 0, 4, 12), (124, 5, 0, 4, 12)"
+        << QStringList{"120|5||", "121|5||", "121|5||", "122|255||"} << "123-125" << 3;
+    QTest::newRow("without a record, the kind's layout tells")
+        << 1 << "(150, 5, '', ''), (200, 15, '', ''), (202, 19, '', ''), (215, 19, '', '')"
+        << QString() << "(215, 255, 0, 12, 13)" << QStringList{"200|15||", "202|19||"} << "150, 215"
+        << 2;
+    QTest::newRow("nothing removed, nothing listed")
+        << 0 << "(119, 5, '', ''), (120, 5, '1', '')" << QString() << QString()
+        << QStringList{"119|5||", "120|5|1|"} << QString() << 0;
 }
 
 void TableCopyTest::numberingPlanCleanup()
 {
+    QFETCH(int, targetKind);
     QFETCH(QString, sourceRows);
     QFETCH(QString, targetRows);
+    QFETCH(QString, cardPorts);
     QFETCH(QStringList, rows);
+    QFETCH(QString, removed);
+    QFETCH(int, count);
     const QString plan = QStringLiteral("CREATE TABLE \"724\" (port_no SHORT, device BYTE DEFAULT "
                                         "255, tenant1_no TEXT(4), tenant2_no TEXT(4));");
     auto withRows = [&plan](const QString& values) {
         return values.isEmpty() ? plan : plan + "INSERT INTO \"724\" VALUES " + values + ";";
     };
-    makeFiles(withRows(sourceRows), withRows(targetRows));
+    QString ports = QStringLiteral("CREATE TABLE \"9991\" (port_no SHORT, device_id BYTE, "
+                                   "cabinet BYTE, slot BYTE, port BYTE);");
+    if (!cardPorts.isEmpty())
+        ports += "INSERT INTO \"9991\" VALUES " + cardPorts + ";";
+    m_request.TargetKind = targetKind;
+    makeFiles(withRows(sourceRows), withRows(targetRows) + ports);
     QVERIFY_RESULT(copy({724}));
     QCOMPARE(tableRows(m_target, QStringLiteral("724")), rows);
+    // The check list names the ports removed, under the plan's title.
+    const QByteArray list = bytesOf(checkListFile());
+    if (removed.isEmpty())
+        QCOMPARE(list, QByteArray());
+    else
+        QCOMPARE(QString::fromUtf8(list).split(QStringLiteral("\r\n")).mid(1),
+                 (QStringList{QStringLiteral("      - Removed the ports without station numbers "
+                                             "that no card gives (%1):")
+                                  .arg(count),
+                              QStringLiteral("        ") + removed, QString()}));
 }
 
 void TableCopyTest::tablesOnOneSideAndProgress()
