@@ -1,6 +1,8 @@
 // A simulated telephone system for trying the program without one: it
 // listens on a loopback TCP port and on a pseudo-terminal.
 
+#include <limits>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
@@ -60,8 +62,11 @@ int main(int argc, char* argv[])
         QStringLiteral("A write-progress record after an upload: status (hex), colon, bytes "
                        "written; EF ends the writing."),
         QStringLiteral("status:written"));
+    const QCommandLineOption refuseUploads(
+        QStringLiteral("refuse-uploads"),
+        QStringLiteral("Refuse every upload block: none is taken in."));
     parser.addOptions({tcpPort, serial, modem, nibble, code, passcode, configFile, table, baud,
-                       alter, storePort, storedFile, storeName, storeProgress});
+                       alter, storePort, storedFile, storeName, storeProgress, refuseUploads});
     parser.process(app);
 
     peer::PeerConfig config;
@@ -100,6 +105,11 @@ int main(int argc, char* argv[])
         }
         system.faults().alteredMsgId = id;
         system.faults().alteredByte = offset;
+    }
+    if (parser.isSet(refuseUploads)) {
+        // The nibble code of a refusal, on every block.
+        system.faults().statusUploads = std::numeric_limits<int>::max();
+        system.faults().uploadStatusCode = 2;
     }
     if (!system.listenTcp(quint16(parser.value(tcpPort).toUInt()))) {
         out << "cannot listen on port " << parser.value(tcpPort) << Qt::endl;
