@@ -26,6 +26,9 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2273, 'The verification 
 -- The caption line of a run the link failed under, and of a download into a
 -- file made for it, which is not kept unless the download finishes.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9551, 'The link failed during the upload: %1 of %2 tables had reached the system, which now holds a partial configuration.');
+-- The caption line of an upload the system refused a table of: the run
+-- stops there and goes off-line as it does when the link fails.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9712, 'The telephone system refused a table of the upload: %1 of %2 tables had reached the system before it.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9552, 'The link failed during the download: %1 of %2 tables had come from the system. Your file has not been changed.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9553, 'The link failed during the verification: %1 of %2 tables had reached the system, %3 had been read back.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9554, 'The download did not finish. No file was made.');

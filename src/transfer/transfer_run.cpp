@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "link/telephone_link.h"
+#include "link/telephone_link_upload.h"
 #include "platform/dao/database.h"
 #include "platform/settings/program_paths.h"
 #include "shell/app_state.h"
@@ -36,6 +37,7 @@ constexpr int kUploadCancelledText = 2271;
 constexpr int kDownloadCancelledText = 2272;
 constexpr int kElapsedText = 2310;
 constexpr int kUploadLinkLostText = 9551;
+constexpr int kUploadRefusedText = 9712;
 constexpr int kDownloadLinkLostText = 9552;
 constexpr int kNoFileMadeText = 9554;
 constexpr int kNewFileCancelledText = 9555;
@@ -206,9 +208,11 @@ QString cancelledText(const AppState& state, TransferDirection direction,
 QString linkLostText(const AppState& state, TransferDirection direction, const TransferTally& tally,
                      bool newFile)
 {
-    const int text = direction == TransferDirection::Upload ? kUploadLinkLostText
-                     : newFile                              ? kNewFileLinkLostText
-                                                            : kDownloadLinkLostText;
+    const bool upload = direction == TransferDirection::Upload;
+    const int text = upload && tally.refused ? kUploadRefusedText
+                     : upload                ? kUploadLinkLostText
+                     : newFile               ? kNewFileLinkLostText
+                                             : kDownloadLinkLostText;
     return GetLangText(state, text).arg(tally.moved).arg(tally.toMove);
 }
 
@@ -432,10 +436,11 @@ PassStep uploadPass(AppState& state, TelephoneLink& link, ShellUi& ui, TransferP
         // those once the run is over.
         if (plan.entries.at(i) != Entry::Send)
             continue;
-        const bool sent =
+        const auto upload =
             UploadTableToSystem(state, link, ui, entries.at(i).msgId, plan.phases.at(i), 1,
-                                UploadReport::ByLink, plan.lacking)
-                .ok();
+                                UploadReport::ByLink, plan.lacking);
+        const bool sent = upload.ok();
+        tally.refused = !sent && upload.error().code == UploadErrc::Refused;
         if (const PassStep step = stepAfterEntry(state, link); step != PassStep::Next)
             return step;
         if (sent) {

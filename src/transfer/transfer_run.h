@@ -50,6 +50,8 @@ struct TransferTally
     int unsendable = 0;
     /// Every entry of the run.
     int entries = 0;
+    /// The system refused the table the run stopped at: it holds none of it.
+    bool refused = false;
 
     bool operator==(const TransferTally&) const = default;
 };

@@ -102,6 +102,7 @@ struct TransferRig : LinkRig
                                                         {2272, "Down cancelled: %1/%2."},
                                                         {2273, "Verify cancelled: %1/%2, %3 back."},
                                                         {9551, "Up lost: %1/%2."},
+                                                        {9712, "Up refused: %1/%2."},
                                                         {9552, "Down lost: %1/%2."},
                                                         {9553, "Verify lost: %1/%2, %3 back."},
                                                         {9555, "New file down cancelled: %1/%2."},

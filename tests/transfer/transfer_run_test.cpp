@@ -33,6 +33,8 @@ private slots:
     void cancelledUploadSaysHowManyTablesWent();
     void droppedUploadSaysHowManyTablesWent_data();
     void droppedUploadSaysHowManyTablesWent();
+    void refusedUploadSaysTheSystemRefusedIt_data();
+    void refusedUploadSaysTheSystemRefusedIt();
     void textsTheCodePageLacksAreNamedBeforeAnythingGoes_data();
     void textsTheCodePageLacksAreNamedBeforeAnythingGoes();
     void textsLongerThanTheLinkCarriesAreNamedBeforeAnythingGoes_data();
@@ -353,6 +355,36 @@ void TransferRunTest::droppedUploadSaysHowManyTablesWent()
                  QStringLiteral("2279\r\n9589 %1 / 2280").arg(rig.system.serialPath()));
     else if (line == kLan)
         QCOMPARE(rig.ui.messageLog.shown.first(), QStringLiteral("2279 / 2280"));
+}
+
+void TransferRunTest::refusedUploadSaysTheSystemRefusedIt_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("TCP") << kLan << "Up refused: 0/3.";
+    QTest::newRow("serial") << kSerial << "Up refused: 0/3.";
+}
+
+// A system that refuses the first table: the run stops there, off-line as
+// after a failed link, and its caption says the system refused it, not that
+// the link failed.
+void TransferRunTest::refusedUploadSaysTheSystemRefusedIt()
+{
+    QFETCH(int, line);
+    QFETCH(QString, caption);
+    TransferRig rig(line);
+    QVERIFY(rig.goOnLine());
+    rig.useFile(rig.userPath);
+    rig.system.faults().statusUploads = 1000;
+    rig.system.faults().uploadStatusCode = 2;
+
+    const TransferOutcome outcome = rig.run(TransferDirection::Upload);
+
+    QCOMPARE(int(outcome.kind), int(Kind::Failed));
+    QCOMPARE(rig.progress.captions, QStringList{caption});
+    QCOMPARE(outcome.tally.moved, 0);
+    QVERIFY(rig.system.engine().uploads.isEmpty());
+    QVERIFY(!rig.state.gOnLine);
 }
 
 void TransferRunTest::textsTheCodePageLacksAreNamedBeforeAnythingGoes_data()
