@@ -313,9 +313,10 @@ void printItems(PrintFileContext& context)
                        fillLeft(name.isNull() ? QString() : name.toString(), 20);
         for (int tenant = 0; tenant < systemTenantCount(); ++tenant) {
             const QPair<int, int> key{tenant, id.toInt()};
+            // The word the sheet shows: an empty code shows the item's default.
             const QVariant code = codes.value(key);
-            const bool set = codes.contains(key)
-                                 ? !storedvalue::isEmptyByte(code) && code.toInt() != 0
+            const bool set = codes.contains(key) && !storedvalue::isEmptyByte(code)
+                                 ? code.toInt() != 0
                                  : defaultCode(state, defaults, id.toInt()) != 0;
             line = fillLeft(line + tenantrecords::heading(state, tenant) + (set ? on : off),
                             (tenant + 1) * 13 + 32);
@@ -331,8 +332,9 @@ bool printsField(int position)
     return fields.contains(position);
 }
 
-// Each tenant's heading and its fields, two to a line, an empty field as
-// code 0; a tenant without a record prints the defaults its sheet shows.
+// Each tenant's heading and its fields, two to a line, in the words its
+// sheet shows: an empty field, or a tenant without a record, the row's
+// default.
 void printOptionRows(PrintFileContext& context)
 {
     AppState& state = context.state;
@@ -344,10 +346,8 @@ void printOptionRows(PrintFileContext& context)
         for (int position = 1; position < int(record.fields.size()); ++position) {
             if (!printsField(position))
                 continue;
-            const QVariant code = record.value(position);
-            const int shown = !record.exists()                 ? shownOptionCode(position, code)
-                              : storedvalue::isEmptyByte(code) ? 0
-                                                               : code.toInt();
+            // The word the sheet shows: an empty field shows the row's default.
+            const int shown = shownOptionCode(position, record.value(position));
             entries.add(fillLeft(GetItemTextById(state, context.captions, position + 1), 16) +
                         QStringLiteral(": ") +
                         fillLeft(GetItemTextById(state, context.items, shown), 10));

@@ -43,8 +43,6 @@ const QList<ListedSheet> kNotYetMended = {
           "selection.\" while it shows row 1 (1) (kind 1 offered emptied)"},
     {118, "prints its records alone: row 2 (1) shows column 1 \"301\", not printed on its "
           "lines (kind 1 offered)"},
-    {210, "row 4 (4 | CONF WARN TONE) shows column 2 \"ON\", not printed on its lines (kind "
-          "1 offered)"},
     {212, "row 2 (100) shows column 2 \"ABCDEFGHIJKLMNOP\", not printed on its lines (kind "
           "4 sparse)"},
     {218, "row 1 (28) is not in the print (kind 9 offered)"},

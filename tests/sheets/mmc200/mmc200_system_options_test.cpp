@@ -395,10 +395,10 @@ void Mmc200SystemOptionsTest::printFile_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QStringList>("lines");
 
-    // Items in item_info order, those the sheet shows; OFF for code 0 or an
-    // empty code, whatever the default; ON for any other code; an item
-    // without a record of the tenant as its default (country 2: the third
-    // digit) is shown.
+    // Items in item_info order, those the sheet shows, in the words it
+    // shows: OFF for code 0, ON for any other code; an empty code and an
+    // item without a record of the tenant as its default (country 2: the
+    // third digit).
     QTest::newRow("210 without records: the defaults")
         << 210 << ""
         << QStringList{" 7: ZONE PAGE           (TENANT1) ON         (TENANT2) ON ",
@@ -412,15 +412,14 @@ void Mmc200SystemOptionsTest::printFile_data()
         << records(210, {"0, 7, 1, NULL", "1, 7, 2, NULL", "0, 3, 255, NULL", "1, 3, 0, NULL",
                          "0, 12, NULL, NULL", "1, 20, 9, NULL", "0, 30, 1, NULL"})
         << QStringList{" 7: ZONE PAGE           (TENANT1) ON         (TENANT2) ON ",
-                       " 3: BARGE TONE          (TENANT1) OFF        (TENANT2) OFF",
-                       "12: CAMP ON             (TENANT1) OFF        (TENANT2) ON ",
+                       " 3: BARGE TONE          (TENANT1) ON         (TENANT2) OFF",
+                       "12: CAMP ON             (TENANT1) ON         (TENANT2) ON ",
                        "20: SHORT DATA          (TENANT1) OFF        (TENANT2) ON ",
                        "25: ODD DATA            (TENANT1) OFF        (TENANT2) OFF"};
 
-    // The fields 1, 2, 5, 6, 7, 8, 13, 14 and 17, two to a line; an empty
-    // field prints code 0's word, whatever the row's default; a tenant
-    // without a record prints the defaults its sheet shows (code 1 in rows
-    // 1, 5 and 14).
+    // The fields 1, 2, 5, 6, 7, 8, 13, 14 and 17, two to a line, in the
+    // words the sheet shows: an empty field and a tenant without a record
+    // print the row's default (code 1 in rows 1, 5 and 14).
     const QStringList defaults2101{"F1              : YES       F2              : NO        ",
                                    "F5              : YES       F6              : NO        ",
                                    "F7              : NO        F8              : NO        ",
@@ -433,9 +432,9 @@ void Mmc200SystemOptionsTest::printFile_data()
         << 2101 << optionRecord(0, {{1, "1"}, {2, "0"}, {6, "2"}, {14, "NULL"}, {17, "1"}})
         << QStringList{"(TENANT1) ",
                        "F1              : YES       F2              : NO        ",
-                       "F5              : NO        F6              : AUTO      ",
+                       "F5              : YES       F6              : AUTO      ",
                        "F7              : NO        F8              : NO        ",
-                       "F13             : NO        F14             : NO        ",
+                       "F13             : NO        F14             : YES       ",
                        "F17             : YES       ",
                        "(TENANT2) "} +
                defaults2101;
