@@ -137,12 +137,10 @@ Result<void> CardMoveGrid::fill(dao::Database& source, dao::Database& sheetInfo,
             slot->value(0).toInt() == kCardMoveGridNoCard)
             continue;
         move.card_id = slot->value(0).toInt();
-        auto card = sheetInfo.openQuery(
-            QStringLiteral("SELECT name FROM card_define WHERE syskind = 1 AND card_id = ?"),
-            {move.card_id});
+        auto card = movedCardName(sheetInfo, move.card_id);
         if (!card)
             return card.error();
-        const QString name = card->isEOF() ? QString() : card->value(0).toString().trimmed();
+        const QString name = *card;
         if (name.isEmpty())
             continue;
         cells[2] = name;

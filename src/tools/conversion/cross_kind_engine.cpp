@@ -403,18 +403,6 @@ Result<void> convertNumberingPlan(CrossKindRun& run, const ConvMmcEntry& entry)
 
 // --- card layout -----------------------------------------------------------
 
-// The name the card list gives a card of the 500 family; its number where
-// the list has none.
-Result<QString> cardName(dao::Database& sheetInfo, int card)
-{
-    auto named = sheetInfo.openQuery(
-        QStringLiteral("SELECT name FROM card_define WHERE syskind = 1 AND card_id = ?"), {card});
-    if (!named)
-        return named.error();
-    const QString name = named->isEOF() ? QString() : named->value(0).toString().trimmed();
-    return name.isEmpty() ? QStringLiteral("card %1").arg(card) : name;
-}
-
 // Every source card of slots 8-11 leaves its slot before any is placed, so
 // that a card placed into one of those slots is not emptied by a later row.
 // A card given no place is named in the check list.
@@ -432,12 +420,14 @@ Result<void> moveCards(const CrossKindRun& run, KeyedRows& cardSlots, const Conv
         if (auto emptied = cardSlots.set(key, {{kCardId, kNone}}); !emptied)
             return emptied;
         if (moves[r].target_cabinet == kNone || moves[r].target_slot == kNone) {
-            auto name = cardName(run.context.state.gSheetInfoDb, id.toInt());
+            auto name = movedCardName(run.context.state.gSheetInfoDb, id.toInt());
             if (!name)
                 return name.error();
+            // A card the list does not name goes by its number.
             leftBehind.addRemark(QStringLiteral("- The card [%1] of cabinet 1, slot %2 does not "
                                                 "come over: no place was chosen for it.")
-                                     .arg(*name)
+                                     .arg(name->isEmpty() ? QStringLiteral("card %1").arg(id.toInt())
+                                                          : *name)
                                      .arg(kFirstMovedSlot + int(r) + 1));
         }
     }
@@ -732,4 +722,13 @@ Result<void> Convert500MPTo500LP(ConversionContext& context)
     // Rows of ports 602-639 take device 5 whatever the source held there.
     member.slotPortsResetThrough = 639;
     return runCrossKindEngine(context, member);
+}
+
+Result<QString> movedCardName(dao::Database& sheetInfo, int card)
+{
+    auto named = sheetInfo.openQuery(
+        QStringLiteral("SELECT name FROM card_define WHERE syskind = 1 AND card_id = ?"), {card});
+    if (!named)
+        return named.error();
+    return named->isEOF() ? QString() : named->value(0).toString().trimmed();
 }

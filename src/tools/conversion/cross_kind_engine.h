@@ -11,6 +11,9 @@
 
 struct CardMove;
 struct ConversionContext;
+namespace dao {
+class Database;
+}
 struct CrossKindMember;
 
 /// One run of the cross-kind engine, as its member's hooks see it.
@@ -104,6 +107,10 @@ struct CrossKindMember
 /// table is converted in a transaction of its own; a failure of the file
 /// ends the run.
 Result<void> runCrossKindEngine(ConversionContext& context, const CrossKindMember& member);
+
+/// The name the card list gives a card of the 500 family, trimmed; "" where
+/// the list has none.
+Result<QString> movedCardName(dao::Database& sheetInfo, int card);
 
 /// The port that port 176 gets in `targetLayout` by card-move row 0: the
 /// first port of its target slot, or kCardNotCarried when the card is not
