@@ -600,6 +600,22 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
     const int fromLine = pageStart(section, {form.cboGroup.Text(), form.cboTenant.Text()});
     const Grid& grid = window.form().grdForm;
     const QList<OwedRow> rows = owedRows(program.state.gWorkDb, grid, mmc);
+    // EVERY_SHEET_TRACE set: the rows owed and the section they are looked
+    // for in, said.
+    if (qEnvironmentVariableIsSet("EVERY_SHEET_TRACE")) {
+        QStringList owed;
+        for (const OwedRow& row : rows) {
+            QStringList cells;
+            for (const auto& [col, text] : row.cells)
+                cells << QStringLiteral("%1:%2").arg(col).arg(text);
+            owed << row.named() + QStringLiteral(" -> ") + cells.join(QStringLiteral(", "));
+        }
+        qInfo().noquote() << QStringLiteral("MMC %1 page \"%2\" \"%3\" owes:\n")
+                                     .arg(mmc)
+                                     .arg(form.cboTenant.Text(), form.cboGroup.Text()) +
+                                 owed.join(u'\n') + QStringLiteral("\nprinted:\n") +
+                                 printed.text();
+    }
     const QString noData = GetLangText(program.state, kNoDataText);
     // A sheet that says there is no data may print it; one that shows a
     // row prints the row.
