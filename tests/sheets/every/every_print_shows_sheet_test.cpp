@@ -314,39 +314,53 @@ QString firstWord(const QString& text)
 class PrintedLines
 {
 public:
+    // The words are indexed as views into the lines, which stay as they
+    // are: a section of thousands of lines is indexed without a string made
+    // for each word.
     explicit PrintedLines(const QString& section)
         : m_text(section), m_lines(section.split(QStringLiteral("\r\n")))
     {
         for (int line = 0; line < m_lines.size(); ++line) {
-            const QString& text = m_lines.at(line);
+            const QStringView text = m_lines.at(line);
             for (qsizetype at = 0; at < text.size();) {
                 if (!isWordChar(text.at(at))) {
-                    m_linesOf[QString(text.at(at))].append(line);
+                    // A mark stands for a name of its own ("*", "-"); a
+                    // blank names nothing, since names are trimmed.
+                    if (!text.at(at).isSpace())
+                        note(text.mid(at, 1), line);
                     ++at;
                     continue;
                 }
                 qsizetype end = at;
                 while (end < text.size() && isWordChar(text.at(end)))
                     ++end;
-                const QString word = text.mid(at, end - at);
+                const QStringView word = text.mid(at, end - at);
                 note(word, line);
-                // The number a word ends in, as a row's key finds it.
+                // The number a word ends in, as a row's key finds it: its
+                // digits without leading zeros, as numberKey writes it.
                 qsizetype digits = word.size();
                 while (digits > 0 && word.at(digits - 1).isDigit())
                     --digits;
-                if (digits < word.size())
-                    note(numberKey(word.mid(digits)), line);
+                bool read = false;
+                if (digits < word.size() && (void(word.mid(digits).toUInt(&read)), read)) {
+                    while (digits < word.size() - 1 && word.at(digits) == u'0')
+                        ++digits;
+                    note(word.mid(digits), line);
+                }
                 at = end;
             }
         }
     }
 
+    PrintedLines(const PrintedLines&) = delete;
+    PrintedLines& operator=(const PrintedLines&) = delete;
+
     const QString& text() const { return m_text; }
     const QStringList& lines() const { return m_lines; }
-    QList<int> linesOf(const QString& word) const { return m_linesOf.value(word); }
+    QList<int> linesOf(const QString& word) const { return m_linesOf.value(QStringView(word)); }
 
 private:
-    void note(const QString& word, int line)
+    void note(QStringView word, int line)
     {
         QList<int>& lines = m_linesOf[word];
         if (lines.isEmpty() || lines.back() != line)
@@ -355,7 +369,7 @@ private:
 
     QString m_text;
     QStringList m_lines;
-    QHash<QString, QList<int>> m_linesOf;
+    QHash<QStringView, QList<int>> m_linesOf;
 };
 
 // Where a row's naming cells stand on a line: the line, the place of the
