@@ -6,7 +6,8 @@
 // there is no data. The same holds with the table a sheet reads and prints
 // emptied, while the cards, the numbering plan and the tables its rows come
 // from stay; and a sheet saved there untouched leaves the emptied table
-// as it was.
+// as it was. The walk over the fills saves each page untouched too, once
+// its print is compared (untouched_save.h): one walk of a fill serves both.
 
 #include <QtTest>
 
@@ -17,6 +18,7 @@
 #include "every/page_writes.h"
 #include "every/print_leaves_out.h"
 #include "every/sheet_walk.h"
+#include "every/untouched_save.h"
 #include "sheet/selector_lists.h"
 #include "shell/lookups.h"
 
@@ -746,44 +748,51 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
     const QString full = useCopyOf(m_program, kind, fill, QStringLiteral("printed.wtq"), version);
     Coverage& coverage = Coverage::instance();
     coverage.startFill(kind, fill, {&kNotReachedYet});
+    // The walk saves every page untouched once its print is compared: one
+    // walk of a fill serves both.
+    UntouchedSave untouched(m_program, full);
 
     FirstFaults faults;
     // Each MMC's section, printed once for the pages of its sheet.
     QHash<int, std::shared_ptr<PrintedSection>> sections;
-    // The sheets whose print the walk compares with what they show.
-    // A sheet not mended yet is still held to the values it shows.
-    auto walked = [&](int mmc) {
-        return m_program.workspace->registry().printFileCase(mmc) &&
-               !isListed({&kPrintsOtherwise}, mmc);
-    };
     walkEverySheet(
         m_program,
         [&](SheetWindow& window, const SheetAt& at) {
+            coverage.saw(window, at);
             // A window whose group selector switches among tables (709, 7091,
             // 7092) shows the table of the MMC it switched to.
             const int shown = window.mmc();
-            if (!m_program.workspace->registry().printFileCase(shown))
-                return;
-            coverage.saw(window, at);
-            if (!sections.contains(shown))
-                sections.insert(shown, std::make_shared<PrintedSection>(printedSection(
-                                           m_program, shown, window.form().caption)));
-            const auto fault = [&](const QString& what) {
-                faults.note(faultKey(at.mmc, what), at.name(), what);
-            };
-            if (excepted(shown))
-                compareValues(m_program, window, shown, *sections[shown], fault);
-            else
-                comparePage(m_program, window, shown, *sections[shown], fault);
+            if (m_program.workspace->registry().printFileCase(shown) &&
+                !isListed({&kPrintsOtherwise}, shown)) {
+                if (!sections.contains(shown))
+                    sections.insert(shown, std::make_shared<PrintedSection>(printedSection(
+                                               m_program, shown, window.form().caption)));
+                const auto fault = [&](const QString& what) {
+                    faults.note(faultKey(at.mmc, what), at.name(), what);
+                };
+                // A sheet not mended yet is still held to the values it shows.
+                if (excepted(shown))
+                    compareValues(m_program, window, shown, *sections[shown], fault);
+                else
+                    comparePage(m_program, window, shown, *sections[shown], fault);
+            }
+            untouched.savePage(window, at);
         },
-        walked);
+        [&](int) {
+            untouched.beforeOpen();
+            return true;
+        });
     coverage.settle(m_program, full);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+    QVERIFY2(untouched.faults().isEmpty(),
+             qPrintable(QStringLiteral("%1 faults of the untouched save")
+                            .arg(untouched.faults().size())));
+    verifyHiddenRecordsUnderTest();
 }
 
-// Over the run's fills every sheet whose print the walk compared showed a
-// row built from a stored record or a card on some page, or the check
-// proved nothing of it.
+// Over the run's fills every sheet the walk printed and saved showed a row
+// built from a stored record or a card on some page, or the check proved
+// nothing of it.
 void EveryPrintShowsSheetTest::everySheetPrintedShowedStoredRows()
 {
     verifyEverySheetReached({&kNotReachedYet});
