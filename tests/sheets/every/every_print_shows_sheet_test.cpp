@@ -31,6 +31,10 @@ namespace {
 const QList<ListedSheet> kPrintsOtherwise = {
     {8351, "the print has the fifteen lines of fields 0 to 19 whatever the version, not the pages "
            "the sheet shows"},
+    {701, "the print lists every feature by its name with its word in each class, six classes "
+          "to a line, not one class's page of features by their numbers"},
+    {712, "the print names a zone \"ZONE n:\" and numbers its eight destinations 1 to 8 "
+          "within it, the numbers the sheet names its zones by"},
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
@@ -80,20 +84,6 @@ const QList<ListedSheet> kNotYetMended = {
           "that is the sheet's word is not settled"},
     {610, "row 2 (2) shows column 2 \"0\", not printed on its lines (kind 1 offered)"},
     {615, "row 2 (Member1) is not in the print (kind 1 offered)"},
-    {701, "row 1 (0) is not in the print (kind 1 offered)"},
-    {704, "row 2 (1) shows column 1 \"B\", not printed on its lines (kind 1 offered)"},
-    {711, "row 4 (TUE) shows column 4 \"10\", not printed on its lines (kind 4 sparse)"},
-    {712, "row 3 (1) shows column 5 \"174\", not printed on its lines (kind 1 offered)"},
-    {714, "row 1 (1) shows column 1 \"O'Neil\", not printed on its lines (kind 1 offered)"},
-    {716, "row 12 (12) shows column 2 \"None\", not printed on its lines (kind 34 offered)"},
-    {718, "row 4 (4) shows column 2 \"(text) (text)\", not printed on its lines (kind 34 "
-          "offered)"},
-    {722, "row 3 (3) shows column 1 \"VM TRANSFER\", not printed on its lines (kind 1 "
-          "offered)"},
-    {723, "row 3 (3) shows column 1 \"AUTO ANSWER\", not printed on its lines (kind 1 "
-          "offered)"},
-    {724, "prints its records alone: row 1 (0) shows column 5 \"100\", not printed on its "
-          "lines (kind 1 offered)"},
     {728, "row 2 (2) shows column 1 \"115\", not printed on its lines (kind 1 offered)"},
     {729, "row 2 (1) shows column 5 \"52\", not printed on its lines (kind 1 offered)"},
     {732, "row 1 (1) shows column 2 \"OPERATOR\", not printed on its lines (kind 4 sparse)"},
@@ -173,21 +163,6 @@ bool rowLeftOut(dao::Database& db, const Grid& grid, int mmc, int row)
 // (a list entry without a record), not mended yet, each with the first
 // such row seen: the check holds them to every other row.
 const QList<ListedSheet> kBlankEntriesNotYetPrinted = {
-    {705, "row 1 (500), blank, is not in the print (kind 30 cards_only)"},
-    {707, "row 7 (7), blank, is not in the print (kind 1 offered)"},
-    {708, "row 7 (7), blank, is not in the print (kind 1 offered)"},
-    {709, "row 7 (7), blank, is not in the print (kind 1 offered)"},
-    {710, "row 7 (7), blank, is not in the print (kind 1 offered)"},
-    {713, "row 7 (7), blank, is not in the print (kind 1 offered)"},
-    {719, "row 7 (7), blank, is not in the print (kind 1 offered)"},
-    {726, "row 12 (FEATURE DIGITS | FORWARD), blank, is not in the print (kind 1 offered)"},
-    {730, "row 7 (7), blank, is not in the print (kind 1 offered)"},
-    {735, "row 2 (101), blank, is not in the print (kind 1 offered)"},
-    {2101, "row 21 (WAKE UP RING), blank, is not in the print (kind 2 outside)"},
-    {7091, "row 7 (7), blank, is not in the print (kind 1 offered)"},
-    {7092, "row 3 (3), blank, is not in the print (kind 30 cards_only)"},
-    {7131, "row 3 (3), blank, is not in the print (kind 30 cards_only)"},
-    {7261, "row 9 (FEATURE DIGITS | CALL BACK), blank, is not in the print (kind 1 offered)"},
 };
 
 // Sheets whose untouched save over their emptied table writes it, not
@@ -259,9 +234,14 @@ qsizetype findCell(const QString& block, const QString& text, qsizetype from,
     const qsizetype whole = findWhole(block, text, from);
     bool number = false;
     const uint value = text.toUInt(&number);
-    if (whole >= 0 || !number)
+    if (!number)
         return whole;
-    for (qsizetype at = from; at < block.size();) {
+    // The earlier of its whole and its padded places: a label's number
+    // ("TIME 3", "MMPG  4") does not hide the padded key or value ("03")
+    // before it. After a label's letters only where it stands whole nowhere.
+    const qsizetype before = whole >= 0 ? whole : block.size();
+    afterLabel = afterLabel && whole < 0;
+    for (qsizetype at = from; at < before;) {
         if (!block.at(at).isDigit()) {
             ++at;
             continue;
@@ -277,7 +257,7 @@ qsizetype findCell(const QString& block, const QString& text, qsizetype from,
             return at;
         at = end;
     }
-    return -1;
+    return whole;
 }
 
 // The number a run of digits reads as, or empty: the key a number is
@@ -385,6 +365,8 @@ struct Naming
     qsizetype start;
     qsizetype after;
     bool opensEntry;
+    // Whether the first name is a number written after a label's letters.
+    bool afterLetters = false;
 };
 
 bool opensEntry(const QString& line, qsizetype at)
@@ -513,11 +495,15 @@ QList<Naming> namingsOf(const PrintedLines& printed, const QStringList& names)
                 after = next < 0 ? -1 : endOf(text, next, names.at(n));
             }
             if (after >= 0)
-                namings.append({line, at, after, opensEntry(text, at)});
+                namings.append({line, at, after, opensEntry(text, at),
+                                at > 0 && text.at(at - 1).isLetter()});
         }
     }
+    // A key standing alone opens its entry before one written after a
+    // label's letters ("TENANT1 : 100" is a value's label).
     std::stable_sort(namings.begin(), namings.end(), [](const Naming& a, const Naming& b) {
-        return a.opensEntry && !b.opensEntry;
+        return a.opensEntry != b.opensEntry ? a.opensEntry
+                                            : !a.afterLetters && b.afterLetters;
     });
     return namings;
 }
@@ -535,8 +521,13 @@ int pageStart(PrintedSection& printed, const QStringList& selectorTexts)
         auto found = printed.namings.find(names.front());
         if (found == printed.namings.end())
             found = printed.namings.insert(names.front(), namingsOf(printed.lines, names));
-        if (!found->isEmpty() && found->front().opensEntry)
-            return found->front().line;
+        // The first line it opens an entry on, a label's too ("(TENANT2)").
+        int first = -1;
+        for (const Naming& naming : *found)
+            if (naming.opensEntry && (first < 0 || naming.line < first))
+                first = naming.line;
+        if (first >= 0)
+            return first;
     }
     return 0;
 }
@@ -597,6 +588,51 @@ QString firstCellMissing(const PrintedLines& printed, const OwedRow& row, const 
     return {};
 }
 
+// Whether the print turns the sheet on its side: it writes each of the
+// row's cells right after a place of the row's names, one place a column
+// in the sheet's order (a line per column, the rows its entries).
+bool printedOnItsSide(const PrintedLines& printed, const OwedRow& row,
+                      const QList<Naming>& found, const QList<QPair<int, qsizetype>>& starts)
+{
+    if (row.namedByACell() || found.size() != row.cells.size())
+        return false;
+    QList<Naming> places = found;
+    std::sort(places.begin(), places.end(), [](const Naming& a, const Naming& b) {
+        return std::pair(a.line, a.start) < std::pair(b.line, b.start);
+    });
+    for (qsizetype c = 0; c < row.cells.size(); ++c) {
+        OwedRow cell = row;
+        cell.cells = {row.cells.at(c)};
+        if (!firstCellMissing(printed, cell, places.at(c), starts).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// Sheets whose print writes a row's cells on its lines in its own order,
+// not the sheet's, each with the reason: each cell is looked for on the
+// row's lines alone.
+const QList<ListedSheet> kPrintsCellsInItsOwnOrder = {
+    {714, "an entry prints its digits and name, then its numbers, extra destination and "
+          "option, then its six destinations, on four lines"},
+};
+
+// The cell of the row that the print does not hold anywhere on the row's
+// lines; empty when it holds every one.
+QString firstCellMissingAnyOrder(const PrintedLines& printed, const OwedRow& row,
+                                 const Naming& naming, const QList<QPair<int, qsizetype>>& starts)
+{
+    if (row.namedByACell())
+        return firstCellMissing(printed, row, naming, starts);
+    for (const auto& cell : row.cells) {
+        OwedRow one = row;
+        one.cells = {cell};
+        if (QString missing = firstCellMissing(printed, one, naming, starts); !missing.isEmpty())
+            return missing;
+    }
+    return {};
+}
+
 // The key a sheet's fault is told once by: a blank entry left out apart
 // from the rest, so that a sheet that leaves those out is still held to
 // every other row.
@@ -604,6 +640,21 @@ QString faultKey(int mmc, const QString& what)
 {
     return QString::number(mmc) +
            (what.contains(QStringLiteral(", blank, ")) ? QStringLiteral(" blank") : QString());
+}
+
+// Entries stand in the sheet's order: where a row's names first open an
+// entry before the previous row's start (a value that reads as its key,
+// "MUTE       4"), the first place after it that opens one starts it.
+void startAfter(QList<Naming>& found, const QPair<int, qsizetype>& previous)
+{
+    if (found.isEmpty() || !found.front().opensEntry ||
+        qMakePair(found.front().line, found.front().start) > previous)
+        return;
+    for (qsizetype n = 1; n < found.size(); ++n)
+        if (found.at(n).opensEntry && qMakePair(found.at(n).line, found.at(n).start) > previous) {
+            found.move(n, 0);
+            return;
+        }
 }
 
 // Compares one page of a sheet with its print, telling `fault` each row
@@ -646,6 +697,8 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
     QList<QPair<int, qsizetype>> starts;
     for (const OwedRow& row : rows) {
         namings.append(namingsOf(section, row, fromLine));
+        if (!starts.isEmpty())
+            startAfter(namings.back(), starts.back());
         if (!namings.back().isEmpty() && namings.back().front().opensEntry)
             starts.append({namings.back().front().line, namings.back().front().start});
     }
@@ -660,6 +713,20 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
             row.naming.clear();
             found = namingsOf(section, row, fromLine);
         }
+        // A row named by a group's caption and its own may stand under the
+        // group's caption printed once for its rows: it is found by its
+        // own caption, the last.
+        if (found.isEmpty() && rows.at(r).namedByCaption() && rows.at(r).names().size() > 1) {
+            row.naming = {rows.at(r).names().back()};
+            found = namingsOf(section, row, fromLine);
+        }
+        // A caption may stand in the print in capitals.
+        if (found.isEmpty() && rows.at(r).namedByCaption()) {
+            row.naming.clear();
+            for (const QString& name : rows.at(r).names())
+                row.naming << name.toUpper();
+            found = namingsOf(section, row, fromLine);
+        }
         if (found.isEmpty()) {
             fault(row.showsNoValue()
                       ? QStringLiteral("%1, blank, is not in the print").arg(rows.at(r).named())
@@ -672,10 +739,14 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
         for (const Naming& naming : found) {
             if (!naming.opensEntry && found.front().opensEntry)
                 break;
-            missing = firstCellMissing(printed, row, naming, starts);
+            missing = isListed({&kPrintsCellsInItsOwnOrder}, mmc)
+                          ? firstCellMissingAnyOrder(printed, row, naming, starts)
+                          : firstCellMissing(printed, row, naming, starts);
             if (missing.isEmpty())
                 break;
         }
+        if (!missing.isEmpty() && printedOnItsSide(printed, row, found, starts))
+            missing.clear();
         if (!missing.isEmpty())
             fault(QStringLiteral("%1 shows %2, not printed on its lines")
                       .arg(rows.at(r).named(), missing));
