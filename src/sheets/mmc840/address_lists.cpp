@@ -280,7 +280,8 @@ Result<void> printAddressList(PrintFileContext& context, int mmc)
         for (const keyedrecords::Values& record : std::as_const(*records))
             context.writeLine(
                 entryKey(field(record, fields.index)) + caption(kWordLabel) + QStringLiteral(": ") +
-                printlines::fillLeft(wordOf(words, field(record, fields.word)), 7) +
+                // A word that fills its width keeps a blank before the label.
+                printlines::fillLeft(wordOf(words, field(record, fields.word)) + u' ', 7) +
                 caption(kAddressLabel) + QStringLiteral(": ") + addressOf(record, fields.address));
         return {};
     }
@@ -299,7 +300,7 @@ Result<void> printAddressList(PrintFileContext& context, int mmc)
         {kIpList, kAddressLabel, 2, kIpShape.rows - 1,
          [&](const keyedrecords::Values& record) {
              return caption(kWordLabel) + QStringLiteral(": ") +
-                    printlines::fillLeft(wordOf(words, field(record, fields.word)), 5) +
+                    printlines::fillLeft(wordOf(words, field(record, fields.word)) + u' ', 5) +
                     printlines::fillLeft(addressOf(record, fields.address), 20);
          }},
         {kMacList, kMacLabel, 3, kMacShape.rows - 1,
