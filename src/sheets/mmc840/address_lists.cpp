@@ -123,25 +123,21 @@ bool printable(const dao::Recordset& table)
     return !storedvalue::isEmptyByte(table.value(kIndexField));
 }
 
-Result<dao::Recordset> inIndexOrder(dao::Database& work, int mmc, const dao::Criteria& where = {})
-{
-    return work.openTable(QString::number(mmc), where, {dao::OrderBy{kIndexField}});
-}
-
-// The printed records of a list in index order, with an entry the sheet
-// lists (0 to `entries` - 1) but the table lacks standing in its place as the
-// sheet shows it: word 0 and no address.
+// The printed records of a list in index order, each index by its first
+// record in table order, as the sheet shows it, with an entry the sheet
+// lists (0 to `entries` - 1) but the table lacks standing in its place as
+// the sheet shows it: word 0 and no address.
 Result<QList<keyedrecords::Values>> printedEntries(dao::Database& work, int mmc, int entries,
                                                    const ListFields& fields,
                                                    const dao::Criteria& where = {})
 {
-    auto table = inIndexOrder(work, mmc, where);
+    auto table = work.openTable(QString::number(mmc), where);
     if (!table)
         return table.error();
     QList<keyedrecords::Values> records;
     QSet<int> indexes;
     for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
-        if (!printable(*table))
+        if (!printable(*table) || indexes.contains(table->value(kIndexField).toInt()))
             continue;
         indexes.insert(table->value(kIndexField).toInt());
         records << keyedrecords::valuesOf(*table);
