@@ -29,6 +29,12 @@ namespace {
 const QList<ListedSheet> kPrintsOtherwise = {
     {8351, "the print has the fifteen lines of fields 0 to 19 whatever the version, not the pages "
            "the sheet shows"},
+    {734, "a table prints as \"(TABLEn)\" before its members, whose first reads the same as n "
+          "where it is the table's default: the check takes that member for the key; the "
+          "family's print test holds every table of both tenants"},
+    {729, "a rate prints as \"RATE n\" under its tenant's heading \"(TENANTn)\", which reads as "
+          "row n's key, and its ratio (column 5) before its pairs: the family's print test holds "
+          "every rate of both tenants"},
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
@@ -92,18 +98,10 @@ const QList<ListedSheet> kNotYetMended = {
           "offered)"},
     {724, "prints its records alone: row 1 (0) shows column 5 \"100\", not printed on its "
           "lines (kind 1 offered)"},
-    {728, "row 2 (2) shows column 1 \"115\", not printed on its lines (kind 1 offered)"},
-    {729, "row 2 (1) shows column 5 \"52\", not printed on its lines (kind 1 offered)"},
-    {732, "row 1 (1) shows column 2 \"OPERATOR\", not printed on its lines (kind 4 sparse)"},
     {733, "row 3 (2) shows column 5 \"11\", not printed on its lines (kind 1 offered)"},
-    {734, "row 4 (3) shows column 1 \"3\", not printed on its lines (kind 30 cards_only)"},
-    {736, "row 1 (1 | 5) is not in the print (kind 4 sparse)"},
-    {737, "row 1 (1 | 6) is not in the print (kind 3 new)"},
     {741, "row 10 (522) shows column 2 \"OFF\", not printed on its lines (kind 8 sparse)"},
     {755, "row 2 (1) shows column 5 \"ON\", not printed on its lines (kind 1 offered)"},
     {760, "row 2 (0) shows column 1 \"O'Neil\", not printed on its lines (kind 1 offered)"},
-    {761, "row 1 (1) shows column 3 \"44586\", not printed on its lines (kind 1 offered)"},
-    {762, "row 1 (0 | MON) is not in the print (kind 30 cards_only)"},
     {802, "prints its records alone: table 802 emptied: prints \"There is no data for this "
           "selection.\" while it shows row 1 (100) (kind 1 offered emptied)"},
     {803, "row 1 (1 | STN 32) is not in the print (kind 1 offered)"},
@@ -120,19 +118,8 @@ const QList<ListedSheet> kNotYetMended = {
     {834, "row 23 (H245 TUNNELING) is not in the print (kind 1 offered)"},
     {836, "row 3 (GK MODE) shows column 2 \"STATIC\", not printed on its lines (kind 7 new)"},
     {839, "row 1 (1) shows column 3 \"-32768\", not printed on its lines (kind 4 sparse)"},
-    {846, "row 1 (115) shows column 9 \"010AFF14010A\", not printed on its lines (kind 1 "
-          "offered)"},
-    {848, "row 5 (5) shows column 1 \"GATEWAY\", not printed on its lines (kind 1 offered)"},
     {850, "prints its records alone: row 13 (LINK1 | ALARM) is not in the print (kind 1 "
           "offered)"},
-    {851, "prints its records alone: row 1 (1) shows column 4 \"O'Neil\", not printed on "
-          "its lines (kind 1 offered)"},
-    {852, "row 1 (1) shows column 3 \"(text) (text)\", not printed on its lines (kind 1 "
-          "offered)"},
-    {853, "prints its records alone: row 1 (0) is not in the print (kind 1 offered)"},
-    {854, "prints its records alone: row 2 (TIME 2) shows column 2 \"0\", not printed on "
-          "its lines (kind 34 offered)"},
-    {859, "row 3 (1 | OPTION | MODEM CARD) is not in the print (kind 1 offered)"},
     {997, "prints its records alone: row 2 (22663) shows column 2 \"23627-18691-22545\", "
           "not printed on its lines (kind 35 outside)"},
     {999, "prints its records alone: row 2 (2) shows column 1 \"ISDN 2\", not printed on "
@@ -179,7 +166,9 @@ const QList<ListedSheet> kBlankEntriesNotYetPrinted = {
     {713, "row 7 (7), blank, is not in the print (kind 1 offered)"},
     {719, "row 7 (7), blank, is not in the print (kind 1 offered)"},
     {726, "row 12 (FEATURE DIGITS | FORWARD), blank, is not in the print (kind 1 offered)"},
+    {728, "row 7 (7), blank, is not in the print (kind 1 offered)"},
     {730, "row 7 (7), blank, is not in the print (kind 1 offered)"},
+    {732, "row 13 (13), blank, is not in the print (kind 1 offered)"},
     {735, "row 2 (101), blank, is not in the print (kind 1 offered)"},
     {2101, "row 21 (WAKE UP RING), blank, is not in the print (kind 2 outside)"},
     {7091, "row 7 (7), blank, is not in the print (kind 1 offered)"},
@@ -250,14 +239,17 @@ qsizetype findWhole(const QString& line, const QString& text, qsizetype from)
 // Where the cell text `text` stands whole in `block` from `from` on: a
 // number may stand with leading zeros ("01" for "1"), as prints write
 // times and entries in two digits, and, where it names a row, right after
-// the letters of a label ("NO1", "SLOT05"). -1 where it does not.
+// the letters of a label ("NO1", "SLOT05"); where it stands first when
+// `earliest` (a cabinet and slot that name a row: "CAB1 - SLOT05 : 1" names
+// cabinet 1 by its label, not by the value after it), else whole before
+// padded. -1 where it does not.
 qsizetype findCell(const QString& block, const QString& text, qsizetype from,
-                   bool afterLabel = false)
+                   bool afterLabel = false, bool earliest = false)
 {
     const qsizetype whole = findWhole(block, text, from);
     bool number = false;
     const uint value = text.toUInt(&number);
-    if (whole >= 0 || !number)
+    if ((whole >= 0 && !earliest) || !number)
         return whole;
     for (qsizetype at = from; at < block.size();) {
         if (!block.at(at).isDigit()) {
@@ -272,10 +264,10 @@ qsizetype findCell(const QString& block, const QString& text, qsizetype from,
             at == 0 || !isWordChar(block.at(at - 1)) || (afterLabel && !block.at(at - 1).isDigit());
         if (opens && (end == block.size() || !isWordChar(block.at(end))) &&
             block.mid(at, end - at).toUInt(&read) == value && read)
-            return at;
+            return whole >= 0 ? std::min(whole, at) : at;
         at = end;
     }
-    return -1;
+    return whole;
 }
 
 // The number a run of digits reads as, or empty: the key a number is
@@ -487,13 +479,16 @@ QList<Naming> namingsOf(const PrintedLines& printed, const QStringList& names)
     QList<Naming> namings;
     const QString first = names.front();
     const QString key = numberKey(first).isEmpty() ? firstWord(first) : numberKey(first);
+    // A row named by two cells or more is looked for at every place its
+    // first name stands.
+    const bool everyPlace = names.size() > 1;
     for (const int line : printed.linesOf(key)) {
         const QString& text = printed.lines().at(line);
-        for (qsizetype at = findCell(text, first, 0, true); at >= 0;
-             at = findCell(text, first, at + 1, true)) {
+        for (qsizetype at = findCell(text, first, 0, true, everyPlace); at >= 0;
+             at = findCell(text, first, at + 1, true, everyPlace)) {
             qsizetype after = endOf(text, at, first);
             for (qsizetype n = 1; n < names.size() && after >= 0; ++n) {
-                const qsizetype next = findCell(text, names.at(n), after, true);
+                const qsizetype next = findCell(text, names.at(n), after, true, everyPlace);
                 after = next < 0 ? -1 : endOf(text, next, names.at(n));
             }
             if (after >= 0)
@@ -545,11 +540,40 @@ QList<Naming> namingsOf(PrintedSection& printed, const OwedRow& row, int fromLin
     return namings;
 }
 
+// Sheets whose print writes a row's cells in an order of its own, each
+// after its label: a row's cells are looked for anywhere in its entry,
+// each in a place of its own. Each with the reason.
+const QList<ListedSheet> kPrintsCellsInItsOwnOrder = {
+    {761, "an entry prints its name (column 3) first, then its type and value"},
+    {851, "an entry prints its number, kind and status (columns 1, 4, 5) on its first line, its "
+          "name and code (columns 2, 3) on the second"},
+    {852, "an alarm prints its name and message (columns 3, 4) on its first line, its rings "
+          "(columns 1, 2) on the second"},
+};
+
+// Where `text` stands in `block` in a place no other cell took (`taken`,
+// the places of those found), noted there; -1 where it does not.
+qsizetype findUntaken(const QString& block, const QString& text,
+                      QList<QPair<qsizetype, qsizetype>>& taken)
+{
+    for (qsizetype at = findCell(block, text, 0, false, true); at >= 0;
+         at = findCell(block, text, at + 1, false, true)) {
+        const qsizetype end = at + text.size();
+        if (std::none_of(taken.begin(), taken.end(), [&](const auto& place) {
+                return at < place.second && place.first < end;
+            })) {
+            taken.append({at, end});
+            return at;
+        }
+    }
+    return -1;
+}
+
 // The cell of the row that the print does not hold after `naming`, in the
-// sheet's order, up to where the next row's entry starts (`starts`, sorted);
-// empty when it holds every one.
+// sheet's order (in any order where `anyOrder`), up to where the next
+// row's entry starts (`starts`, sorted); empty when it holds every one.
 QString firstCellMissing(const PrintedLines& printed, const OwedRow& row, const Naming& naming,
-                         const QList<QPair<int, qsizetype>>& starts)
+                         const QList<QPair<int, qsizetype>>& starts, bool anyOrder = false)
 {
     // The next entry's start after this one.
     auto next =
@@ -566,6 +590,7 @@ QString firstCellMissing(const PrintedLines& printed, const OwedRow& row, const 
         block += (line == naming.line ? QString() : QStringLiteral("\n")) + text;
     }
     qsizetype from = 0;
+    QList<QPair<qsizetype, qsizetype>> taken;
     // A row found by its first cell holds that cell in its naming.
     bool skip = row.namedByACell();
     for (const auto& [col, text] : row.cells) {
@@ -573,7 +598,10 @@ QString firstCellMissing(const PrintedLines& printed, const OwedRow& row, const 
             continue;
         if (std::exchange(skip, false))
             continue;
-        const qsizetype at = findCell(block, text, from);
+        // The first place it stands, padded or not ("06" before a later
+        // "6").
+        const qsizetype at =
+            anyOrder ? findUntaken(block, text, taken) : findCell(block, text, from, false, true);
         if (at < 0)
             return QStringLiteral("column %1 \"%2\"").arg(col).arg(text);
         from = at + text.size();
@@ -613,8 +641,7 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
         qInfo().noquote() << QStringLiteral("MMC %1 page \"%2\" \"%3\" owes:\n")
                                      .arg(mmc)
                                      .arg(form.cboTenant.Text(), form.cboGroup.Text()) +
-                                 owed.join(u'\n') + QStringLiteral("\nprinted:\n") +
-                                 printed.text();
+                                 owed.join(u'\n') + QStringLiteral("\nprinted:\n") + printed.text();
     }
     const QString noData = GetLangText(program.state, kNoDataText);
     // A sheet that says there is no data may print it; one that shows a
@@ -651,12 +678,15 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
             continue;
         }
         // Where the names open an entry, the places they stand as values
-        // are not the row's.
+        // are not the row's; those on lines before the page's own (found
+        // by a selector's text that another page's heading shows too) are
+        // tried after the others.
         QString missing;
         for (const Naming& naming : found) {
             if (!naming.opensEntry && found.front().opensEntry)
-                break;
-            missing = firstCellMissing(printed, row, naming, starts);
+                continue;
+            missing = firstCellMissing(printed, row, naming, starts,
+                                       isListed({&kPrintsCellsInItsOwnOrder}, mmc));
             if (missing.isEmpty())
                 break;
         }
