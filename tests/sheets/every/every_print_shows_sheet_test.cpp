@@ -32,6 +32,12 @@ const QList<ListedSheet> kPrintsOtherwise = {
     {734, "a table prints as \"(TABLEn)\" before its members, whose first reads the same as n "
           "where it is the table's default: the check takes that member for the key; the "
           "family's print test holds every table of both tenants"},
+    {733, "a plan prints as \"(TENANTt   PLAN : pp )\", its items numbered (1) to (6), which "
+          "read as the plans' keys, and its other values in an order of its own under their "
+          "labels: the family's print test holds every plan of both tenants"},
+    {850, "the print lays the system rows out under headings and captions of its own "
+          "(\"(ALARM ) LINK1:\" for the row LINK1 | ALARM) and a QUNAV card as \"(C1-S12)\" "
+          "with its card's name: the family's print test holds every row"},
     {729, "a rate prints as \"RATE n\" under its tenant's heading \"(TENANTn)\", which reads as "
           "row n's key, and its ratio (column 5) before its pairs: the family's print test holds "
           "every rate of both tenants"},
@@ -98,10 +104,6 @@ const QList<ListedSheet> kNotYetMended = {
           "offered)"},
     {724, "prints its records alone: row 1 (0) shows column 5 \"100\", not printed on its "
           "lines (kind 1 offered)"},
-    {733, "row 3 (2) shows column 5 \"11\", not printed on its lines (kind 1 offered)"},
-    {741, "row 10 (522) shows column 2 \"OFF\", not printed on its lines (kind 8 sparse)"},
-    {755, "row 2 (1) shows column 5 \"ON\", not printed on its lines (kind 1 offered)"},
-    {760, "row 2 (0) shows column 1 \"O'Neil\", not printed on its lines (kind 1 offered)"},
     {802, "prints its records alone: table 802 emptied: prints \"There is no data for this "
           "selection.\" while it shows row 1 (100) (kind 1 offered emptied)"},
     {803, "row 1 (1 | STN 32) is not in the print (kind 1 offered)"},
@@ -118,10 +120,6 @@ const QList<ListedSheet> kNotYetMended = {
     {834, "row 23 (H245 TUNNELING) is not in the print (kind 1 offered)"},
     {836, "row 3 (GK MODE) shows column 2 \"STATIC\", not printed on its lines (kind 7 new)"},
     {839, "row 1 (1) shows column 3 \"-32768\", not printed on its lines (kind 4 sparse)"},
-    {850, "prints its records alone: row 13 (LINK1 | ALARM) is not in the print (kind 1 "
-          "offered)"},
-    {997, "prints its records alone: row 2 (22663) shows column 2 \"23627-18691-22545\", "
-          "not printed on its lines (kind 35 outside)"},
     {999, "prints its records alone: row 2 (2) shows column 1 \"ISDN 2\", not printed on "
           "its lines (kind 1 offered)"},
     {1021, "row 1 (300) shows column 11 \"452\", not printed on its lines (kind 34 offered)"},
@@ -132,7 +130,6 @@ const QList<ListedSheet> kNotYetMended = {
     {8201, "row 2 (NO.1) is not in the print (kind 34 offered)"},
     {8202, "row 2 (NO.1) is not in the print (kind 30 cards_only)"},
     {8321, "row 1 (0) is not in the print (kind 30 cards_only)"},
-    {8480, "row 3 (3) shows column 1 \"GW\", not printed on its lines (kind 37 sparse)"},
 };
 
 // Sheets whose print keys a row by the station number in tenant 1 of the
@@ -170,6 +167,7 @@ const QList<ListedSheet> kBlankEntriesNotYetPrinted = {
     {730, "row 7 (7), blank, is not in the print (kind 1 offered)"},
     {732, "row 13 (13), blank, is not in the print (kind 1 offered)"},
     {735, "row 2 (101), blank, is not in the print (kind 1 offered)"},
+    {760, "row 2 (0), blank, is not in the print (kind 3 new)"},
     {2101, "row 21 (WAKE UP RING), blank, is not in the print (kind 2 outside)"},
     {7091, "row 7 (7), blank, is not in the print (kind 1 offered)"},
     {7092, "row 3 (3), blank, is not in the print (kind 30 cards_only)"},
@@ -361,22 +359,59 @@ struct Naming
     qsizetype start;
     qsizetype after;
     bool opensEntry;
+    // Whether a bracket opens before it, as around a key ("(  4)").
+    bool bracketed = false;
 };
+
+// Where a key standing at `at` in `line` starts with the label it is
+// written after: right after its letters ("NO1"), or after a word and a
+// colon or a blank that a bracket opens ("(ENTRY: 2", "(BLOCK 1").
+qsizetype keyStart(const QString& line, qsizetype at)
+{
+    if (!line.at(at).isDigit())
+        return at;
+    if (at > 0 && line.at(at - 1).isLetter()) {
+        while (at > 0 && line.at(at - 1).isLetter())
+            --at;
+        return at;
+    }
+    qsizetype label = at;
+    if (label == 0 || line.at(label - 1) != u' ')
+        return at;
+    --label;
+    if (label > 0 && line.at(label - 1) == u':')
+        --label;
+    if (label == 0 || !line.at(label - 1).isLetter())
+        return at;
+    while (label > 0 && line.at(label - 1).isLetter())
+        --label;
+    return label > 0 && line.at(label - 1) == u'(' ? label : at;
+}
 
 bool opensEntry(const QString& line, qsizetype at)
 {
-    // The letters of a label the key is written after ("NO1").
-    if (line.at(at).isDigit())
-        while (at > 0 && line.at(at - 1).isLetter())
-            --at;
+    at = keyStart(line, at);
     for (qsizetype i = at - 1; i >= 0; --i) {
         const QChar c = line.at(i);
         if (c == u' ' && (i == 0 || line.at(i - 1) == u' '))
+            return true;
+        // A key's bracket opens after a blank ("AUTO ( 522)").
+        if (c == u'(' && i > 0 && line.at(i - 1) == u' ')
             return true;
         if (c != u' ' && c != u'(' && c != u'[' && c != u'<')
             return false;
     }
     return true;
+}
+
+// Whether a bracket stands before the key at `at` in `line` and its
+// label, blanks between.
+bool bracketedAt(const QString& line, qsizetype at)
+{
+    at = keyStart(line, at);
+    while (at > 0 && line.at(at - 1) == u' ')
+        --at;
+    return at > 0 && line.at(at - 1) == u'(';
 }
 
 // A row the sheet shows that its print owes: the texts of its naming
@@ -491,13 +526,22 @@ QList<Naming> namingsOf(const PrintedLines& printed, const QStringList& names)
                 const qsizetype next = findCell(text, names.at(n), after, true, everyPlace);
                 after = next < 0 ? -1 : endOf(text, next, names.at(n));
             }
+            // A number right before a bracket labels the value in it
+            // ("1(ON )"): an option's number, not a row's key.
+            const bool labelsValue = !numberKey(first).isEmpty() && after >= 0 &&
+                                     after < text.size() && text.at(after) == u'(';
             if (after >= 0)
-                namings.append({line, at, after, opensEntry(text, at)});
+                namings.append(
+                    {line, at, after, opensEntry(text, at) && !labelsValue, bracketedAt(text, at)});
         }
     }
-    std::stable_sort(namings.begin(), namings.end(), [](const Naming& a, const Naming& b) {
-        return a.opensEntry && !b.opensEntry;
-    });
+    // Places that open an entry first, those in brackets before the ones
+    // after blanks (a value that reads as the key: "GW   4.0.1.2").
+    auto rank = [](const Naming& naming) {
+        return naming.opensEntry ? (naming.bracketed ? 0 : 1) : 2;
+    };
+    std::stable_sort(namings.begin(), namings.end(),
+                     [&rank](const Naming& a, const Naming& b) { return rank(a) < rank(b); });
     return namings;
 }
 
