@@ -3,6 +3,7 @@
 // rate of a tenant. Neither uses item words; every cell is a text or a
 // number.
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -158,23 +159,26 @@ Result<void> saveEntries(SheetContext& context)
                                         {kEntryField, grid.Rows() - grid.FixedRows()}, records);
 }
 
+// Each entry as the sheet shows it, numbered from 1 and by its first
+// record, in entry order; entries past the sheet's rows too.
 Result<void> printEntries(PrintFileContext& context)
 {
-    auto table = context.state.gWorkDb.openTable(kEntryTable, {}, {{kEntryNo}});
-    if (!table)
-        return table.error();
+    auto entries = readEntries(context.state.gWorkDb);
+    if (!entries)
+        return entries.error();
+    QList<int> numbers = entries->keys();
+    std::sort(numbers.begin(), numbers.end());
     const QString numberLabel = GetItemTextById(context.state, context.captions, 1);
     const QString nameLabel = GetItemTextById(context.state, context.captions, 2);
-    for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
-        const QVariant entryNo = table->value(kEntryField);
-        if (storedvalue::isEmptyWord(entryNo))
+    for (const int entryNo : std::as_const(numbers)) {
+        if (entryNo == EmptyWord)
             continue;
-        context.writeLine(u'(' + fillLeft(entryNo.toString(), 4) + QStringLiteral(") ") +
-                          fillLeft(numberLabel + QStringLiteral(": ") +
-                                       table->value(kNumberField).toString().trimmed(),
-                                   kEntryPrintWidth) +
-                          nameLabel + QStringLiteral(": ") +
-                          table->value(kNameField).toString().trimmed());
+        const Entry& entry = entries->value(entryNo);
+        context.writeLine(
+            u'(' + fillLeft(QString::number(entryNo + 1), 4) + QStringLiteral(") ") +
+            fillLeft(numberLabel + QStringLiteral(": ") + entry.number.toString().trimmed(),
+                     kEntryPrintWidth) +
+            nameLabel + QStringLiteral(": ") + entry.name.toString().trimmed());
     }
     return {};
 }

@@ -190,22 +190,27 @@ Result<void> printEntryTables(PrintFileContext& context, int mmc)
     auto plan = PlanIndex::read(state.gWorkDb);
     if (!plan)
         return plan.error();
-    auto table = context.state.gWorkDb.openTable(
-        QString::number(mmc), {},
-        {{tenantrecords::kTenantNo}, {kEntryTablesTableNo}, {kEntryTablesEntryNo}});
+    // The first record of each entry of each tenant and table, as the
+    // sheet shows them, in entry order.
+    auto table = context.state.gWorkDb.openTable(QString::number(mmc));
     if (!table)
         return table.error();
-    // The records of each tenant and table, in entry order.
-    QMap<QPair<int, int>, QList<keyedrecords::Values>> tables;
+    QMap<QPair<int, int>, QMap<int, keyedrecords::Values>> tables;
     for (; !table->isEOF(); table->moveNext()) {
         const QVariant tenant = table->value(tenantrecords::kTenantNo);
         const QVariant number = table->value(kEntryTablesTableNo);
-        if (tenant.isNull() || number.isNull())
+        const QVariant entry = table->value(kEntryTablesEntryNo);
+        // An entry of no number is none the sheet shows.
+        if (tenant.isNull() || number.isNull() || storedvalue::isEmptyByte(entry) ||
+            storedvalue::isEmptyWord(entry))
+            continue;
+        QMap<int, keyedrecords::Values>& entries = tables[{tenant.toInt(), number.toInt()}];
+        if (entries.contains(entry.toInt()))
             continue;
         keyedrecords::Values values;
         for (int field = 0; field < table->fieldCount(); ++field)
             values.append(table->value(field));
-        tables[{tenant.toInt(), number.toInt()}].append(values);
+        entries.insert(entry.toInt(), values);
     }
 
     const QString codeLabel = GetItemTextById(state, context.captions, kCodeLabel);
@@ -222,25 +227,21 @@ Result<void> printEntryTables(PrintFileContext& context, int mmc)
             // A table without records shows its empty rows: its heading
             // stands alone.
             context.writeLine(heading);
-            const QList<keyedrecords::Values> records = tables.value({tenant, number});
-            for (const keyedrecords::Values& record : records) {
-                const QVariant entry = record.value(2);
-                if (storedvalue::isEmptyByte(entry))
-                    continue;
+            const QMap<int, keyedrecords::Values> records = tables.value({tenant, number});
+            for (auto record = records.cbegin(); record != records.cend(); ++record) {
                 context.writeLine(
                     u'(' +
-                    printlines::fillRight(QString::number(entry.toInt() + 1),
-                                          kEntryTablesKeyWidth) +
+                    printlines::fillRight(QString::number(record.key() + 1), kEntryTablesKeyWidth) +
                     QStringLiteral(") ") +
                     printlines::fillLeft(codeLabel + QStringLiteral(" : ") +
-                                             storedvalue::trimmedText(record.value(kCodeField)),
+                                             storedvalue::trimmedText(record->value(kCodeField)),
                                          kCodeWidth) +
                     printlines::fillLeft(kindLabel + QStringLiteral(" : ") +
-                                             kindWord(words, record.value(kKindField)),
+                                             kindWord(words, record->value(kKindField)),
                                          kCodeWidth) +
                     targetLabel + QStringLiteral(" : ") +
-                    shownTarget(state, *plan, tenant, record.value(kKindField),
-                                record.value(kTargetField), Marks::Shown));
+                    shownTarget(state, *plan, tenant, record->value(kKindField),
+                                record->value(kTargetField), Marks::Shown));
             }
         }
     }

@@ -132,9 +132,11 @@ Result<void> printTableList(PrintFileContext& context, int mmc)
     const QString label = GetLangText(state, kLabelText);
     const int shownTables = layoutrows::dataRows(state, context.info, mmc);
     printlines::EntryLines lines(kTablesPerLine, context.writeLine);
+    // Members wider than their field keep a blank before the next table.
     auto add = [&](int number, const QStringList& members) {
         lines.add(u'(' + printlines::fillLeft(label + QString::number(number + 1), kLabelWidth) +
-                  QStringLiteral(") ") + printlines::fillLeft(members.join(u'+'), kMembersWidth));
+                  QStringLiteral(") ") +
+                  printlines::fillLeft(members.join(u'+') + u' ', kMembersWidth));
     };
     for (int tenant = 0; tenant < kPrintedTenants; ++tenant) {
         const dao::Criteria ofTenant = dao::Criteria().eq(tenantrecords::kTenantNo, tenant);

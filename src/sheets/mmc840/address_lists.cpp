@@ -123,25 +123,21 @@ bool printable(const dao::Recordset& table)
     return !storedvalue::isEmptyByte(table.value(kIndexField));
 }
 
-Result<dao::Recordset> inIndexOrder(dao::Database& work, int mmc, const dao::Criteria& where = {})
-{
-    return work.openTable(QString::number(mmc), where, {dao::OrderBy{kIndexField}});
-}
-
-// The printed records of a list in index order, with an entry the sheet
-// lists (0 to `entries` - 1) but the table lacks standing in its place as the
-// sheet shows it: word 0 and no address.
+// The printed records of a list in index order, each index by its first
+// record in table order, as the sheet shows it, with an entry the sheet
+// lists (0 to `entries` - 1) but the table lacks standing in its place as
+// the sheet shows it: word 0 and no address.
 Result<QList<keyedrecords::Values>> printedEntries(dao::Database& work, int mmc, int entries,
                                                    const ListFields& fields,
                                                    const dao::Criteria& where = {})
 {
-    auto table = inIndexOrder(work, mmc, where);
+    auto table = work.openTable(QString::number(mmc), where);
     if (!table)
         return table.error();
     QList<keyedrecords::Values> records;
     QSet<int> indexes;
     for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
-        if (!printable(*table))
+        if (!printable(*table) || indexes.contains(table->value(kIndexField).toInt()))
             continue;
         indexes.insert(table->value(kIndexField).toInt());
         records << keyedrecords::valuesOf(*table);
@@ -280,7 +276,8 @@ Result<void> printAddressList(PrintFileContext& context, int mmc)
         for (const keyedrecords::Values& record : std::as_const(*records))
             context.writeLine(
                 entryKey(field(record, fields.index)) + caption(kWordLabel) + QStringLiteral(": ") +
-                printlines::fillLeft(wordOf(words, field(record, fields.word)), 7) +
+                // A word that fills its width keeps a blank before the label.
+                printlines::fillLeft(wordOf(words, field(record, fields.word)) + u' ', 7) +
                 caption(kAddressLabel) + QStringLiteral(": ") + addressOf(record, fields.address));
         return {};
     }
@@ -299,7 +296,7 @@ Result<void> printAddressList(PrintFileContext& context, int mmc)
         {kIpList, kAddressLabel, 2, kIpShape.rows - 1,
          [&](const keyedrecords::Values& record) {
              return caption(kWordLabel) + QStringLiteral(": ") +
-                    printlines::fillLeft(wordOf(words, field(record, fields.word)), 5) +
+                    printlines::fillLeft(wordOf(words, field(record, fields.word)) + u' ', 5) +
                     printlines::fillLeft(addressOf(record, fields.address), 20);
          }},
         {kMacList, kMacLabel, 3, kMacShape.rows - 1,

@@ -86,14 +86,6 @@ QString shownChoice(storedvalue::ItemWords& words, const QVariantList* record,
     return words.text(choice.offset + (first ? 0 : 1));
 }
 
-// A choice in the print: the word of the stored value itself.
-QString printedChoice(storedvalue::ItemWords& words, const QVariantList* record,
-                      const AddressChoice& choice)
-{
-    const QVariant stored = recordField(record, choice.field);
-    return words.text(choice.offset + (storedvalue::isEmptyByte(stored) ? 0 : stored.toInt()));
-}
-
 QString stateWord(const AppState& state, storedvalue::ItemWords& words, const QVariant& stored)
 {
     if (!stored.isNull() && (stored.toInt() == 0 || stored.toInt() == 1))
@@ -255,9 +247,10 @@ Result<void> printIpMacPorts(PrintFileContext& context, int mmc)
         context, mmc, kLabelWidth, [&](const QVariantList* record, const auto& add) {
             for (const int item : kPrinted) {
                 QString value;
+                // A choice prints the word its sheet shows: a stored value
+                // past the list's two words would name another list's word.
                 if (item == kChoiceA.col || item == kChoiceB.col)
-                    value =
-                        printedChoice(words, record, item == kChoiceA.col ? kChoiceA : kChoiceB);
+                    value = shownChoice(words, record, item == kChoiceA.col ? kChoiceA : kChoiceB);
                 else if (item == kState.col) {
                     const QVariant stored = recordField(record, kState.field);
                     value = storedvalue::isEmptyByte(stored)

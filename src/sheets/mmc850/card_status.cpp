@@ -213,8 +213,10 @@ Result<void> printCardStatus(PrintFileContext& context, int)
     auto flag = [&](int position) {
         return statustexts::flagText(state, record.value(position));
     };
+    // An item that fills its width keeps a blank before the next label.
     auto item = [&caption](int id, const QString& value, int width, int captionWidth = 0) {
-        return fillLeft(fillLeft(caption(id), captionWidth) + QStringLiteral(": ") + value, width);
+        return fillLeft(fillLeft(caption(id), captionWidth) + QStringLiteral(": ") + value + u' ',
+                        width);
     };
 
     // Lines 1 and 2: two groups of two numbers each.

@@ -107,16 +107,19 @@ Result<void> printCardVersions(PrintFileContext& context, int)
     for (int row = 1; row <= kPrintedRows; ++row) {
         if (row == kSecondProcessorRow)
             continue;
+        // A name that fills its width keeps a blank before the label.
         const QString card =
             isCardRow(row) && record.exists()
                 ? fillLeft(statustexts::cardText(state, catalogue, record.value(row - 1),
-                                                 statustexts::CardNames::OfFamily),
+                                                 statustexts::CardNames::OfFamily) +
+                               u' ',
                            10)
                 : QString(10, u' ');
         const QVariant version = record.value(versionPosition(row, row == 1, state.gSystemKind));
+        // An empty version prints the word the sheet shows for it.
         const QString shownVersion = !record.exists() ? QString()
                                      : storedvalue::isEmptyByte(version)
-                                         ? GetLangText(state, statustexts::kNotSet)
+                                         ? GetLangText(state, statustexts::kNone)
                                          : versionText(version);
         context.writeLine(
             fillLeft(GetItemTextById(state, context.captions, 5 + 3 * (row - 1)), 17) +

@@ -284,12 +284,14 @@ Result<void> printEventLog(PrintFileContext& context, int)
             if (storedvalue::isEmptyByte(index))
                 continue;
             const QVariant value = entry.value(kValueField);
+            // A date or time wider than its field keeps a blank before the
+            // next label.
             context.writeLine(
                 fillLeft(u'(' + fillRight(QString::number(index.toInt() + 1), 3) +
                              QStringLiteral(") ") + dateCaption,
                          12) +
-                QStringLiteral(": ") + fillLeft(dateText(entry), 15) + timeCaption +
-                QStringLiteral(": ") + fillLeft(timeText(entry), 15) + valueCaption +
+                QStringLiteral(": ") + fillLeft(dateText(entry) + u' ', 15) + timeCaption +
+                QStringLiteral(": ") + fillLeft(timeText(entry) + u' ', 15) + valueCaption +
                 QStringLiteral(": ") +
                 (storedvalue::isEmptyWord(value) ? QString() : QString::number(value.toInt() + 1)));
             context.writeLine(sixBlanks + fillLeft(eventCaption, 6) + QStringLiteral(": ") +

@@ -35,6 +35,18 @@ const QList<ListedSheet> kPrintsOtherwise = {
           "to a line, not one class's page of features by their numbers"},
     {712, "the print names a zone \"ZONE n:\" and numbers its eight destinations 1 to 8 "
           "within it, the numbers the sheet names its zones by"},
+    {734, "a table prints as \"(TABLEn)\" before its members, whose first reads the same as n "
+          "where it is the table's default: the check takes that member for the key; the "
+          "family's print test holds every table of both tenants"},
+    {733, "a plan prints as \"(TENANTt   PLAN : pp )\", its items numbered (1) to (6), which "
+          "read as the plans' keys, and its other values in an order of its own under their "
+          "labels: the family's print test holds every plan of both tenants"},
+    {850, "the print lays the system rows out under headings and captions of its own "
+          "(\"(ALARM ) LINK1:\" for the row LINK1 | ALARM) and a QUNAV card as \"(C1-S12)\" "
+          "with its card's name: the family's print test holds every row"},
+    {729, "a rate prints as \"RATE n\" under its tenant's heading \"(TENANTn)\", which reads as "
+          "row n's key, and its ratio (column 5) before its pairs: the family's print test holds "
+          "every rate of both tenants"},
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
@@ -84,18 +96,6 @@ const QList<ListedSheet> kNotYetMended = {
           "that is the sheet's word is not settled"},
     {610, "row 2 (2) shows column 2 \"0\", not printed on its lines (kind 1 offered)"},
     {615, "row 2 (Member1) is not in the print (kind 1 offered)"},
-    {728, "row 2 (2) shows column 1 \"115\", not printed on its lines (kind 1 offered)"},
-    {729, "row 2 (1) shows column 5 \"52\", not printed on its lines (kind 1 offered)"},
-    {732, "row 1 (1) shows column 2 \"OPERATOR\", not printed on its lines (kind 4 sparse)"},
-    {733, "row 3 (2) shows column 5 \"11\", not printed on its lines (kind 1 offered)"},
-    {734, "row 4 (3) shows column 1 \"3\", not printed on its lines (kind 30 cards_only)"},
-    {736, "row 1 (1 | 5) is not in the print (kind 4 sparse)"},
-    {737, "row 1 (1 | 6) is not in the print (kind 3 new)"},
-    {741, "row 10 (522) shows column 2 \"OFF\", not printed on its lines (kind 8 sparse)"},
-    {755, "row 2 (1) shows column 5 \"ON\", not printed on its lines (kind 1 offered)"},
-    {760, "row 2 (0) shows column 1 \"O'Neil\", not printed on its lines (kind 1 offered)"},
-    {761, "row 1 (1) shows column 3 \"44586\", not printed on its lines (kind 1 offered)"},
-    {762, "row 1 (0 | MON) is not in the print (kind 30 cards_only)"},
     {802, "prints its records alone: table 802 emptied: prints \"There is no data for this "
           "selection.\" while it shows row 1 (100) (kind 1 offered emptied)"},
     {803, "row 1 (1 | STN 32) is not in the print (kind 1 offered)"},
@@ -112,21 +112,6 @@ const QList<ListedSheet> kNotYetMended = {
     {834, "row 23 (H245 TUNNELING) is not in the print (kind 1 offered)"},
     {836, "row 3 (GK MODE) shows column 2 \"STATIC\", not printed on its lines (kind 7 new)"},
     {839, "row 1 (1) shows column 3 \"-32768\", not printed on its lines (kind 4 sparse)"},
-    {846, "row 1 (115) shows column 9 \"010AFF14010A\", not printed on its lines (kind 1 "
-          "offered)"},
-    {848, "row 5 (5) shows column 1 \"GATEWAY\", not printed on its lines (kind 1 offered)"},
-    {850, "prints its records alone: row 13 (LINK1 | ALARM) is not in the print (kind 1 "
-          "offered)"},
-    {851, "prints its records alone: row 1 (1) shows column 4 \"O'Neil\", not printed on "
-          "its lines (kind 1 offered)"},
-    {852, "row 1 (1) shows column 3 \"(text) (text)\", not printed on its lines (kind 1 "
-          "offered)"},
-    {853, "prints its records alone: row 1 (0) is not in the print (kind 1 offered)"},
-    {854, "prints its records alone: row 2 (TIME 2) shows column 2 \"0\", not printed on "
-          "its lines (kind 34 offered)"},
-    {859, "row 3 (1 | OPTION | MODEM CARD) is not in the print (kind 1 offered)"},
-    {997, "prints its records alone: row 2 (22663) shows column 2 \"23627-18691-22545\", "
-          "not printed on its lines (kind 35 outside)"},
     {999, "prints its records alone: row 2 (2) shows column 1 \"ISDN 2\", not printed on "
           "its lines (kind 1 offered)"},
     {1021, "row 1 (300) shows column 11 \"452\", not printed on its lines (kind 34 offered)"},
@@ -137,7 +122,6 @@ const QList<ListedSheet> kNotYetMended = {
     {8201, "row 2 (NO.1) is not in the print (kind 34 offered)"},
     {8202, "row 2 (NO.1) is not in the print (kind 30 cards_only)"},
     {8321, "row 1 (0) is not in the print (kind 30 cards_only)"},
-    {8480, "row 3 (3) shows column 1 \"GW\", not printed on its lines (kind 37 sparse)"},
 };
 
 // Sheets whose print keys a row by the station number in tenant 1 of the
@@ -163,6 +147,9 @@ bool rowLeftOut(dao::Database& db, const Grid& grid, int mmc, int row)
 // (a list entry without a record), not mended yet, each with the first
 // such row seen: the check holds them to every other row.
 const QList<ListedSheet> kBlankEntriesNotYetPrinted = {
+    {728, "row 7 (7), blank, is not in the print (kind 1 offered)"},
+    {732, "row 13 (13), blank, is not in the print (kind 1 offered)"},
+    {760, "row 2 (0), blank, is not in the print (kind 3 new)"},
 };
 
 // Sheets whose untouched save over their emptied table writes it, not
@@ -227,9 +214,12 @@ qsizetype findWhole(const QString& line, const QString& text, qsizetype from)
 // Where the cell text `text` stands whole in `block` from `from` on: a
 // number may stand with leading zeros ("01" for "1"), as prints write
 // times and entries in two digits, and, where it names a row, right after
-// the letters of a label ("NO1", "SLOT05"). -1 where it does not.
+// the letters of a label ("NO1", "SLOT05"), there only where it stands whole
+// nowhere, or with `labelFirst` (a cabinet and slot that name a row:
+// "CAB1 - SLOT05 : 1" names cabinet 1 by its label, not by the value after
+// it). -1 where it does not.
 qsizetype findCell(const QString& block, const QString& text, qsizetype from,
-                   bool afterLabel = false)
+                   bool afterLabel = false, bool labelFirst = false)
 {
     const qsizetype whole = findWhole(block, text, from);
     bool number = false;
@@ -238,9 +228,9 @@ qsizetype findCell(const QString& block, const QString& text, qsizetype from,
         return whole;
     // The earlier of its whole and its padded places: a label's number
     // ("TIME 3", "MMPG  4") does not hide the padded key or value ("03")
-    // before it. After a label's letters only where it stands whole nowhere.
+    // before it.
     const qsizetype before = whole >= 0 ? whole : block.size();
-    afterLabel = afterLabel && whole < 0;
+    afterLabel = afterLabel && (whole < 0 || labelFirst);
     for (qsizetype at = from; at < before;) {
         if (!block.at(at).isDigit()) {
             ++at;
@@ -367,22 +357,59 @@ struct Naming
     bool opensEntry;
     // Whether the first name is a number written after a label's letters.
     bool afterLetters = false;
+    // Whether a bracket opens before it, as around a key ("(  4)").
+    bool bracketed = false;
 };
+
+// Where a key standing at `at` in `line` starts with the label it is
+// written after: right after its letters ("NO1"), or after a word and a
+// colon or a blank that a bracket opens ("(ENTRY: 2", "(BLOCK 1").
+qsizetype keyStart(const QString& line, qsizetype at)
+{
+    if (!line.at(at).isDigit())
+        return at;
+    if (at > 0 && line.at(at - 1).isLetter()) {
+        while (at > 0 && line.at(at - 1).isLetter())
+            --at;
+        return at;
+    }
+    qsizetype label = at;
+    if (label == 0 || line.at(label - 1) != u' ')
+        return at;
+    --label;
+    if (label > 0 && line.at(label - 1) == u':')
+        --label;
+    if (label == 0 || !line.at(label - 1).isLetter())
+        return at;
+    while (label > 0 && line.at(label - 1).isLetter())
+        --label;
+    return label > 0 && line.at(label - 1) == u'(' ? label : at;
+}
 
 bool opensEntry(const QString& line, qsizetype at)
 {
-    // The letters of a label the key is written after ("NO1").
-    if (line.at(at).isDigit())
-        while (at > 0 && line.at(at - 1).isLetter())
-            --at;
+    at = keyStart(line, at);
     for (qsizetype i = at - 1; i >= 0; --i) {
         const QChar c = line.at(i);
         if (c == u' ' && (i == 0 || line.at(i - 1) == u' '))
+            return true;
+        // A key's bracket opens after a blank ("AUTO ( 522)").
+        if (c == u'(' && i > 0 && line.at(i - 1) == u' ')
             return true;
         if (c != u' ' && c != u'(' && c != u'[' && c != u'<')
             return false;
     }
     return true;
+}
+
+// Whether a bracket stands before the key at `at` in `line` and its
+// label, blanks between.
+bool bracketedAt(const QString& line, qsizetype at)
+{
+    at = keyStart(line, at);
+    while (at > 0 && line.at(at - 1) == u' ')
+        --at;
+    return at > 0 && line.at(at - 1) == u'(';
 }
 
 // A row the sheet shows that its print owes: the texts of its naming
@@ -485,26 +512,40 @@ QList<Naming> namingsOf(const PrintedLines& printed, const QStringList& names)
     QList<Naming> namings;
     const QString first = names.front();
     const QString key = numberKey(first).isEmpty() ? firstWord(first) : numberKey(first);
+    // A row named by two cells or more is looked for at every place its
+    // first name stands.
+    const bool everyPlace = names.size() > 1;
     for (const int line : printed.linesOf(key)) {
         const QString& text = printed.lines().at(line);
-        for (qsizetype at = findCell(text, first, 0, true); at >= 0;
-             at = findCell(text, first, at + 1, true)) {
+        for (qsizetype at = findCell(text, first, 0, true, everyPlace); at >= 0;
+             at = findCell(text, first, at + 1, true, everyPlace)) {
             qsizetype after = endOf(text, at, first);
             for (qsizetype n = 1; n < names.size() && after >= 0; ++n) {
-                const qsizetype next = findCell(text, names.at(n), after, true);
+                const qsizetype next = findCell(text, names.at(n), after, true, everyPlace);
                 after = next < 0 ? -1 : endOf(text, next, names.at(n));
             }
+            // A number right before a bracket, after a label of the line
+            // (" OPTION : 1(ON )  2(OFF)"), labels the value in it: an
+            // option's number, not a row's key, as a key before its bracket
+            // opening a line of keys is (" 01(TRANSFER   144 )").
+            const bool labelsValue = !numberKey(first).isEmpty() && after >= 0 &&
+                                     after < text.size() && text.at(after) == u'(' &&
+                                     text.left(at).contains(u':');
             if (after >= 0)
-                namings.append({line, at, after, opensEntry(text, at),
-                                at > 0 && text.at(at - 1).isLetter()});
+                namings.append({line, at, after, opensEntry(text, at) && !labelsValue,
+                                at > 0 && text.at(at - 1).isLetter(), bracketedAt(text, at)});
         }
     }
-    // A key standing alone opens its entry before one written after a
-    // label's letters ("TENANT1 : 100" is a value's label).
-    std::stable_sort(namings.begin(), namings.end(), [](const Naming& a, const Naming& b) {
-        return a.opensEntry != b.opensEntry ? a.opensEntry
-                                            : !a.afterLetters && b.afterLetters;
-    });
+    // Places that open an entry first, those in brackets before the ones
+    // after blanks (a value that reads as the key: "GW   4.0.1.2"), and of
+    // those a key standing alone before one written after a label's letters
+    // ("TENANT1 : 100" is a value's label).
+    auto rank = [](const Naming& naming) {
+        return std::pair(naming.opensEntry ? (naming.bracketed ? 0 : 1) : 2,
+                         naming.afterLetters);
+    };
+    std::stable_sort(namings.begin(), namings.end(),
+                     [&rank](const Naming& a, const Naming& b) { return rank(a) < rank(b); });
     return namings;
 }
 
@@ -552,11 +593,41 @@ QList<Naming> namingsOf(PrintedSection& printed, const OwedRow& row, int fromLin
     return namings;
 }
 
+// Sheets whose print writes a row's cells in an order of its own, each
+// after its label: a row's cells are looked for anywhere in its entry,
+// each in a place of its own. Each with the reason.
+const QList<ListedSheet> kPrintsCellsInItsOwnOrder = {
+    {714, "an entry prints its digits and name, then its numbers, extra destination and "
+          "option, then its six destinations, on four lines"},
+    {761, "an entry prints its name (column 3) first, then its type and value"},
+    {851, "an entry prints its number, kind and status (columns 1, 4, 5) on its first line, its "
+          "name and code (columns 2, 3) on the second"},
+    {852, "an alarm prints its name and message (columns 3, 4) on its first line, its rings "
+          "(columns 1, 2) on the second"},
+};
+
+// Where `text` stands in `block` in a place no other cell took (`taken`,
+// the places of those found), noted there; -1 where it does not.
+qsizetype findUntaken(const QString& block, const QString& text,
+                      QList<QPair<qsizetype, qsizetype>>& taken)
+{
+    for (qsizetype at = findCell(block, text, 0); at >= 0; at = findCell(block, text, at + 1)) {
+        const qsizetype end = at + text.size();
+        if (std::none_of(taken.begin(), taken.end(), [&](const auto& place) {
+                return at < place.second && place.first < end;
+            })) {
+            taken.append({at, end});
+            return at;
+        }
+    }
+    return -1;
+}
+
 // The cell of the row that the print does not hold after `naming`, in the
-// sheet's order, up to where the next row's entry starts (`starts`, sorted);
-// empty when it holds every one.
+// sheet's order (in any order where `anyOrder`), up to where the next
+// row's entry starts (`starts`, sorted); empty when it holds every one.
 QString firstCellMissing(const PrintedLines& printed, const OwedRow& row, const Naming& naming,
-                         const QList<QPair<int, qsizetype>>& starts)
+                         const QList<QPair<int, qsizetype>>& starts, bool anyOrder = false)
 {
     // The next entry's start after this one.
     auto next =
@@ -573,6 +644,7 @@ QString firstCellMissing(const PrintedLines& printed, const OwedRow& row, const 
         block += (line == naming.line ? QString() : QStringLiteral("\n")) + text;
     }
     qsizetype from = 0;
+    QList<QPair<qsizetype, qsizetype>> taken;
     // A row found by its first cell holds that cell in its naming.
     bool skip = row.namedByACell();
     for (const auto& [col, text] : row.cells) {
@@ -580,7 +652,10 @@ QString firstCellMissing(const PrintedLines& printed, const OwedRow& row, const 
             continue;
         if (std::exchange(skip, false))
             continue;
-        const qsizetype at = findCell(block, text, from);
+        // The first place it stands, padded or not ("06" before a later
+        // "6").
+        const qsizetype at =
+            anyOrder ? findUntaken(block, text, taken) : findCell(block, text, from);
         if (at < 0)
             return QStringLiteral("column %1 \"%2\"").arg(col).arg(text);
         from = at + text.size();
@@ -607,30 +682,6 @@ bool printedOnItsSide(const PrintedLines& printed, const OwedRow& row,
             return false;
     }
     return true;
-}
-
-// Sheets whose print writes a row's cells on its lines in its own order,
-// not the sheet's, each with the reason: each cell is looked for on the
-// row's lines alone.
-const QList<ListedSheet> kPrintsCellsInItsOwnOrder = {
-    {714, "an entry prints its digits and name, then its numbers, extra destination and "
-          "option, then its six destinations, on four lines"},
-};
-
-// The cell of the row that the print does not hold anywhere on the row's
-// lines; empty when it holds every one.
-QString firstCellMissingAnyOrder(const PrintedLines& printed, const OwedRow& row,
-                                 const Naming& naming, const QList<QPair<int, qsizetype>>& starts)
-{
-    if (row.namedByACell())
-        return firstCellMissing(printed, row, naming, starts);
-    for (const auto& cell : row.cells) {
-        OwedRow one = row;
-        one.cells = {cell};
-        if (QString missing = firstCellMissing(printed, one, naming, starts); !missing.isEmpty())
-            return missing;
-    }
-    return {};
 }
 
 // The key a sheet's fault is told once by: a blank entry left out apart
@@ -680,8 +731,7 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
         qInfo().noquote() << QStringLiteral("MMC %1 page \"%2\" \"%3\" owes:\n")
                                      .arg(mmc)
                                      .arg(form.cboTenant.Text(), form.cboGroup.Text()) +
-                                 owed.join(u'\n') + QStringLiteral("\nprinted:\n") +
-                                 printed.text();
+                                 owed.join(u'\n') + QStringLiteral("\nprinted:\n") + printed.text();
     }
     const QString noData = GetLangText(program.state, kNoDataText);
     // A sheet that says there is no data may print it; one that shows a
@@ -734,14 +784,15 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
             continue;
         }
         // Where the names open an entry, the places they stand as values
-        // are not the row's.
+        // are not the row's; those on lines before the page's own (found
+        // by a selector's text that another page's heading shows too) are
+        // tried after the others.
         QString missing;
         for (const Naming& naming : found) {
             if (!naming.opensEntry && found.front().opensEntry)
-                break;
-            missing = isListed({&kPrintsCellsInItsOwnOrder}, mmc)
-                          ? firstCellMissingAnyOrder(printed, row, naming, starts)
-                          : firstCellMissing(printed, row, naming, starts);
+                continue;
+            missing = firstCellMissing(printed, row, naming, starts,
+                                       isListed({&kPrintsCellsInItsOwnOrder}, mmc));
             if (missing.isEmpty())
                 break;
         }
@@ -943,10 +994,12 @@ void EveryPrintShowsSheetTest::printShowsRowsOverAnEmptiedTable()
             written.take();
             written.takeHidden();
         },
-        [&](int mmc) {
+        [&](int) {
+            // A sheet that prints otherwise is still saved untouched over
+            // its emptied table.
             sections.clear();
             m_program.takeMessages();
-            return !isListed({&kPrintsOtherwise}, mmc);
+            return true;
         });
     qInfo().noquote() << QStringLiteral("kind %1: %2 sheets walked with their table emptied, %3 "
                                         "of them showed rows (%4 rows compared)")

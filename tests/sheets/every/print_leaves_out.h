@@ -66,6 +66,12 @@ inline const QList<CellsNotPrinted>& cellsNotPrinted()
          "a stamp part prints as two digits, as \"??\" out of its range, and a part of 255 ends "
          "the stamp with the empty-stamp text"},
         {859, 6, 6, kEvery, kEvery, "row 6 is not printed on any kind"},
+        {859, kEvery, kEvery, 0, 0,
+         "a row prints by its caption and card: its slot (column 0) is not printed"},
+        {853, kEvery, kEvery, 0, 0,
+         "an entry prints by its number (column 1): its port (column 0) is not printed"},
+        {762, kEvery, kEvery, 0, 0,
+         "an entry prints by its day's name (column 1): its number (column 0) is not printed"},
         {860, 9, 27, kEvery, kEvery, "only fields 0 to 7 are printed"},
         {997, kEvery, kEvery, 1, 1,
          "the clear column is an order to the system (the keep word on every entry), not a "

@@ -184,7 +184,7 @@ void EntryListsTest::allBlankSheetKeepsOneEntry()
     QVERIFY_RESULT(sheet.save());
 
     QCOMPARE(sheet.stored(), QStringList{"0|<null>|<null>"});
-    QCOMPARE(sheet.printLines(), QStringList{"(0   ) NUMBER: " + QString(24, u' ') + "NAME: "});
+    QCOMPARE(sheet.printLines(), QStringList{"(1   ) NUMBER: " + QString(24, u' ') + "NAME: "});
 }
 
 void EntryListsTest::entryTextsCutToTheirBytes_data()
@@ -221,15 +221,19 @@ void EntryListsTest::entryTextsCutToTheirBytes()
 
 void EntryListsTest::entriesPrinted()
 {
-    // Out of order; 32767 and Null are no entries.
+    // Out of order; 32767 and Null are no entries; entry 0 twice, the first
+    // counting; entry 10 past the sheet's rows. Each prints as the sheet
+    // shows it, numbered from 1.
     ListSheet sheet(728, entryRow("2", "0303", QString()) + entryRow("32767", "1", "x") +
                              entryRow("0", " 0201 ", " Ann ") + entryRow("NULL", "2", "y") +
-                             entryRow("10", "  ", "Bob"));
+                             entryRow("0", "999", "Twice") + entryRow("10", "  ", "Bob"));
+    sheet.show();
+    QCOMPARE(sheet.shownRows().mid(0, 3), (QStringList{"1|0201|Ann", "2||", "3|0303|"}));
 
     QCOMPARE(sheet.printLines(), (QStringList{
-                                     "(0   ) NUMBER: 0201                    NAME: Ann",
-                                     "(2   ) NUMBER: 0303                    NAME: ",
-                                     "(10  ) NUMBER:                         NAME: Bob",
+                                     "(1   ) NUMBER: 0201                    NAME: Ann",
+                                     "(3   ) NUMBER: 0303                    NAME: ",
+                                     "(11  ) NUMBER:                         NAME: Bob",
                                  }));
 }
 

@@ -305,8 +305,10 @@ void Mmc730EntryTablesTest::everyTablePrinted()
 {
     // Each table prints as its sheet shows it: tenant 2 in its own numbers,
     // the kind word of every entry, a mark kind with a target as that
-    // target's number, and a table without records as its heading alone.
+    // target's number, an entry by its first record alone, no entry 255 or
+    // 32767, and a table without records as its heading alone.
     Mmc730Sheet sheet(plan() + entry(0, 1, 1, "BB", 4, 10) + entry(0, 1, 0, "A1", 2, 1) +
+                      entry(0, 1, 0, "A2", 1, 10) + entry(0, 1, 32767, "NONE", 1, 10) +
                       entry(0, 1, 255, "GONE", 1, 10) + entry(1, 11, 0, "T2", 1, 10) +
                       entry(1, 11, 1, "P", 6, 11) + entry(1, 11, 2, "", 0, 32767));
 

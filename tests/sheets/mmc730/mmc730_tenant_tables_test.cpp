@@ -94,11 +94,12 @@ void Mmc730TenantTablesTest::tablesPrintThreeALine()
     // Every table each tenant's sheet shows, one without a record as its
     // own first member, then the tables past the ten rows. Tenant 1's tenth
     // table ends its line; tenant 2's second closes the next, the count
-    // running on.
+    // running on. Tenant 2's first table, wider than its field, keeps a
+    // blank before the next.
     Mmc730Sheet sheet(recordRows(
         734, {"0, 0, 2, NULL, 4, 255, 9", "0, 1, 255, 255, 255, 255, 255", "0, 3, 0, 1, 2, 3, 4",
               "0, 2, NULL, 6, NULL, NULL, NULL", "0, 255, 1, 1, 1, 1, 1",
-              "1, 0, 0, 255, 255, 255, 255", "1, 1, 1, 255, 255, 255, 255",
+              "1, 0, 99, 199, 209, 219, 229", "1, 1, 1, 255, 255, 255, 255",
               "1, 12, 4, 255, 255, 255, 255", "1, 9, 99, 199, 255, 255, 255"}));
     auto table = [](int number, const QString& members) {
         return ("(" + QStringLiteral("TABLE%1").arg(number).leftJustified(7) + ") " +
@@ -109,7 +110,8 @@ void Mmc730TenantTablesTest::tablesPrintThreeALine()
         (QStringList{"[ TITLE ]", "(TENANT1) ", table(1, "3+5+10") + table(2, "") + table(3, "7"),
                      table(4, "1+2+3+4+5") + table(5, "5") + table(6, "6"),
                      table(7, "7") + table(8, "8") + table(9, "9"), table(10, "10"), "(TENANT2) ",
-                     table(1, "1") + table(2, "2"), table(3, "3") + table(4, "4") + table(5, "5"),
+                     "(TABLE1 ) 100+200+210+220+230 " + table(2, "2"),
+                     table(3, "3") + table(4, "4") + table(5, "5"),
                      table(6, "6") + table(7, "7") + table(8, "8"),
                      table(9, "9") + table(10, "100+200") + table(13, "5"), "", ""}));
 }

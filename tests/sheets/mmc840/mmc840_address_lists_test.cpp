@@ -315,13 +315,16 @@ void Mmc840AddressListsTest::refusedLeavesTable()
 
 void Mmc840AddressListsTest::printOld()
 {
-    // Index 255 prints nothing; the word fills exactly its width of 7; a
-    // Null octet among others prints 255. Every entry the sheet lists is
-    // printed, one without a record as the sheet shows it.
+    // Index 255 prints nothing; a word that fills its width of 7 keeps a
+    // blank before the address's label; a Null octet among others prints
+    // 255; index 0 prints by its first record alone, as the sheet shows it.
+    // Every entry the sheet lists is printed, one without a record as the
+    // sheet shows it.
     Mmc840Sheet sheet(oldEntry("3, 2, 10, 0, NULL, 4") + oldEntry("255, 1, 1, 1, 1, 1") +
-                      oldEntry("0, 1, 10, 0, 0, 1") + oldEntry("1, 255, 172, 16, 0, 9"));
+                      oldEntry("0, 1, 10, 0, 0, 1") + oldEntry("0, 3, 1, 1, 1, 1") +
+                      oldEntry("1, 255, 172, 16, 0, 9"));
     QStringList expected{
-        "[ TITLE ]", "(  1) TYPE: GATEWAYIP ADDRESS: 10.0.0.1",
+        "[ TITLE ]", "(  1) TYPE: GATEWAY IP ADDRESS: 10.0.0.1",
         "(  2) TYPE: NONE   IP ADDRESS: 172.16.0.9",
         "(  3) TYPE: NONE   IP ADDRESS: ", "(  4) TYPE: DNS    IP ADDRESS: 10.0.255.4"};
     for (int number = 5; number <= 32; ++number)

@@ -223,13 +223,14 @@ void Mmc840IpMacPortsTest::refusedLeavesTable()
 
 void Mmc840IpMacPortsTest::print()
 {
-    // Port 12's choice A of 2 shows the second word on the sheet but prints
-    // the word of 2, which has none; port 11 has no record and prints as the
-    // sheet shows it; port 13 has no tenant-1 number.
-    Mmc840Sheet sheet(ipStations() + registration(12, {{1, "2"}}) + registration(13, kFull) +
-                      registration(10, kFull));
+    // Port 12's choice A of 20 and choice B of 3 show the second words on
+    // the sheet and print them, not the words of 20 (the state's) and 13
+    // (none); port 11 has no record and prints as the sheet shows it; port
+    // 13 has no tenant-1 number.
+    Mmc840Sheet sheet(ipStations() + registration(12, {{1, "20"}, {2, "3"}}) +
+                      registration(13, kFull) + registration(10, kFull));
     sheet.show(kMmc);
-    QCOMPARE(sheet.cells("203").first(), QStringLiteral("ON"));
+    QCOMPARE(sheet.cells("203").mid(0, 2), (QStringList{"ON", "DHCP"}));
     QCOMPARE(
         printedSection(sheet, kMmc),
         (QStringList{"[ TITLE ]",
@@ -248,7 +249,7 @@ void Mmc840IpMacPortsTest::print()
                      "       LOCATION   :                     SERIAL NO  :                     ",
                      "       STATE      : None                ",
                      "( 203) ",
-                     "       ENABLE     :                     IP MODE    : STATIC              ",
+                     "       ENABLE     : ON                  IP MODE    : DHCP                ",
                      "       SLOT       :                     CHANNEL    :                     ",
                      "       AREA       :                     IP ADDRESS :                     ",
                      "       MAC ADDRESS: FFFFFFFFFFFF        NAME       :                     ",

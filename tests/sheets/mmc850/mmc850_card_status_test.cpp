@@ -204,6 +204,9 @@ void Mmc850CardStatusTest::noRecord()
     QCOMPARE(previewedLines(sheet, 850), QStringList());
 }
 
+// Every row the sheet shows stands in the print under the print's own
+// headings; a card name that fills its item ("QUNAV 1") keeps a blank
+// before the next label.
 void Mmc850CardStatusTest::printFile()
 {
     st::Sheet sheet(record() + kCards);
@@ -217,7 +220,7 @@ void Mmc850CardStatusTest::printFile()
                  "(CAB1  ) MP: STN 32       OPT1: None       OPT2: None       UNITS: 10100000  ",
                  "(CAB2  ) MP: MSC          OPT1: None       OPT2: VOIP       ",
                  "(CAB3  ) LINK    : OFF    MP      : MODEM  OPT1    : STN 32 OPT2    : None   ",
-                 "(EXP   ) LINK    : ON     MP      : QUNAV 1OPT1    : QNV    OPT2    : MSC    ",
+                 "(EXP   ) LINK    : ON     MP      : QUNAV 1 OPT1    : QNV    OPT2    : MSC    ",
                  "(ALARM ) LINK1: ON        LINK2: OFF       LINK3: OFF",
                  "(C1-S3 ) GUZ 1   : ON     GUZ 2   : OFF    ",
                  "(C2-S3 ) GUZ 1   : OFF    GUZ 2   : ON     ",

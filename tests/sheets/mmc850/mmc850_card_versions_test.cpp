@@ -15,8 +15,8 @@ namespace {
 
 // Cards by row - 1 (rows 1 and 2 carry no card, whatever they hold), an id
 // the catalogue lacks in row 5, in row 9 a card whose only row is another
-// country's, its name led by a blank; versions by row + 19, 25 the second
-// processor's.
+// country's, its name led by a blank, in row 10 one whose name fills the
+// print's field; versions by row + 19, 25 the second processor's.
 const QString kVersions = st::byteRecord(859, 40,
                                          {{0, "23"},
                                           {1, "23"},
@@ -25,6 +25,7 @@ const QString kVersions = st::byteRecord(859, 40,
                                           {4, "99"},
                                           {7, "42"},
                                           {8, "77"},
+                                          {9, "60"},
                                           {20, "0"},
                                           {21, "7"},
                                           {22, "12"},
@@ -115,8 +116,9 @@ void Mmc850CardVersionsTest::printFile_data()
     QTest::newRow("kind 5: the version of 25") << 5 << "CPU 1            :           VERSION: V03";
 }
 
-// Row 6 is never printed; a version of 255 prints "Not Set"; a card's name
-// is filled as it is stored, blanks and all.
+// Row 6 is never printed; a version of 255 prints the word the sheet shows
+// for it; a card's name is filled as it is stored, blanks and all, and one
+// that fills its field keeps a blank before the version's label.
 void Mmc850CardVersionsTest::printFile()
 {
     QFETCH(int, kind);
@@ -128,22 +130,22 @@ void Mmc850CardVersionsTest::printFile()
                                              first,
                                              "BOOT 2           :           VERSION: V07",
                                              "OPTION           : STN 32    VERSION: V12",
-                                             "OPTION           : None      VERSION: Not Set",
-                                             "OPTION           : None      VERSION: Not Set",
-                                             "BOOT 7           :           VERSION: Not Set",
-                                             "OPTION           : MSC       VERSION: Not Set",
-                                             "OPTION           :  XP       VERSION: Not Set",
-                                             "OPTION           : None      VERSION: Not Set",
-                                             "CPU 11           :           VERSION: Not Set",
-                                             "BOOT 12          :           VERSION: Not Set",
-                                             "OPTION           : None      VERSION: Not Set",
-                                             "OPTION           : None      VERSION: Not Set",
-                                             "OPTION           : None      VERSION: Not Set",
-                                             "CPU 16           :           VERSION: Not Set",
-                                             "BOOT 17          :           VERSION: Not Set",
-                                             "OPTION           : None      VERSION: Not Set",
-                                             "OPTION           : None      VERSION: Not Set",
-                                             "OPTION           : None      VERSION: Not Set",
+                                             "OPTION           : None      VERSION: None",
+                                             "OPTION           : None      VERSION: None",
+                                             "BOOT 7           :           VERSION: None",
+                                             "OPTION           : MSC       VERSION: None",
+                                             "OPTION           :  XP       VERSION: None",
+                                             "OPTION           : MODEM CARD VERSION: None",
+                                             "CPU 11           :           VERSION: None",
+                                             "BOOT 12          :           VERSION: None",
+                                             "OPTION           : None      VERSION: None",
+                                             "OPTION           : None      VERSION: None",
+                                             "OPTION           : None      VERSION: None",
+                                             "CPU 16           :           VERSION: None",
+                                             "BOOT 17          :           VERSION: None",
+                                             "OPTION           : None      VERSION: None",
+                                             "OPTION           : None      VERSION: None",
+                                             "OPTION           : None      VERSION: None",
                                              "",
                                              "",
                                          }));
@@ -158,7 +160,7 @@ void Mmc850CardVersionsTest::preview()
         "(SLOT1 OPTION         ) STN 32 : V12", "(SLOT2 OPTION         ) None  : None",
         "(SLOT3 OPTION         ) None  : None", "(SLOTM CPU 6          ) V03",
         "(SLOTM BOOT 7         ) None",         "(SLOT4 OPTION         ) MSC   : None",
-        "(SLOT5 OPTION         ) XP    : None", "(SLOT6 OPTION         ) None  : None",
+        "(SLOT5 OPTION         ) XP    : None", "(SLOT6 OPTION         ) MODEM CARD : None",
         "(CPU 11               ) None",         "(SLOTM BOOT 12        ) None",
         "(SLOT7 OPTION         ) None  : None", "(SLOT8 OPTION         ) None  : None",
         "(SLOT9 OPTION         ) None  : None", "(CPU 16               ) None",

@@ -136,6 +136,7 @@ private slots:
     void markShownAfterSwitchingLogs();
     void printFile();
     void printRestartsOnly();
+    void printWideStampKeepsItsBlanks();
     void preview();
 };
 
@@ -362,6 +363,16 @@ void Mmc850EventLogTest::printRestartsOnly()
     QCOMPARE(lines.at(1), QStringLiteral("( Restart ) "));
     QCOMPARE(lines.at(20),
              QStringLiteral("( S/W Exception ) There is no data for this selection."));
+}
+
+// A date and a time wider than their fields still stand apart from the
+// labels after them.
+void Mmc850EventLogTest::printWideStampKeepsItsBlanks()
+{
+    LogSheet sheet(
+        entryRow({.index = "0", .stamp = {"30000", "30000", "30000", "30000", "30000", "5"}}));
+    QCOMPARE(printedSection(sheet, kSheet).at(2),
+             QStringLiteral("(  1) DATE  : 2005-30000-30000 TIME: 30000:30000:30000 VALUE: 5"));
 }
 
 // The group line, then the shown rows; a row hidden by the range selection

@@ -63,6 +63,8 @@ inline QString sheetInfo()
            cardDefineRow(42, QStringLiteral("MSC"), 8, 1) +
            cardDefineRow(47, QStringLiteral("QUNAV 1"), 0, 1) +
            cardDefineRow(48, QStringLiteral("QNV"), 0, 1) +
+           // A name as wide as the print's card field.
+           cardDefineRow(60, QStringLiteral("MODEM CARD"), 0, 1) +
            // A row of another country only: 859 names it all the same.
            cardDefineRow(77, QStringLiteral(" XP"), 8, 1, true);
     sql += cardDefineRow(29, QStringLiteral("CALLER ID"), 0, 2) +
