@@ -300,21 +300,21 @@ Result<void> printSettings(PrintFileContext& context, int mmc)
         shortLines({{21, 25, 0}, {21, 26, 2}, {53, 54, 6}, {53, 55, 8}});
         return {};
     }
-    // Each group's eighth setting is reserved and not shown. The eighth
-    // group is shown, so it prints too, titled by its own caption: the
-    // titles of the first seven, labels of the first group's rows, would
-    // reach the reserved label.
+    // Each group's eighth setting is reserved and not shown. Every group
+    // the sheet shows prints, titled by the group caption of its first row
+    // as the sheet names it; a word filling its width stands apart from
+    // the next label.
     constexpr int kPrintedGroups = kGroupRows;
     constexpr int kPrintedEntries = kGroupRows - 1;
-    constexpr int kLastGroup = kPrintedGroups - 1;
     for (int group = 0; group < kPrintedGroups; ++group) {
-        const int title =
-            group == kLastGroup ? 2 * (kGroupRows * kLastGroup + 1) + 1 : 4 + 2 * group;
-        context.writeLine(u'(' + caption(title) + u')');
+        context.writeLine(u'(' + caption(2 * (kGroupRows * group + 1) + 1) + u')');
         QString line;
-        for (int entry = 0; entry < kPrintedEntries; ++entry)
+        for (int entry = 0; entry < kPrintedEntries; ++entry) {
+            const QString value = word(kGroupRows * group + entry);
             line += fillLeft(caption(4 + 2 * entry), 4) + u':' +
-                    fillLeft(word(kGroupRows * group + entry), 6);
+                    (entry + 1 < kPrintedEntries ? printlines::fillApart(value, 6)
+                                                 : fillLeft(value, 6));
+        }
         context.writeLine(line);
     }
     digitLine();

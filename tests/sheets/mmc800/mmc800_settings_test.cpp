@@ -285,13 +285,15 @@ void Mmc800SettingsTest::print_data()
     QTest::addColumn<QStringList>("lines");
 
     const QString digits = " DGT : 0(3)   1( )   2( )   3( )   4( )   5( )   6( )   7( )   ";
-    // Fields 7 and 15, reserved, are left out; the eighth group, which the
-    // sheet shows, prints under its own caption.
+    // Fields 7 and 15, reserved, are left out; each group prints under the
+    // caption the sheet names it by; a word filling its width (field 9)
+    // stands apart from the next label.
+    const QStringList titles{"TONE", "RING", "DIAL", "HOLD", "XFER", "CONF", "PARK", "MISC"};
     const QStringList firstGroups[] = {{"ON", "OFF", "LOW", "LOW", "HIGH", "OFF", "OFF"},
-                                       {"HIGH", "OFF", "OFF", "OFF", "OFF", "OFF", "OFF"}};
+                                       {"HIGH", "MANUAL  ", "OFF", "OFF", "OFF", "OFF", "OFF"}};
     QStringList full;
     for (int group = 0; group < 8; ++group) {
-        full << (group == 7 ? QStringLiteral("(MISC)") : QStringLiteral("(T%1)").arg(group + 1));
+        full << u'(' + titles.at(group) + u')';
         QString line;
         for (int entry = 0; entry < 7; ++entry)
             line += QStringLiteral("T%1  :").arg(entry + 1) +
@@ -313,9 +315,16 @@ void Mmc800SettingsTest::print()
     QFETCH(int, kind);
     QFETCH(QStringList, lines);
 
-    Mmc800Sheet sheet(
-        record({{0, "1"}, {2, "2"}, {3, "2"}, {4, "3"}, {8, "3"}, {64, "3"}, {72, "4"}, {73, "1"}}),
-        kind);
+    Mmc800Sheet sheet(record({{0, "1"},
+                              {2, "2"},
+                              {3, "2"},
+                              {4, "3"},
+                              {8, "3"},
+                              {9, "5"},
+                              {64, "3"},
+                              {72, "4"},
+                              {73, "1"}}),
+                      kind);
     QCOMPARE(printedSection(sheet, 805), (QStringList{"[ TITLE ]"} + lines + QStringList{"", ""}));
 }
 
