@@ -35,6 +35,12 @@ const QList<ListedSheet> kPrintsOtherwise = {
           "to a line, not one class's page of features by their numbers"},
     {712, "the print names a zone \"ZONE n:\" and numbers its eight destinations 1 to 8 "
           "within it, the numbers the sheet names its zones by"},
+    {805, "each group of settings prints under a heading line of the group's name with its "
+          "settings' names on the lines below, the digits as \"0(5)\" behind the group's name "
+          "in place of their names \"DIGIT 0\", and the last number under its group's name "
+          "alone"},
+    {826, "an entry's cabinet and slot print joined to their words (\"CAB1-SLOT01\"), and an "
+          "entry of SELF as one \"SELF\" for both its cells"},
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
@@ -98,9 +104,8 @@ const QList<ListedSheet> kNotYetMended = {
     {762, "row 1 (0 | MON) is not in the print (kind 30 cards_only)"},
     {803, "row 1 (1 | STN 32) is not in the print (kind 1 offered)"},
     {804, "row 1 (2) shows column 1 \"SMDR\", not printed on its lines (kind 30 cards_only)"},
-    {805, "row 1 (TONE | T1) is not in the print (kind 1 offered)"},
-    {824, "row 1 (1 | None) is not in the print (kind 1 offered)"},
-    {826, "row 1 (1) shows column 1 \"1\", not printed on its lines (kind 30 cards_only)"},
+    {824, "row 1 (1 | 572) is not in the print (kind 1 offered): the print writes no station "
+          "number, and no entry the sheet shows blank"},
     {846, "row 1 (115) shows column 9 \"010AFF14010A\", not printed on its lines (kind 1 "
           "offered)"},
     {848, "row 5 (5) shows column 1 \"GATEWAY\", not printed on its lines (kind 1 offered)"},

@@ -284,7 +284,8 @@ void Mmc800SettingsTest::print_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("lines");
 
-    const QString digits = " DGT : 0(3)   1( )   2( )   3( )   4( )   5( )   6( )   7( )   ";
+    // An empty field prints the default its row shows.
+    const QString digits = " DGT : 0(3)   1(0)   2(0)   3(0)   4(0)   5(0)   6(0)   7(0)   ";
     // Fields 7 and 15, reserved, are left out; each group prints under the
     // caption the sheet names it by; a word filling its width (field 9)
     // stands apart from the next label.
@@ -300,7 +301,9 @@ void Mmc800SettingsTest::print_data()
                     padded(group < 2 ? firstGroups[group].at(entry) : "OFF", 6);
         full << line;
     }
-    full << digits << "FLASH TIME  :4   HOLD MUSIC  :1   BUSY TONE   :    PAD         :    ";
+    // The options among the closing fields print their words, as the
+    // sheet shows them.
+    full << digits << "FLASH TIME  :4   HOLD MUSIC  :ON   BUSY TONE   :OFF   PAD         :3   ";
     QTest::newRow("kind 5, empty fields") << 5 << full;
     QTest::newRow("kind 17") << 17
                              << QStringList{"(RING) T2  : ON", "(RING) T3  : OFF",
