@@ -103,7 +103,6 @@ const QList<ListedSheet> kNotYetMended = {
     {761, "row 1 (1) shows column 3 \"44586\", not printed on its lines (kind 1 offered)"},
     {762, "row 1 (0 | MON) is not in the print (kind 30 cards_only)"},
     {803, "row 1 (1 | STN 32) is not in the print (kind 1 offered)"},
-    {804, "row 1 (2) shows column 1 \"SMDR\", not printed on its lines (kind 30 cards_only)"},
     {824, "row 1 (1 | 572) is not in the print (kind 1 offered): the print writes no station "
           "number, and no entry the sheet shows blank"},
     {846, "row 1 (115) shows column 9 \"010AFF14010A\", not printed on its lines (kind 1 "
