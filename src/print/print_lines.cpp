@@ -21,6 +21,11 @@ void appendFilledLeft(QString& line, const QString& text, int width)
         line.resize(line.size() + width - text.size(), u' ');
 }
 
+QString fillApart(const QString& text, int width)
+{
+    return text.size() >= width ? text + QStringLiteral("  ") : fillLeft(text, width);
+}
+
 QString fillRight(const QString& text, int width)
 {
     if (text.size() >= width)

@@ -11,6 +11,10 @@ namespace printlines {
 /// `text` with blanks appended up to `width` characters (left-aligned in
 /// the width). A longer text is written whole.
 QString fillLeft(const QString& text, int width);
+/// `text` filled as fillLeft fills it, kept apart from the entry that
+/// follows it: a text that fills its width or runs past it gets two blanks
+/// after it, the run of blanks that parts entries on a line.
+QString fillApart(const QString& text, int width);
 /// Appends `text` to `line`, filled as fillLeft fills it.
 void appendFilledLeft(QString& line, const QString& text, int width);
 /// `text` with blanks put in front up to `width` characters (right-aligned

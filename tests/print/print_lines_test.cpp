@@ -55,16 +55,22 @@ void PrintLinesTest::filling_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("apart");
     QTest::newRow("shorter") << "201" << 5 << "201  "
-                             << "  201";
+                             << "  201"
+                             << "201  ";
     QTest::newRow("exact") << "12345" << 5 << "12345"
-                           << "12345";
+                           << "12345"
+                           << "12345  ";
     QTest::newRow("longer: written whole") << "1234567" << 5 << "1234567"
-                                           << "1234567";
+                                           << "1234567"
+                                           << "1234567  ";
     QTest::newRow("empty") << "" << 3 << "   "
+                           << "   "
                            << "   ";
     QTest::newRow("Korean counts characters") << "국번" << 4 << "국번  "
-                                              << "  국번";
+                                              << "  국번"
+                                              << "국번  ";
 }
 
 void PrintLinesTest::filling()
@@ -73,8 +79,10 @@ void PrintLinesTest::filling()
     QFETCH(int, width);
     QFETCH(QString, left);
     QFETCH(QString, right);
+    QFETCH(QString, apart);
     QCOMPARE(fillLeft(text, width), left);
     QCOMPARE(fillRight(text, width), right);
+    QCOMPARE(fillApart(text, width), apart);
 }
 
 void PrintLinesTest::entriesPerLine_data()

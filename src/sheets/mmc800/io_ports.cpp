@@ -222,18 +222,22 @@ Result<void> printIoPorts(PrintFileContext& context, int mmc)
         const bool stored = context.table.findFirst(dao::Criteria().eq(kIoPort, port));
         if (!stored && port >= shownPorts)
             continue;
+        // Each setting in the word or number its cell shows.
         auto printed = [&](int col) {
             const QVariant value = stored ? context.table.value(col) : QVariant();
             if (isEmptyIn(col, value))
                 return GetDefaultValue(state, defaults, col, kIoPortsDefaultOther, port + 1, true);
-            // Columns 3 and 5 print their codes as numbers, as their words say.
-            const bool word = bandOf(col) >= 0 && col != 3 && col != 5;
-            return word ? GetItemTextById(state, context.items, value.toInt() + bandOf(col))
-                        : QString::number(value.toInt());
+            return bandOf(col) >= 0
+                       ? GetItemTextById(state, context.items, value.toInt() + bandOf(col))
+                       : QString::number(value.toInt());
         };
-        context.writeLine(u'(' + label(0) + QStringLiteral(": ") + QString::number(port + 1) +
-                          QStringLiteral("   ") + label(1) + QStringLiteral(": ") + printed(1) +
-                          u')');
+        // A port the sheet shows under the number it labels it by; one past
+        // its rows by its own number.
+        const QString number = port < shownPorts
+                                   ? portLabel(state.gSystemKind, port + 1, shownPorts + 1)
+                                   : QString::number(port + 1);
+        context.writeLine(u'(' + label(0) + QStringLiteral(": ") + number + QStringLiteral("   ") +
+                          label(1) + QStringLiteral(": ") + printed(1) + u')');
         context.writeLine(u' ' + fillLeft(label(2), 10) + QStringLiteral(": ") +
                           fillLeft(printed(2), 10) + fillLeft(label(3), 12) + QStringLiteral(": ") +
                           printed(3) + QStringLiteral("     ") + fillLeft(label(4), 13) +

@@ -249,34 +249,24 @@ Result<void> printSettings(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
     const singlerecord::Record record = singlerecord::first(context.table);
-    // Without a record every field prints the default the sheet shows.
+    // Each field prints as its row shows it: the row's default where the
+    // field is empty or there is no record, else its word or number.
     dao::Recordset defaults = context.info.defaultRows(state, mmc);
-    auto unsetShown = [&](int field) -> std::optional<QString> {
-        if (record.exists())
-            return std::nullopt;
-        return rowDefault(state, defaults, rowOf(state.gSystemKind, field));
-    };
+    storedvalue::ItemWords words(state, context.items);
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
     };
-    auto word = [&](int field) {
-        if (const auto shown = unsetShown(field))
-            return *shown;
-        const QVariant code = record.value(field);
-        return GetItemTextById(state, context.items,
-                               storedvalue::isEmptyByte(code) ? 0 : code.toInt());
-    };
-    auto number = [&](int field, const QString& unset) {
-        if (const auto shown = unsetShown(field))
-            return *shown;
+    auto shown = [&](int field) {
+        const int row = rowOf(state.gSystemKind, field);
         const QVariant value = record.value(field);
-        return storedvalue::isEmptyByte(value) ? unset : QString::number(value.toInt());
+        if (!record.exists() || storedvalue::isEmptyByte(value))
+            return rowDefault(state, defaults, row);
+        return shownValue(words, row, value);
     };
     auto digitLine = [&] {
         QString line = u' ' + caption(131) + QStringLiteral(" : ");
         for (int i = 0; i < kGroupRows; ++i)
-            line += fillLeft(QString::number(i) + u'(' + number(64 + i, QString()), 3) +
-                    QStringLiteral(")   ");
+            line += fillLeft(QString::number(i) + u'(' + shown(64 + i), 3) + QStringLiteral(")   ");
         context.writeLine(line);
     };
     struct ShortLine
@@ -289,7 +279,7 @@ Result<void> printSettings(PrintFileContext& context, int mmc)
         for (const ShortLine& line : lines)
             context.writeLine(u'(' + fillRight(caption(line.group), 4) + QStringLiteral(") ") +
                               fillLeft(caption(line.label), 4) + QStringLiteral(": ") +
-                              word(line.field));
+                              shown(line.field));
         digitLine();
     };
     if (state.gSystemKind == 17) {
@@ -300,21 +290,21 @@ Result<void> printSettings(PrintFileContext& context, int mmc)
         shortLines({{21, 25, 0}, {21, 26, 2}, {53, 54, 6}, {53, 55, 8}});
         return {};
     }
-    // Each group's eighth setting is reserved and not shown. The eighth
-    // group is shown, so it prints too, titled by its own caption: the
-    // titles of the first seven, labels of the first group's rows, would
-    // reach the reserved label.
+    // Each group's eighth setting is reserved and not shown. Every group
+    // the sheet shows prints, titled by the group caption of its first row
+    // as the sheet names it; a word filling its width stands apart from
+    // the next label.
     constexpr int kPrintedGroups = kGroupRows;
     constexpr int kPrintedEntries = kGroupRows - 1;
-    constexpr int kLastGroup = kPrintedGroups - 1;
     for (int group = 0; group < kPrintedGroups; ++group) {
-        const int title =
-            group == kLastGroup ? 2 * (kGroupRows * kLastGroup + 1) + 1 : 4 + 2 * group;
-        context.writeLine(u'(' + caption(title) + u')');
+        context.writeLine(u'(' + caption(2 * (kGroupRows * group + 1) + 1) + u')');
         QString line;
-        for (int entry = 0; entry < kPrintedEntries; ++entry)
+        for (int entry = 0; entry < kPrintedEntries; ++entry) {
+            const QString value = shown(kGroupRows * group + entry);
             line += fillLeft(caption(4 + 2 * entry), 4) + u':' +
-                    fillLeft(word(kGroupRows * group + entry), 6);
+                    (entry + 1 < kPrintedEntries ? printlines::fillApart(value, 6)
+                                                 : fillLeft(value, 6));
+        }
         context.writeLine(line);
     }
     digitLine();
@@ -323,8 +313,7 @@ Result<void> printSettings(PrintFileContext& context, int mmc)
                                      caption(151) + u' ' + caption(152), caption(153)};
     QString closing;
     for (int i = 0; i < int(std::size(closingLabels)); ++i)
-        closing += fillLeft(closingLabels[i], 12) + u':' + number(72 + i, QStringLiteral(" ")) +
-                   QStringLiteral("   ");
+        closing += fillLeft(closingLabels[i], 12) + u':' + shown(72 + i) + QStringLiteral("   ");
     context.writeLine(closing);
     return {};
 }

@@ -241,11 +241,12 @@ Result<void> printTypes(PrintFileContext& context, int mmc)
             lines.add(fillLeft(label, 16) + QStringLiteral(": ") + fillLeft(value, 5));
         lines.finish();
     };
-    // A part without a record prints the defaults the sheet shows for it.
+    // A part without a record, and an empty field, print the defaults the
+    // sheet shows for them.
     dao::Recordset defaults = context.info.defaultRows(state, mmc);
     auto valueOf = [&](bool stored, int field, int part) {
-        return stored ? shownValue(context.table.value(field), QString())
-                      : partDefault(state, defaults, field, part);
+        const QString fallback = partDefault(state, defaults, field, part);
+        return stored ? shownValue(context.table.value(field), fallback) : fallback;
     };
     for (int type = 0; type < types; ++type) {
         const bool stored = context.table.findFirst(dao::Criteria().eq(kType, type));

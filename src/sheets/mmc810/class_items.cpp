@@ -14,6 +14,7 @@
 #include "platform/dao/criteria.h"
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
+#include "print/print_lines.h"
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
@@ -301,15 +302,17 @@ Result<void> printClassItems(PrintFileContext& context, int mmc)
         const keyedrecords::Values* record = found == classes.cend() ? nullptr : &*found;
         context.writeLine(heading);
         // Two items a line; a name or value longer than its width is
-        // written whole.
+        // written whole, the first value apart from the second name.
         QString line = QStringLiteral(" ");
         for (qsizetype at = 0; at < items.size(); ++at) {
             const bool first = at % 2 == 0;
             const PrintedItem& item = items.at(at);
+            const QString value = shownValue(state, words, &defaults, item.id, record);
             line += item.name.leftJustified(first ? kFirstNameWidth : kSecondNameWidth) +
                     QStringLiteral(": ") +
-                    shownValue(state, words, &defaults, item.id, record)
-                        .leftJustified(kClassItemsValueWidth);
+                    (first && at + 1 < items.size()
+                         ? printlines::fillApart(value, kClassItemsValueWidth)
+                         : value.leftJustified(kClassItemsValueWidth));
             if (!first) {
                 context.writeLine(line);
                 line = QStringLiteral(" ");

@@ -168,7 +168,13 @@ constexpr Row kH323OptionsOptionRows[] = {
      .blankValue = EmptyWord,
      .none = EmptyWord,
      .caption = h323CaptionOf(22)},
-    {.row = 23, .field = 25, .offset = 2, .words = 2, .empty = Empty::NoTest, .blank = Blank::Kept},
+    {.row = 23,
+     .field = 25,
+     .offset = 2,
+     .words = 2,
+     .empty = Empty::NoTest,
+     .blank = Blank::Kept,
+     .caption = h323CaptionOf(23)},
 };
 
 // 8341: blank codes store their row's default; the two-byte numbers have
@@ -337,6 +343,8 @@ Result<void> printH323Options(PrintFileContext& context, int mmc)
             context.writeLine(std::exchange(line, QString()));
         second = !second;
     }
+    if (!line.isEmpty())
+        context.writeLine(line);
     return {};
 }
 

@@ -295,6 +295,10 @@ QString printed(const Row& row, const singlerecord::Record& record, Lookups& loo
     default:
         break;
     }
+    // A code without an empty test prints what its row shows: nothing for
+    // Null, the word of any other value.
+    if (row.empty == Empty::NoTest)
+        return value.isNull() ? QString() : lookups.words.text(value.toInt() + printOffset(row));
     if (storedvalue::isEmptyByte(value))
         return lookups.words.text(row.printEmpty < 0 ? printOffset(row) : row.printEmpty);
     return lookups.words.text(value.toInt() + printOffset(row));

@@ -207,7 +207,7 @@ Result<void> printTableList(PrintFileContext& context, int mmc)
                        QStringLiteral(") ");
         for (int col = 1; col <= texts.size(); ++col)
             line += GetItemTextById(state, context.captions, col) + QStringLiteral(" : ") +
-                    printlines::fillLeft(texts.at(col - 1), kTableListPrintWidths[col - 1]);
+                    printlines::fillApart(texts.at(col - 1), kTableListPrintWidths[col - 1]);
         context.writeLine(line);
     }
     return {};

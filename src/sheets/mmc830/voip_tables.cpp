@@ -292,12 +292,14 @@ void writeTableBlock(PrintFileContext& context, const Values& record, const QStr
 
 // The blocks of the records of `table` in order; a record without a table
 // number prints nothing. A table the sheet lists without a record prints
-// what the sheet shows for it, `missing` giving its fields, in its place.
+// what the sheet shows for it, `missing` giving its fields, in its place;
+// `asShown`, where given, gives a record's fields as the sheet shows them.
 void writeTableBlocks(PrintFileContext& context, dao::Recordset& table, int tables,
                       const std::function<Values(int number)>& missing,
                       const std::function<QString(int number)>& heading,
                       const std::function<bool(int field)>& isText,
-                      const std::function<int(int field)>& captionOf)
+                      const std::function<int(int field)>& captionOf,
+                      const std::function<Values(Values record)>& asShown = {})
 {
     QList<Values> records;
     QSet<int> numbers;
@@ -306,7 +308,7 @@ void writeTableBlocks(PrintFileContext& context, dao::Recordset& table, int tabl
         if (storedvalue::isEmptyByte(record.value(0)))
             continue;
         numbers.insert(record.value(0).toInt());
-        records << record;
+        records << (asShown ? asShown(record) : record);
     }
     for (int number = 0; number < tables; ++number)
         if (!numbers.contains(number))
@@ -331,6 +333,18 @@ Values missing832(int number)
         record[6] = 0;
         record[8] = 0;
     }
+    return record;
+}
+
+// A record of 832 as its row shows it: an empty field 3 or 4 shows 1 on
+// the first band's tables, and field 4 shows 0 past them.
+Values shown832Record(Values record)
+{
+    const bool firstBand = record.value(0).toInt() < kFirstBandRows;
+    for (const int field : {3, 4})
+        if (field < record.size() && storedvalue::isEmptyByte(record.value(field)) &&
+            (firstBand || field == 4))
+            record[field] = firstBand ? 1 : 0;
     return record;
 }
 
@@ -424,7 +438,7 @@ Result<void> printVoipTables(PrintFileContext& context, int mmc)
         [&](int number) {
             return u'(' + caption + QStringLiteral(" : ") + QString::number(number) + u')';
         },
-        isTextField832, [](int field) { return field; });
+        isTextField832, [](int field) { return field; }, shown832Record);
     return {};
 }
 

@@ -47,6 +47,12 @@ const QList<ListedSheet> kPrintsOtherwise = {
     {729, "a rate prints as \"RATE n\" under its tenant's heading \"(TENANTn)\", which reads as "
           "row n's key, and its ratio (column 5) before its pairs: the family's print test holds "
           "every rate of both tenants"},
+    {805, "each group of settings prints under a heading line of the group's name with its "
+          "settings' names on the lines below, the digits as \"0(5)\" behind the group's name "
+          "in place of their names \"DIGIT 0\", and the last number under its group's name "
+          "alone"},
+    {826, "an entry's cabinet and slot print joined to their words (\"CAB1-SLOT01\"), and an "
+          "entry of SELF as one \"SELF\" for both its cells"},
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
@@ -96,32 +102,15 @@ const QList<ListedSheet> kNotYetMended = {
           "that is the sheet's word is not settled"},
     {610, "row 2 (2) shows column 2 \"0\", not printed on its lines (kind 1 offered)"},
     {615, "row 2 (Member1) is not in the print (kind 1 offered)"},
-    {802, "prints its records alone: table 802 emptied: prints \"There is no data for this "
-          "selection.\" while it shows row 1 (100) (kind 1 offered emptied)"},
     {803, "row 1 (1 | STN 32) is not in the print (kind 1 offered)"},
-    {804, "row 1 (2) shows column 1 \"SMDR\", not printed on its lines (kind 30 cards_only)"},
-    {805, "row 1 (TONE | T1) is not in the print (kind 1 offered)"},
-    {807, "row 2 (DIGITS) shows column 1 \"56\", not printed on its lines (kind 1 offered)"},
-    {820, "row 2 (NO.1) is not in the print (kind 1 offered)"},
-    {823, "row 1 (20 | ACCOUNT CODE) is not in the print (kind 1 offered)"},
-    {824, "row 1 (1 | None) is not in the print (kind 1 offered)"},
-    {826, "row 1 (1) shows column 1 \"1\", not printed on its lines (kind 30 cards_only)"},
-    {830, "prints \"There is no data for this selection.\" while it shows row 1 (SYSTEM IP) "
-          "(kind 11 new)"},
-    {832, "row 1 (0) shows column 2 \"ABCDEFGH\", not printed on its lines (kind 1 offered)"},
-    {834, "row 23 (H245 TUNNELING) is not in the print (kind 1 offered)"},
-    {836, "row 3 (GK MODE) shows column 2 \"STATIC\", not printed on its lines (kind 7 new)"},
-    {839, "row 1 (1) shows column 3 \"-32768\", not printed on its lines (kind 4 sparse)"},
+    {824, "row 1 (1 | 572) is not in the print (kind 1 offered): the print writes no station "
+          "number, and no entry the sheet shows blank"},
     {999, "prints its records alone: row 2 (2) shows column 1 \"ISDN 2\", not printed on "
           "its lines (kind 1 offered)"},
     {1021, "row 1 (300) shows column 11 \"452\", not printed on its lines (kind 34 offered)"},
     {1151, "row 2 (300) shows column 4 \"e\", not printed on its lines (kind 34 offered)"},
     {6000, "row 5 (MEMBER1) is not in the print (kind 1 offered)"},
     {6031, "row 3 (MEMBER1) is not in the print (kind 9 offered)"},
-    {8071, "row 2 (DIGITS) shows column 1 \"4\", not printed on its lines (kind 34 offered)"},
-    {8201, "row 2 (NO.1) is not in the print (kind 34 offered)"},
-    {8202, "row 2 (NO.1) is not in the print (kind 30 cards_only)"},
-    {8321, "row 1 (0) is not in the print (kind 30 cards_only)"},
 };
 
 // Sheets whose print keys a row by the station number in tenant 1 of the
@@ -211,6 +200,33 @@ qsizetype findWhole(const QString& line, const QString& text, qsizetype from)
     return -1;
 }
 
+// Where `text`, a label ending in a number ("NO.1"), stands whole in
+// `block` from `from` on with that number padded ("NO.01"), as prints
+// write entries in two digits. -1 where it does not.
+qsizetype findPaddedLabel(const QString& block, const QString& text, qsizetype from)
+{
+    qsizetype digits = text.size();
+    while (digits > 0 && text.at(digits - 1).isDigit())
+        --digits;
+    if (digits == 0 || digits == text.size())
+        return -1;
+    const QString label = text.left(digits);
+    const uint value = text.mid(digits).toUInt();
+    for (qsizetype at = block.indexOf(label, from); at >= 0; at = block.indexOf(label, at + 1)) {
+        if (isWordChar(label.front()) && at > 0 && isWordChar(block.at(at - 1)))
+            continue;
+        qsizetype end = at + label.size();
+        while (end < block.size() && block.at(end).isDigit())
+            ++end;
+        bool read = false;
+        const qsizetype start = at + label.size();
+        if (end > start && (end == block.size() || !isWordChar(block.at(end))) &&
+            block.mid(start, end - start).toUInt(&read) == value && read)
+            return at;
+    }
+    return -1;
+}
+
 // Where the cell text `text` stands whole in `block` from `from` on: a
 // number may stand with leading zeros ("01" for "1"), as prints write
 // times and entries in two digits, and, where it names a row, right after
@@ -225,7 +241,7 @@ qsizetype findCell(const QString& block, const QString& text, qsizetype from,
     bool number = false;
     const uint value = text.toUInt(&number);
     if (!number)
-        return whole;
+        return whole >= 0 ? whole : findPaddedLabel(block, text, from);
     // The earlier of its whole and its padded places: a label's number
     // ("TIME 3", "MMPG  4") does not hide the padded key or value ("03")
     // before it.
@@ -260,11 +276,11 @@ QString numberKey(const QString& digits)
 }
 
 // Where `name`, found at `at` in `text`, ends there: a padded number runs
-// past the length of the name.
+// past the length of the name, or of the label it ends ("NO.01").
 qsizetype endOf(const QString& text, qsizetype at, const QString& name)
 {
     qsizetype end = at + name.size();
-    if (!numberKey(name).isEmpty())
+    if (!name.isEmpty() && name.back().isDigit())
         while (end < text.size() && text.at(end).isDigit())
             ++end;
     return end;
@@ -448,6 +464,16 @@ struct OwedRow
                     return false;
         return !namedByACell();
     }
+    // Whether the naming cells are a number and then words alone: an
+    // item's number and its name.
+    bool namedByNumberAndCaption() const
+    {
+        if (naming.size() < 2 || numberKey(naming.front()).isEmpty())
+            return false;
+        OwedRow caption = *this;
+        caption.naming.removeFirst();
+        return caption.namedByCaption();
+    }
     // The texts the print is searched for to find the row: its naming
     // cells, or its first cell that shows something where none names it.
     QStringList names() const
@@ -623,6 +649,60 @@ qsizetype findUntaken(const QString& block, const QString& text,
     return -1;
 }
 
+// Whether the print holds the grid column by column: a sheet whose columns
+// are its entries (a type, a card each, titled in its fixed rows) may print
+// a block per column under the column's title, each row's names with that
+// column's cell, in the sheet's order. A strict reading of its own: every
+// column titled and every cell in place, else the rows are held as rows.
+bool printsColumnsAsBlocks(const PrintedLines& printed, const Grid& grid,
+                           const QList<OwedRow>& rows)
+{
+    QList<QPair<int, int>> blocks; // the line of each column's title, and the column
+    for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+        if (grid.ColWidth(col) == 0)
+            continue;
+        QStringList title;
+        for (int row = 0; row < grid.FixedRows(); ++row)
+            if (grid.RowHeight(row) != 0 && !grid.TextMatrix(row, col).trimmed().isEmpty())
+                title << asPrinted(grid.TextMatrix(row, col).trimmed());
+        if (title.isEmpty())
+            return false;
+        const QList<Naming> found = namingsOf(printed, title);
+        if (found.isEmpty() || !found.front().opensEntry)
+            return false;
+        blocks.append({found.front().line, col});
+    }
+    if (blocks.isEmpty())
+        return false;
+    std::sort(blocks.begin(), blocks.end());
+    for (qsizetype b = 0; b < blocks.size(); ++b) {
+        const int end =
+            b + 1 < blocks.size() ? blocks.at(b + 1).first : int(printed.lines().size());
+        const QString block =
+            printed.lines().mid(blocks.at(b).first + 1, end - blocks.at(b).first - 1).join(u'\n');
+        qsizetype from = 0;
+        for (const OwedRow& row : rows) {
+            for (const QString& name : row.naming) {
+                if (name.isEmpty())
+                    continue;
+                const qsizetype at = findCell(block, name, from, true);
+                if (at < 0)
+                    return false;
+                from = endOf(block, at, name);
+            }
+            for (const auto& [col, text] : row.cells) {
+                if (col != blocks.at(b).second || text.isEmpty())
+                    continue;
+                const qsizetype at = findCell(block, text, from);
+                if (at < 0)
+                    return false;
+                from = at + text.size();
+            }
+        }
+    }
+    return true;
+}
+
 // The cell of the row that the print does not hold after `naming`, in the
 // sheet's order (in any order where `anyOrder`), up to where the next
 // row's entry starts (`starts`, sorted); empty when it holds every one.
@@ -708,6 +788,64 @@ void startAfter(QList<Naming>& found, const QPair<int, qsizetype>& previous)
         }
 }
 
+// The rows of a sheet numbering them from 0 (a row per table, "0" first)
+// as a print counting from 1 names them: each row's number plus one. None
+// where the rows are not so numbered.
+std::optional<QList<OwedRow>> countedFromOne(const QList<OwedRow>& rows)
+{
+    if (rows.isEmpty() || rows.front().naming.isEmpty() || rows.front().naming.front() != u"0")
+        return std::nullopt;
+    QList<OwedRow> counted = rows;
+    for (OwedRow& row : counted) {
+        bool number = false;
+        const uint value = row.naming.front().toUInt(&number);
+        if (!number)
+            return std::nullopt;
+        row.naming.front() = QString::number(value + 1);
+    }
+    return counted;
+}
+
+// Where each row's names stand, and the sorted places where those that
+// open an entry start one.
+struct RowPlaces
+{
+    QList<QList<Naming>> namings;
+    QList<QPair<int, qsizetype>> starts;
+};
+
+RowPlaces placesOf(PrintedSection& section, const QList<OwedRow>& rows, int fromLine)
+{
+    RowPlaces places;
+    for (const OwedRow& row : rows) {
+        places.namings.append(namingsOf(section, row, fromLine));
+        if (!places.starts.isEmpty())
+            startAfter(places.namings.back(), places.starts.back());
+        const QList<Naming>& found = places.namings.back();
+        if (!found.isEmpty() && found.front().opensEntry)
+            places.starts.append({found.front().line, found.front().start});
+    }
+    std::sort(places.starts.begin(), places.starts.end());
+    return places;
+}
+
+// Whether every row stands in the print with all its cells, named as
+// `rows` name them, each up to where the next row's entry starts.
+bool holdsEveryRow(PrintedSection& section, const QList<OwedRow>& rows, int fromLine)
+{
+    const RowPlaces places = placesOf(section, rows, fromLine);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QList<Naming>& found = places.namings.at(r);
+        const auto whole = std::find_if(found.begin(), found.end(), [&](const Naming& naming) {
+            return (naming.opensEntry || !found.front().opensEntry) &&
+                   firstCellMissing(section.lines, rows.at(r), naming, places.starts).isEmpty();
+        });
+        if (whole == found.end())
+            return false;
+    }
+    return true;
+}
+
 // Compares one page of a sheet with its print, telling `fault` each row
 // the print leaves out or holds otherwise. Returns the rows compared.
 int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSection& section,
@@ -716,8 +854,15 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
     const PrintedLines& printed = section.lines;
     const SheetForm& form = window.form();
     const int fromLine = pageStart(section, {form.cboGroup.Text(), form.cboTenant.Text()});
-    const Grid& grid = window.form().grdForm;
-    const QList<OwedRow> rows = owedRows(program.state.gWorkDb, grid, mmc);
+    // A page showing its second grid (a part of the table of its own) owes
+    // that grid's rows.
+    const Grid& grid = form.grdFormVisible ? form.grdForm : form.grdToll;
+    QList<OwedRow> rows = owedRows(program.state.gWorkDb, grid, mmc);
+    // A page whose display said there is no data (its Print disabled)
+    // keeps the layout's rows with nothing in them: those owe the print
+    // nothing, and it may say there is no data.
+    if (!form.buttonEnabled(SheetForm::kPrintButton))
+        rows.removeIf([](const OwedRow& row) { return row.showsNoValue(); });
     // EVERY_SHEET_TRACE set: the rows owed and the section they are looked
     // for in, said.
     if (qEnvironmentVariableIsSet("EVERY_SHEET_TRACE")) {
@@ -743,19 +888,22 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
     // cells are looked for from there to the next row's start. Names that
     // stand only where a value does (a station number as a destination)
     // start nothing.
-    QList<QList<Naming>> namings;
-    QList<QPair<int, qsizetype>> starts;
-    for (const OwedRow& row : rows) {
-        namings.append(namingsOf(section, row, fromLine));
-        if (!starts.isEmpty())
-            startAfter(namings.back(), starts.back());
-        if (!namings.back().isEmpty() && namings.back().front().opensEntry)
-            starts.append({namings.back().front().line, namings.back().front().start});
-    }
-    std::sort(starts.begin(), starts.end());
+    auto [namings, starts] = placesOf(section, rows, fromLine);
+    // A row's fault stands unless the print holds the grid column by column.
+    QStringList rowFaults;
+    const auto rowFault = [&rowFaults](const QString& what) {
+        rowFaults << what;
+    };
     for (qsizetype r = 0; r < rows.size(); ++r) {
         OwedRow row = rows.at(r);
         QList<Naming> found = namings.at(r);
+        // A row named by an item's number and its name may stand in the
+        // print under its name alone, as a print listing items by name
+        // writes it.
+        if (found.isEmpty() && row.namedByNumberAndCaption()) {
+            row.naming.removeFirst();
+            found = namingsOf(section, row, fromLine);
+        }
         // A row named by a caption alone (an option's name) may stand in
         // the print under the print's own words for it: it is found by
         // its first cell that shows a value.
@@ -778,9 +926,9 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
             found = namingsOf(section, row, fromLine);
         }
         if (found.isEmpty()) {
-            fault(row.showsNoValue()
-                      ? QStringLiteral("%1, blank, is not in the print").arg(rows.at(r).named())
-                      : QStringLiteral("%1 is not in the print").arg(rows.at(r).named()));
+            rowFault(row.showsNoValue()
+                         ? QStringLiteral("%1, blank, is not in the print").arg(rows.at(r).named())
+                         : QStringLiteral("%1 is not in the print").arg(rows.at(r).named()));
             continue;
         }
         // Where the names open an entry, the places they stand as values
@@ -799,9 +947,17 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
         if (!missing.isEmpty() && printedOnItsSide(printed, row, found, starts))
             missing.clear();
         if (!missing.isEmpty())
-            fault(QStringLiteral("%1 shows %2, not printed on its lines")
-                      .arg(rows.at(r).named(), missing));
+            rowFault(QStringLiteral("%1 shows %2, not printed on its lines")
+                         .arg(rows.at(r).named(), missing));
     }
+    // A sheet numbering its rows from 0 may print them counted from 1
+    // (table 0 as table 1), every row so.
+    if (const auto counted = rowFaults.isEmpty() ? std::nullopt : countedFromOne(rows);
+        counted && holdsEveryRow(section, *counted, fromLine))
+        rowFaults.clear();
+    if (!rowFaults.isEmpty() && !printsColumnsAsBlocks(printed, grid, rows))
+        for (const QString& what : rowFaults)
+            fault(what);
     return int(rows.size());
 }
 

@@ -61,6 +61,7 @@ private slots:
     void defaultNeitherWordNorNumber();
     void refused_data();
     void refused();
+    void print_data();
     void print();
     void preview();
 };
@@ -207,32 +208,46 @@ void Mmc800IoPortsTest::refused()
     QCOMPARE(sheet.stored(804), before);
 }
 
+void Mmc800IoPortsTest::print_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::newRow("kind 1: ports 1 to 3") << 1 << QStringList{"1", "2", "3"};
+    QTest::newRow("kind 30: the ports as the sheet numbers them")
+        << 30 << QStringList{"2", "3", "5"};
+}
+
 void Mmc800IoPortsTest::print()
 {
+    QFETCH(int, kind);
+    QFETCH(QStringList, numbers);
     // A port with nothing set, a set port, and a port above 5 left out; the
     // third port the sheet shows has no record. Unset settings print the
-    // defaults the sheet shows.
+    // defaults the sheet shows, a code without a word (data bits 30) the
+    // blank the sheet shows.
     Mmc800Sheet sheet(ports({"5, 1, 1, 1, 1, 1, 1, 1, 1", "1, 1, 2, 7, 3, 2, 60, 1, 300",
-                             "0, NULL, 255, NULL, 255, NULL, 255, NULL, 32767"}));
-    auto defaultLines = [](const QString& use) {
+                             "0, NULL, 255, NULL, 255, NULL, 255, NULL, 32767",
+                             "2, NULL, NULL, 30, NULL, NULL, NULL, NULL, NULL"}),
+                      kind);
+    auto portLines = [](const QString& use, const QString& dataBits) {
         return QStringList{
             use,
             " " + padded("PARITY BIT", 10) + ": " + padded("NONE", 10) + padded("DATA BITS", 12) +
-                ": 8     " + padded("BAUD RATE", 13) + ": 9600",
+                ": " + dataBits + "     " + padded("BAUD RATE", 13) + ": 9600",
             " " + padded("STOP BITS", 10) + ": " + padded("1", 10) + padded("PAGE LINES", 12) +
                 ": " + padded("66", 6) + padded("FLOW CONTROL", 13) + ": NONE",
             " TIME OUT: 0"};
     };
     QStringList expected{"[ TITLE ]"};
-    expected += defaultLines("(PORT NO: 1   PORT USE: SMDR)");
+    expected += portLines(QStringLiteral("(PORT NO: %1   PORT USE: SMDR)").arg(numbers.at(0)), "8");
     expected += QStringList{
-        "(PORT NO: 2   PORT USE: SMDR)",
+        QStringLiteral("(PORT NO: %1   PORT USE: SMDR)").arg(numbers.at(1)),
         " " + padded("PARITY BIT", 10) + ": " + padded("EVEN", 10) + padded("DATA BITS", 12) +
             ": 7     " + padded("BAUD RATE", 13) + ": 9600",
         " " + padded("STOP BITS", 10) + ": " + padded("2", 10) + padded("PAGE LINES", 12) + ": " +
             padded("60", 6) + padded("FLOW CONTROL", 13) + ": XON/XOFF",
         " TIME OUT: 300"};
-    expected += defaultLines("(PORT NO: 3   PORT USE: NONE)");
+    expected += portLines(QStringLiteral("(PORT NO: %1   PORT USE: NONE)").arg(numbers.at(2)), "");
     expected += QStringList{"", ""};
     QCOMPARE(printedSection(sheet, 804), expected);
 }

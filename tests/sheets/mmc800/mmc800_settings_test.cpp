@@ -284,21 +284,26 @@ void Mmc800SettingsTest::print_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("lines");
 
-    const QString digits = " DGT : 0(3)   1( )   2( )   3( )   4( )   5( )   6( )   7( )   ";
-    // Fields 7 and 15, reserved, are left out; the eighth group, which the
-    // sheet shows, prints under its own caption.
+    // An empty field prints the default its row shows.
+    const QString digits = " DGT : 0(3)   1(0)   2(0)   3(0)   4(0)   5(0)   6(0)   7(0)   ";
+    // Fields 7 and 15, reserved, are left out; each group prints under the
+    // caption the sheet names it by; a word filling its width (field 9)
+    // stands apart from the next label.
+    const QStringList titles{"TONE", "RING", "DIAL", "HOLD", "XFER", "CONF", "PARK", "MISC"};
     const QStringList firstGroups[] = {{"ON", "OFF", "LOW", "LOW", "HIGH", "OFF", "OFF"},
-                                       {"HIGH", "OFF", "OFF", "OFF", "OFF", "OFF", "OFF"}};
+                                       {"HIGH", "MANUAL  ", "OFF", "OFF", "OFF", "OFF", "OFF"}};
     QStringList full;
     for (int group = 0; group < 8; ++group) {
-        full << (group == 7 ? QStringLiteral("(MISC)") : QStringLiteral("(T%1)").arg(group + 1));
+        full << u'(' + titles.at(group) + u')';
         QString line;
         for (int entry = 0; entry < 7; ++entry)
             line += QStringLiteral("T%1  :").arg(entry + 1) +
                     padded(group < 2 ? firstGroups[group].at(entry) : "OFF", 6);
         full << line;
     }
-    full << digits << "FLASH TIME  :4   HOLD MUSIC  :1   BUSY TONE   :    PAD         :    ";
+    // The options among the closing fields print their words, as the
+    // sheet shows them.
+    full << digits << "FLASH TIME  :4   HOLD MUSIC  :ON   BUSY TONE   :OFF   PAD         :3   ";
     QTest::newRow("kind 5, empty fields") << 5 << full;
     QTest::newRow("kind 17") << 17
                              << QStringList{"(RING) T2  : ON", "(RING) T3  : OFF",
@@ -313,9 +318,16 @@ void Mmc800SettingsTest::print()
     QFETCH(int, kind);
     QFETCH(QStringList, lines);
 
-    Mmc800Sheet sheet(
-        record({{0, "1"}, {2, "2"}, {3, "2"}, {4, "3"}, {8, "3"}, {64, "3"}, {72, "4"}, {73, "1"}}),
-        kind);
+    Mmc800Sheet sheet(record({{0, "1"},
+                              {2, "2"},
+                              {3, "2"},
+                              {4, "3"},
+                              {8, "3"},
+                              {9, "5"},
+                              {64, "3"},
+                              {72, "4"},
+                              {73, "1"}}),
+                      kind);
     QCOMPARE(printedSection(sheet, 805), (QStringList{"[ TITLE ]"} + lines + QStringList{"", ""}));
 }
 

@@ -302,13 +302,13 @@ void Mmc800TypeTablesTest::print_data()
                            stored.value(type, kTypeDefaults).mid(firstValue));
         return lines;
     };
-    const QStringList storedType1{"1", "2", "3", "4", "5", "6", "7", "8", "9", ""};
-    // A type or FX record without a record prints the defaults the sheet
-    // shows for it.
+    const QStringList storedType1{"1", "2", "3", "4", "5", "6", "7", "8", "9", "8"};
+    // A type or FX record without a record, and a field at 255 or Null,
+    // print the defaults the sheet shows for them.
     QTest::newRow("807, types and FX without a record print their defaults")
         << 807 << 1 << "0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255|2, 9, NULL, 255, 0, 0, 0, 0, 0, 0, 0"
-        << typeBlocks(11,
-                      {{0, storedType1}, {2, {"10", "", "", "1", "1", "1", "1", "1", "1", "1"}}}) +
+        << typeBlocks(
+               11, {{0, storedType1}, {2, {"10", "2", "6", "1", "1", "1", "1", "1", "1", "1"}}}) +
                block("(FX)", fxLabels, kFxDefaults);
     QTest::newRow("807 on kind 17")
         << 807 << 17
@@ -320,7 +320,7 @@ void Mmc800TypeTablesTest::print_data()
     QTest::newRow("8071") << 8071 << 34
                           << "11, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1|14, 0, 1, 2, 3, 4, 5, 6, NULL, 9, 9"
                           << typeBlocks(14, {{11, QStringList(10, "2")}}) +
-                                 block("(FX)", fxLabels, {"1", "2", "3", "4", "5", "6", "7", ""});
+                                 block("(FX)", fxLabels, {"1", "2", "3", "4", "5", "6", "7", "3"});
 }
 
 void Mmc800TypeTablesTest::print()

@@ -301,9 +301,10 @@ void Mmc810ClassItemsTest::print_data()
     QTest::addColumn<QStringList>("defaultLines");
 
     // Class 1's empty items print as the sheet shows them: choice 3 the
-    // word of 1, item 49 its default.
+    // word of 1, item 49 its default. A value filling its width stands
+    // apart from the name after it.
     const QString first = QStringLiteral(
-        " FORWARD                           : ENABLEPAGING                    : ENABLE");
+        " FORWARD                           : ENABLE  PAGING                    : ENABLE");
     const QString second = QStringLiteral(
         " TOLL NIGHT                        : 3     RING PRIORITY             : HIGH  ");
     const QString defaultFirst = first;
@@ -339,7 +340,7 @@ void Mmc810ClassItemsTest::print()
     expected += defaultLines;
     expected << "(CLASS : 03) ";
     if (!itemLines.isEmpty())
-        expected << QStringLiteral(" FORWARD                           : DISABLEPAGING    "
+        expected << QStringLiteral(" FORWARD                           : DISABLE  PAGING    "
                                    "                : DISABLE")
                  << QStringLiteral(" TOLL NIGHT                        : 1     RING PRIORITY "
                                    "            : NONE  ");

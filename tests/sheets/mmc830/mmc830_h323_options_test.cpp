@@ -429,15 +429,18 @@ void Mmc830H323OptionsTest::print_data()
                                 "ISP TYPE       : ENABLE             FACILITY       : ENABLE     "
                                 "        ",
                                 "RELAY RINGBACK : OFF                WARNING DEST   : 201        "
-                                "        "};
+                                "        ",
+                                "H245 TUNNELING : ON                 "};
     // Null and 255 print what the sheet shows for no value (the row's
     // default, or its word or number for no value), a Null octet among
-    // others 255; a port of no plan record prints nothing.
+    // others 255; a port of no plan record prints nothing; the row shown
+    // blank for a Null field 25 prints blank.
     QTest::newRow("834 empty fields")
         << 834
-        << recordRows(834, {"NULL, 255, NULL, NULL, 255, 1, 255, NULL, 0, '  GK  ', 10, NULL, 1, "
-                            "2, 32767, NULL, 5000, 64, NULL, 255, 255, 1, 1, 255, 9, 1, 0, 0, 0, "
-                            "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"})
+        << recordRows(834,
+                      {"NULL, 255, NULL, NULL, 255, 1, 255, NULL, 0, '  GK  ', 10, NULL, 1, "
+                       "2, 32767, NULL, 5000, 64, NULL, 255, 255, 1, 1, 255, 9, NULL, 0, 0, 0, "
+                       "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"})
         << QStringList{"SIGNAL TYPE    : DISABLE            FAST START     : OFF                ",
                        "PREFIX         :                    CALL MODE      : DIRECT             ",
                        "VOICE CODEC    : G.711              TRANSPORT      : UDP                ",
@@ -448,7 +451,8 @@ void Mmc830H323OptionsTest::print_data()
                        "TTL TIME       : 64                 EARLY H245     : ON                 ",
                        "VIRTUAL RBT    : OFF                NOANS TIME     : 90                 ",
                        "ISP TYPE       : ENABLE             FACILITY       : ENABLE             ",
-                       "RELAY RINGBACK : OFF                WARNING DEST   :                    "};
+                       "RELAY RINGBACK : OFF                WARNING DEST   :                    ",
+                       "H245 TUNNELING :                    "};
     QTest::newRow("8341")
         << 8341 << kListRecord
         << QStringList{"GATEKEEPER ID         : GKID",      "GATEKEEPER USE        : ENABLE",

@@ -180,6 +180,12 @@ void Mmc830ListsTest::tablesPrinted_data()
         << recordRows(839, {"1, 7, ' WEST ', NULL, 32767, 1, 1", "20, 0, 'FAR', NULL, 5, 0, 0",
                             "0, 6, 'EAST', 'EAST.LAN', 60, 255, 2", "0, 5, 'DUP', NULL, 1, 0, 0"})
         << stored;
+
+    // A timer that fills its width stands apart from the caption after it.
+    QStringList full = unset;
+    full[3] = printedTable(4, {"", "", "-32768  ", "DISABLE", "UDP"});
+    QTest::newRow("a value filling its width")
+        << recordRows(839, {"3, 0, NULL, NULL, -32768, 0, 0"}) << full;
 }
 
 // Every table the sheet shows, in the words it shows.

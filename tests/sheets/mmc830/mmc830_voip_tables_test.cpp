@@ -171,13 +171,15 @@ void Mmc830VoipTablesTest::refused()
 
 // In table order; a record without a table number and one of 255 print
 // nothing; each block ends with a line of one blank. A table the sheet
-// lists without a record prints the defaults the sheet shows for it.
+// lists without a record prints the defaults the sheet shows for it, and
+// an empty count or length of a stored table the number its row shows.
 void Mmc830VoipTablesTest::printed()
 {
     TableSheet sheet(kMmc, {"1, 0, NULL, NULL, NULL, 'X', NULL, NULL, NULL, NULL",
                             "NULL, 0, 'NOKEY', 1, 1, NULL, 1, 1, 1, 1",
                             "0, 5, ' AB ', 2, 255, NULL, 4, NULL, 6, 1",
-                            "255, 0, 'NONE', 1, 1, NULL, 1, 1, 1, 1"});
+                            "255, 0, 'NONE', 1, 1, NULL, 1, 1, 1, 1",
+                            "12, 0, 'Z', NULL, 255, NULL, NULL, NULL, NULL, NULL"});
     auto entries = [](const char* a, const QString& first, const char* b, const QString& second) {
         return u' ' + QString::fromLatin1(a).leftJustified(11) + QStringLiteral(": ") +
                first.leftJustified(15) + QString::fromLatin1(b).leftJustified(11) +
@@ -192,13 +194,14 @@ void Mmc830VoipTablesTest::printed()
                            QStringLiteral(" ")};
     };
     QStringList expected{"[ TITLE ]"};
-    expected << block(1, {"AB", "2", "", "", "4", "", "6", "ENABLE"});
-    expected << block(2, {"", "", "", "X", "", "", "", "DISABLE"});
+    expected << block(1, {"AB", "2", "1", "", "4", "", "6", "ENABLE"});
+    expected << block(2, {"", "1", "1", "X", "", "", "", "DISABLE"});
     // The sheet's sixteen tables: the first ten with their own defaults.
     for (int table = 2; table < 16; ++table)
         expected << (table < 10 ? block(table + 1, {QString::number(table), "1", "1", "", "0", "",
                                                     "0", "DISABLE"})
-                                : block(table + 1, {"", "", "0", "", "", "", "", "DISABLE"}));
+                     : table == 12 ? block(table + 1, {"Z", "", "0", "", "", "", "", "DISABLE"})
+                                   : block(table + 1, {"", "", "0", "", "", "", "", "DISABLE"}));
     expected << QString() << QString();
     QCOMPARE(printedSection(sheet, kMmc), expected);
 }
