@@ -326,7 +326,12 @@ Result<void> printStationGroups(PrintFileContext& context, int)
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
     };
-    const QString label = caption(0) + u' ' + caption(6) + QStringLiteral(" : ");
+    // From the version of paired captions on, captions 0 to 11 head the
+    // columns: the option is labelled as its row shows it.
+    const QString label =
+        (state.gDbVersion >= kPairedCaptionVersion ? caption(2 * (kPrintedGroups + 1))
+                                                    : caption(0) + u' ' + caption(6)) +
+        QStringLiteral(" : ");
     for (int group = 0; group < kPrintedGroups; ++group) {
         const Blocks blocks = groups.value(group);
         const QVariant option = optionCode(blocks);

@@ -259,17 +259,21 @@ void StationGroupsTest::printsEveryPositionOfFiveGroups_data()
 {
     QTest::addColumn<int>("version");
     QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("label");
 
-    // Each group is named as its column's header shows it: by the captions
-    // of its column from version 2.00 on, by its own caption before.
-    QTest::newRow("199") << 199 << QStringList{"LIST", "GROUP", "LIST 2"};
-    QTest::newRow("200") << 200 << QStringList{"GROUP LIST 1", "GROUP LIST 2", "GROUP LIST 5"};
+    // Each group is named as its column's header shows it, and its option
+    // labelled as its row shows it: from version 2.00 on by the captions of
+    // its column and row, by their own captions before.
+    QTest::newRow("199") << 199 << QStringList{"LIST", "GROUP", "LIST 2"} << "POSITION GROUP";
+    QTest::newRow("200") << 200 << QStringList{"GROUP LIST 1", "GROUP LIST 2", "GROUP LIST 5"}
+                         << "OPTION";
 }
 
 void StationGroupsTest::printsEveryPositionOfFiveGroups()
 {
     QFETCH(int, version);
     QFETCH(QStringList, titles);
+    QFETCH(QString, label);
 
     // Group 0: 201, none, port 12 (a blank number), member 33 202.
     Sheet sheet(groupRecord(0, 0, "1", 4, {{4, 1}, {6, 12}}) + groupRecord(0, 1, "1", 4, {{4, 2}}));
@@ -280,7 +284,7 @@ void StationGroupsTest::printsEveryPositionOfFiveGroups()
         return item(QString::fromLatin1(position) + QStringLiteral("(None)"), 13);
     };
     QCOMPARE(lines.mid(0, 4),
-             (QStringList{"[ TITLE ]", "(NAME : " + titles.at(0) + ") POSITION GROUP : ON",
+             (QStringList{"[ TITLE ]", "(NAME : " + titles.at(0) + ") " + label + " : ON",
                           "MEMBER : " + item("001(201 )", 13) + none("002") + item("003(    )", 13) +
                               none("004") + none("005"),
                           "         " + none("006") + none("007") + none("008") + none("009") +
@@ -291,10 +295,10 @@ void StationGroupsTest::printsEveryPositionOfFiveGroups()
              "         " + none("236") + none("237") + none("238") + none("239") + none("240"));
     // A group without records prints word 0 and every position empty.
     QCOMPARE(lines.mid(50, 2),
-             (QStringList{"(NAME : " + titles.at(1) + ") POSITION GROUP : OFF",
+             (QStringList{"(NAME : " + titles.at(1) + ") " + label + " : OFF",
                           "MEMBER : " + none("001") + none("002") + none("003") + none("004") +
                               none("005")}));
-    QCOMPARE(lines.at(1 + 4 * 49), "(NAME : " + titles.at(2) + ") POSITION GROUP : OFF");
+    QCOMPARE(lines.at(1 + 4 * 49), "(NAME : " + titles.at(2) + ") " + label + " : OFF");
     QCOMPARE(lines.mid(lines.size() - 2), (QStringList{"", ""}));
 }
 
