@@ -8,6 +8,7 @@
 // from stay; and a sheet saved there untouched leaves the emptied table
 // as it was.
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "support/test_main.h"
@@ -54,30 +55,13 @@ const QList<ListedSheet> kNotYetMended = {
     {418, "row 1 (102) shows column 3 \"TONE\", not printed on its lines (kind 1 offered)"},
     {427, "row 1 (102 | None) is not in the print (kind 1 offered)"},
     {430, "row 1 (306) shows column 6 \"255\", not printed on its lines (kind 34 offered)"},
-    {501, "row 1 (0 | ALARM RING TIME) is not in the print (kind 1 offered)"},
-    {506, "row 1 (2 | BUSY TONE) is not in the print (kind 1 offered)"},
-    {507, "row 3 (SUN) shows column 4 \"17\", not printed on its lines (kind 1 offered)"},
-    {510, "row 1 (5 | DOOR RING) is not in the print (kind 1 offered)"},
-    {512, "row 2 (2) shows column 1 \"139\", not printed on its lines (kind 2 outside)"},
-    {513, "row 2 (MORNING CALL) shows column 1 \"40\", not printed on its lines (kind 1 "
-          "offered)"},
-    {601, "row 2 (NAME) shows column 1 \"ABCDEFGHIJK\", not printed on its lines (kind 1 "
-          "offered)"},
-    {603, "row 3 (MEMBER1) is not in the print (kind 1 offered)"},
-    {604, "row 5 (4) shows column 2 \"172\", not printed on its lines (kind 1 offered)"},
-    {605, "row 2 (1) shows column 1 \"246\", not printed on its lines (kind 1 offered)"},
-    {606, "row 1 (100) shows column 3 \"1\", not printed on its lines (kind 1 offered); "
-          "the print writes the value times ten, the entries it stands for: whether "
-          "that is the sheet's word is not settled"},
-    {607, "row 2 (0 | 396) is not in the print (kind 1 offered)"},
-    {608, "row 2 (101) shows column 2 \"5\", not printed on its lines (kind 1 offered); "
-          "the print writes the value times ten, the entries it stands for: whether "
-          "that is the sheet's word is not settled"},
-    {609, "row 1 (100) shows column 2 \"35\", not printed on its lines (kind 1 offered); "
-          "the print writes the value times ten, the entries it stands for: whether "
-          "that is the sheet's word is not settled"},
-    {610, "row 2 (2) shows column 2 \"0\", not printed on its lines (kind 1 offered)"},
-    {615, "row 2 (Member1) is not in the print (kind 1 offered)"},
+    {512, "row 2 (2) shows column 1 \"139\", not printed on its lines (kind 2 outside): the "
+          "group selector's text, the tenant's group \"2\" (a value, not a page), is found first "
+          "as the second tenant's heading, and the page's entries, one blank apart (\"01: "
+          "212-248 02:\"), are looked for there"},
+    {607, "row 6 (3) shows column 2 \"21\", not printed on its lines (kind 1 offered): a group "
+          "without a station number in the tenant prints under its tenant's heading alone, not "
+          "named by its group number as its row is"},
     {701, "row 1 (0) is not in the print (kind 1 offered)"},
     {704, "row 2 (1) shows column 1 \"B\", not printed on its lines (kind 1 offered)"},
     {711, "row 4 (TUE) shows column 4 \"10\", not printed on its lines (kind 4 sparse)"},
@@ -139,8 +123,6 @@ const QList<ListedSheet> kNotYetMended = {
           "its lines (kind 1 offered)"},
     {1021, "row 1 (300) shows column 11 \"452\", not printed on its lines (kind 34 offered)"},
     {1151, "row 2 (300) shows column 4 \"e\", not printed on its lines (kind 34 offered)"},
-    {6000, "row 5 (MEMBER1) is not in the print (kind 1 offered)"},
-    {6031, "row 3 (MEMBER1) is not in the print (kind 9 offered)"},
     {8071, "row 2 (DIGITS) shows column 1 \"4\", not printed on its lines (kind 34 offered)"},
     {8201, "row 2 (NO.1) is not in the print (kind 34 offered)"},
     {8202, "row 2 (NO.1) is not in the print (kind 30 cards_only)"},
@@ -155,6 +137,24 @@ const QList<ListedSheet> kPrintsNumberedPortsOnly = {
     {427, "a pair prints as its ports' tenant-1 numbers with its kind: a pair whose first port "
           "has no number there gives no entry"},
 };
+
+// Sheets that show a number in units of ten and print the number it
+// stands for, ten times as large: each number past the fixed columns is
+// looked for so. Each with the reason.
+const QList<ListedSheet> kPrintsTimesTen = {
+    {606, "a port's speed-dial entries show in units of ten and print as the entries they are"},
+    {608, "the number shows as stored and prints multiplied by ten"},
+    {609, "the number shows as stored and prints multiplied by ten"},
+};
+
+// `text` as the print of `mmc` writes it: a number of a sheet that prints
+// it times ten, so.
+QString scaledAsPrinted(int mmc, const QString& text)
+{
+    bool number = false;
+    const int value = text.toInt(&number);
+    return number && isListed({&kPrintsTimesTen}, mmc) ? QString::number(value * 10) : text;
+}
 
 // Whether the print of `mmc` leaves row `row` of its grid out, by the
 // number of the row's port.
@@ -257,25 +257,38 @@ qsizetype findCell(const QString& block, const QString& text, qsizetype from,
     const qsizetype whole = findWhole(block, text, from);
     bool number = false;
     const uint value = text.toUInt(&number);
-    if (whole >= 0 || !number)
+    if (!number)
         return whole;
-    for (qsizetype at = from; at < block.size();) {
-        if (!block.at(at).isDigit()) {
-            ++at;
-            continue;
+    // Where the number stands padded from `from` up to `last`: standing
+    // alone, or right after a label's letters.
+    auto padded = [&](qsizetype last, bool labelled) -> qsizetype {
+        for (qsizetype at = from; at < last;) {
+            if (!block.at(at).isDigit()) {
+                ++at;
+                continue;
+            }
+            qsizetype end = at;
+            while (end < block.size() && block.at(end).isDigit())
+                ++end;
+            bool read = false;
+            const bool opens = labelled ? at > 0 && block.at(at - 1).isLetter()
+                                        : at == 0 || !isWordChar(block.at(at - 1));
+            if (opens && (end == block.size() || !isWordChar(block.at(end))) &&
+                block.mid(at, end - at).toUInt(&read) == value && read)
+                return at;
+            at = end;
         }
-        qsizetype end = at;
-        while (end < block.size() && block.at(end).isDigit())
-            ++end;
-        bool read = false;
-        const bool opens =
-            at == 0 || !isWordChar(block.at(at - 1)) || (afterLabel && !block.at(at - 1).isDigit());
-        if (opens && (end == block.size() || !isWordChar(block.at(end))) &&
-            block.mid(at, end - at).toUInt(&read) == value && read)
-            return at;
-        at = end;
+        return -1;
+    };
+    // The first place the number stands alone, padded or not ("06" before a
+    // later "6"); after a label only where it stands nowhere whole.
+    if (whole >= 0) {
+        const qsizetype alone = padded(whole, false);
+        return alone >= 0 ? alone : whole;
     }
-    return -1;
+    const qsizetype alone = padded(block.size(), false);
+    const qsizetype labelled = afterLabel ? padded(block.size(), true) : -1;
+    return alone < 0 ? labelled : labelled < 0 ? alone : std::min(alone, labelled);
 }
 
 // The number a run of digits reads as, or empty: the key a number is
@@ -371,12 +384,44 @@ struct Naming
     bool opensEntry;
 };
 
+// Where the label ends that a key at `at` is written after with a colon,
+// inside brackets ("(NO : 02)") or as the first of a list's numbered
+// entries ("MEMBER : 01(201 )"); `at` where the key stands otherwise. A
+// number after a label and a colon is else a value ("NUMBER : 2"), not a
+// key.
+qsizetype afterKeyLabel(const QString& line, qsizetype at)
+{
+    qsizetype end = at;
+    while (end < line.size() && line.at(end).isDigit())
+        ++end;
+    const bool listEntry = end < line.size() && line.at(end) == u'(';
+    qsizetype i = at;
+    while (i > 0 && line.at(i - 1) == u' ')
+        --i;
+    if (i == 0 || line.at(i - 1) != u':')
+        return at;
+    --i;
+    while (i > 0 && line.at(i - 1) == u' ')
+        --i;
+    qsizetype label = i;
+    while (label > 0 && line.at(label - 1).isLetter())
+        --label;
+    if (label == i)
+        return at;
+    if (listEntry)
+        return i;
+    const QChar before = label == 0 ? QChar() : line.at(label - 1);
+    return before == u'(' || before == u'[' || before == u'<' ? i : at;
+}
+
 bool opensEntry(const QString& line, qsizetype at)
 {
-    // The letters of a label the key is written after ("NO1").
-    if (line.at(at).isDigit())
+    // The letters of a label the key is written after ("NO1", "(NO : 02)").
+    if (line.at(at).isDigit()) {
+        at = afterKeyLabel(line, at);
         while (at > 0 && line.at(at - 1).isLetter())
             --at;
+    }
     for (qsizetype i = at - 1; i >= 0; --i) {
         const QChar c = line.at(i);
         if (c == u' ' && (i == 0 || line.at(i - 1) == u' '))
@@ -461,7 +506,7 @@ QList<OwedRow> owedRows(dao::Database& db, const Grid& grid, int mmc)
             if (col < grid.FixedCols())
                 owed.naming << text;
             else
-                owed.cells.append({col, text});
+                owed.cells.append({col, scaledAsPrinted(mmc, text)});
         }
         if (!owed.showsNothing() && !(owed.showsNoValue() && !notYetMendedChecked() &&
                                       isListed({&kBlankEntriesNotYetPrinted}, mmc)))
@@ -545,6 +590,37 @@ QList<Naming> namingsOf(PrintedSection& printed, const OwedRow& row, int fromLin
     return namings;
 }
 
+// Where the print names a row more briefly than its sheet: a row named by
+// more than one fixed column (an item's number and name, a group's number
+// and station number) under its last name alone, and a row named by a
+// label and a number ("MEMBER1") under its number, as a list numbers its
+// entries after its label written once ("MEMBER : 01(201 )").
+QList<Naming> briefNamings(PrintedSection& section, const OwedRow& row, int fromLine)
+{
+    const QStringList names = row.names();
+    if (row.namedByACell() || names.isEmpty())
+        return {};
+    OwedRow brief = row;
+    if (names.size() > 1) {
+        brief.naming = {names.back()};
+        return namingsOf(section, brief, fromLine);
+    }
+    static const QRegularExpression labelled(QStringLiteral("^[A-Za-z]+([0-9]+)$"));
+    const QRegularExpressionMatch match = labelled.match(names.front());
+    if (!match.hasMatch())
+        return {};
+    brief.naming = {match.captured(1)};
+    return namingsOf(section, brief, fromLine);
+}
+
+// Where the row's names stand; where they stand nowhere together, where
+// the print names it more briefly.
+QList<Naming> rowNamings(PrintedSection& section, const OwedRow& row, int fromLine)
+{
+    const QList<Naming> found = namingsOf(section, row, fromLine);
+    return found.isEmpty() ? briefNamings(section, row, fromLine) : found;
+}
+
 // The cell of the row that the print does not hold after `naming`, in the
 // sheet's order, up to where the next row's entry starts (`starts`, sorted);
 // empty when it holds every one.
@@ -590,6 +666,156 @@ QString faultKey(int mmc, const QString& what)
            (what.contains(QStringLiteral(", blank, ")) ? QStringLiteral(" blank") : QString());
 }
 
+// Compares the rows a page owes with its print from `fromLine` on, telling
+// `fault` each row the print leaves out or holds otherwise.
+void compareRows(PrintedSection& section, const QList<OwedRow>& rows, int fromLine,
+                 const std::function<void(const QString&)>& fault)
+{
+    // Each row's entry starts where its names first open an entry: a row's
+    // cells are looked for from there to the next row's start. Names that
+    // stand only where a value does (a station number as a destination)
+    // start nothing.
+    QList<QList<Naming>> namings;
+    QList<QPair<int, qsizetype>> starts;
+    for (const OwedRow& row : rows) {
+        namings.append(rowNamings(section, row, fromLine));
+        if (!namings.back().isEmpty() && namings.back().front().opensEntry)
+            starts.append({namings.back().front().line, namings.back().front().start});
+    }
+    std::sort(starts.begin(), starts.end());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        OwedRow row = rows.at(r);
+        QList<Naming> found = namings.at(r);
+        // A row named by a caption alone (an option's name) may stand in
+        // the print under the print's own words for it: it is found by
+        // its first cell that shows a value.
+        if (found.isEmpty() && row.namedByCaption() && !row.showsNoValue()) {
+            row.naming.clear();
+            found = namingsOf(section, row, fromLine);
+        }
+        if (found.isEmpty()) {
+            fault(row.showsNoValue()
+                      ? QStringLiteral("%1, blank, is not in the print").arg(rows.at(r).named())
+                      : QStringLiteral("%1 is not in the print").arg(rows.at(r).named()));
+            continue;
+        }
+        // Where the names open an entry, the places they stand as values
+        // are not the row's.
+        auto missingAfter = [&](const QList<Naming>& namings) {
+            QString missing;
+            for (const Naming& naming : namings) {
+                if (!naming.opensEntry && namings.front().opensEntry)
+                    break;
+                missing = firstCellMissing(section.lines, row, naming, starts);
+                if (missing.isEmpty())
+                    break;
+            }
+            // Where the names open an entry only past the page's first
+            // lines (on another tenant's), a place on the page's lines
+            // before them may be the row's: a single blank may part an
+            // entry from the one before ("MORNING CALL(23:  ) NIGHT AUDIT").
+            if (missing.isEmpty() || fromLine == 0 || !namings.front().opensEntry ||
+                namings.front().line <= fromLine)
+                return missing;
+            for (const Naming& naming : namings)
+                if (!naming.opensEntry && naming.line >= fromLine &&
+                    naming.line < namings.front().line &&
+                    firstCellMissing(section.lines, row, naming, starts).isEmpty())
+                    return QString();
+            return missing;
+        };
+        QString missing = missingAfter(found);
+        // A row the print names more briefly may stand there so while its
+        // full names stand together elsewhere by chance ("(TENANT2) 398"
+        // for group 2, station 398).
+        if (!missing.isEmpty() && row.names().size() > 1) {
+            const QList<Naming> brief = briefNamings(section, row, fromLine);
+            if (!brief.isEmpty() && missingAfter(brief).isEmpty())
+                missing.clear();
+        }
+        if (!missing.isEmpty())
+            fault(QStringLiteral("%1 shows %2, not printed on its lines")
+                      .arg(rows.at(r).named(), missing));
+    }
+}
+
+// Whether `heading` stands whole on `line` other than as the number of a
+// list's entry ("6(None)").
+bool headsEntry(const QString& line, const QString& heading)
+{
+    for (qsizetype at = findWhole(line, heading, 0); at >= 0;
+         at = findWhole(line, heading, at + 1)) {
+        const qsizetype end = at + heading.size();
+        if (end == line.size() || line.at(end) != u'(')
+            return true;
+    }
+    return false;
+}
+
+// A sheet whose columns are its entries (a group, a zone a column) may
+// print column after column: each column's entry opens on the first line,
+// after the previous column's, where the text of its last shown fixed row
+// (the group's station number, the zone) stands whole, and holds the
+// column's cells, each on the lines of its row's names. Whether the print
+// holds every column of the page so.
+bool holdsByColumns(const Grid& grid, const QList<OwedRow>& rows, const PrintedSection& section,
+                    int fromLine)
+{
+    int headingRow = grid.FixedRows() - 1;
+    while (headingRow >= 0 && grid.RowHeight(headingRow) == 0)
+        --headingRow;
+    if (headingRow < 0)
+        return false;
+    // A column without a heading whose cells are all blank shows no entry
+    // (an empty column kept for a port without a number); a page that
+    // shows none owes rows that show nothing.
+    QList<int> columns;
+    for (const OwedRow& row : rows)
+        for (const auto& cell : row.cells)
+            if (!columns.contains(cell.first) &&
+                (!cell.second.isEmpty() ||
+                 !grid.TextMatrix(headingRow, cell.first).trimmed().isEmpty()))
+                columns.append(cell.first);
+    std::sort(columns.begin(), columns.end());
+    if (columns.isEmpty())
+        return std::all_of(rows.begin(), rows.end(),
+                           [](const OwedRow& row) { return row.showsNoValue(); });
+    const QStringList& lines = section.lines.lines();
+    QList<int> opens;
+    int line = fromLine;
+    for (const int col : columns) {
+        // A header on two lines prints on one.
+        const QString heading = asPrinted(grid.TextMatrix(headingRow, col).simplified());
+        if (heading.isEmpty())
+            return false;
+        while (line < lines.size() && !headsEntry(lines.at(line), heading))
+            ++line;
+        if (line == lines.size())
+            return false;
+        opens.append(line++);
+    }
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        const int end = c + 1 < opens.size() ? opens.at(c + 1) : int(lines.size());
+        PrintedSection entry(
+            lines.mid(opens.at(c), end - opens.at(c)).join(QStringLiteral("\r\n")));
+        QList<OwedRow> owed;
+        for (const OwedRow& row : rows) {
+            OwedRow cell = row;
+            cell.cells.clear();
+            for (const auto& shown : row.cells)
+                if (shown.first == columns.at(c))
+                    cell.cells.append(shown);
+            if (!cell.showsNothing())
+                owed.append(cell);
+        }
+        bool holds = true;
+        compareRows(entry, owed, 0, [&holds](const QString&) { holds = false; });
+        if (!holds)
+            return false;
+    }
+    return true;
+}
+
 // Compares one page of a sheet with its print, telling `fault` each row
 // the print leaves out or holds otherwise. Returns the rows compared.
 int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSection& section,
@@ -622,48 +848,13 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
     if (!rows.isEmpty() && printed.text().contains(noData) && !shows(grid, noData) &&
         !isListed({&kPrintsNoDataOfOtherGroups}, mmc))
         fault(QStringLiteral("prints \"%1\" while it shows %2").arg(noData, rows.front().named()));
-    // Each row's entry starts where its names first open an entry: a row's
-    // cells are looked for from there to the next row's start. Names that
-    // stand only where a value does (a station number as a destination)
-    // start nothing.
-    QList<QList<Naming>> namings;
-    QList<QPair<int, qsizetype>> starts;
-    for (const OwedRow& row : rows) {
-        namings.append(namingsOf(section, row, fromLine));
-        if (!namings.back().isEmpty() && namings.back().front().opensEntry)
-            starts.append({namings.back().front().line, namings.back().front().start});
-    }
-    std::sort(starts.begin(), starts.end());
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        OwedRow row = rows.at(r);
-        QList<Naming> found = namings.at(r);
-        // A row named by a caption alone (an option's name) may stand in
-        // the print under the print's own words for it: it is found by
-        // its first cell that shows a value.
-        if (found.isEmpty() && row.namedByCaption() && !row.showsNoValue()) {
-            row.naming.clear();
-            found = namingsOf(section, row, fromLine);
-        }
-        if (found.isEmpty()) {
-            fault(row.showsNoValue()
-                      ? QStringLiteral("%1, blank, is not in the print").arg(rows.at(r).named())
-                      : QStringLiteral("%1 is not in the print").arg(rows.at(r).named()));
-            continue;
-        }
-        // Where the names open an entry, the places they stand as values
-        // are not the row's.
-        QString missing;
-        for (const Naming& naming : found) {
-            if (!naming.opensEntry && found.front().opensEntry)
-                break;
-            missing = firstCellMissing(printed, row, naming, starts);
-            if (missing.isEmpty())
-                break;
-        }
-        if (!missing.isEmpty())
-            fault(QStringLiteral("%1 shows %2, not printed on its lines")
-                      .arg(rows.at(r).named(), missing));
-    }
+    // A sheet whose columns are its entries may print column after column.
+    QStringList rowFaults;
+    compareRows(section, rows, fromLine, [&](const QString& what) { rowFaults << what; });
+    if (!rowFaults.isEmpty() && holdsByColumns(grid, rows, section, fromLine))
+        rowFaults.clear();
+    for (const QString& what : rowFaults)
+        fault(what);
     return int(rows.size());
 }
 
