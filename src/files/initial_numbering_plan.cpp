@@ -18,13 +18,6 @@ bool isKind(int kind, int low, int high)
     return kind >= low && kind <= high;
 }
 
-struct PlanRow
-{
-    int port;
-    QVariant device;  // Null: the table's default
-    QVariant tenant1; // Null: the table's default
-};
-
 // The device a port of kind 17 or 18 starts with in its card layout.
 int startingDevice(int kind, int port)
 {
@@ -35,7 +28,7 @@ int startingDevice(int kind, int port)
 }
 
 // Device and number of a port of a range without a device (type 200 and up).
-PlanRow rowWithoutDevice(int kind, int p)
+InitialPlanRow rowWithoutDevice(int kind, int p)
 {
     if (kind != 17 && kind != 18)
         return {p, kNoDevice, QString()};
@@ -51,7 +44,7 @@ PlanRow rowWithoutDevice(int kind, int p)
 }
 
 // Device and number of a port of a range of device type t.
-PlanRow rowWithDevice(int kind, int t, int p)
+InitialPlanRow rowWithDevice(int kind, int t, int p)
 {
     if (kind != 17 && kind != 18)
         return {p, t, QString()};
@@ -66,31 +59,18 @@ PlanRow rowWithDevice(int kind, int t, int p)
     return {p, t, QVariant()};
 }
 
-Result<void> addRow(dao::Database& db, const PlanRow& row)
+Result<void> addPortRanges(dao::Database& sheetInfo, int kind, int country,
+                           QList<InitialPlanRow>& plan)
 {
-    dao::FieldValues values{{QStringLiteral("port_no"), row.port},
-                            {QStringLiteral("tenant2_no"), QString()}};
-    if (!row.device.isNull())
-        values.append({QStringLiteral("device"), row.device});
-    if (!row.tenant1.isNull())
-        values.append({QStringLiteral("tenant1_no"), row.tenant1});
-    auto added = db.insertRow(kPlan, values);
-    if (!added)
-        return added.error();
-    return {};
-}
-
-Result<void> addPortRanges(AppState& state, int family, QList<PlanRow>& plan)
-{
-    auto ranges = state.gSheetInfoDb.openTable(
-        QStringLiteral("port_info"),
-        dao::Criteria().eq(QStringLiteral("syskind"), family).ge(QStringLiteral("cabinet"), 200));
+    auto ranges = sheetInfo.openTable(QStringLiteral("port_info"),
+                                      dao::Criteria()
+                                          .eq(QStringLiteral("syskind"), kindPorts(kind).family)
+                                          .ge(QStringLiteral("cabinet"), 200));
     if (!ranges)
         return ranges.error();
-    const int kind = state.gSystemKind;
     for (ranges->moveFirst(); !ranges->isEOF(); ranges->moveNext()) {
         const QString mask = ranges->value(QStringLiteral("country")).toString().trimmed();
-        const int position = state.gCountryCode + 1;
+        const int position = country + 1;
         if (position > mask.size() || mask.at(position - 1) != u'1')
             continue;
         const int type = ranges->value(3).toInt();
@@ -104,7 +84,7 @@ Result<void> addPortRanges(AppState& state, int family, QList<PlanRow>& plan)
     return {};
 }
 
-Result<void> addSpecialPorts(AppState& state, QList<PlanRow>& plan)
+Result<void> addSpecialPorts(AppState& state, QList<InitialPlanRow>& plan)
 {
     auto items = state.gSheetInfoDb.openTable(QStringLiteral("item_info"),
                                               dao::Criteria().eq(QStringLiteral("mmc_no"), 724));
@@ -126,15 +106,15 @@ Result<void> addSpecialPorts(AppState& state, QList<PlanRow>& plan)
 }
 
 // Changes the device of every row of a port; a port without one is left alone.
-void setDevices(QList<PlanRow>& plan, int first, int last, int device)
+void setDevices(QList<InitialPlanRow>& plan, int first, int last, int device)
 {
-    for (PlanRow& row : plan)
+    for (InitialPlanRow& row : plan)
         if (row.port >= first && row.port <= last)
             row.device = device;
 }
 
 // The devices the kind fixes for some of its ports.
-void fixedDevices(QList<PlanRow>& plan, int kind)
+void fixedDevices(QList<InitialPlanRow>& plan, int kind)
 {
     if (isKind(kind, 1, 4) || isKind(kind, 30, 33)) {
         setDevices(plan, 200, 200, 107);
@@ -157,15 +137,14 @@ void fixedDevices(QList<PlanRow>& plan, int kind)
 }
 
 // The rows of a new plan in the order they are added, with the kind's
-// fixed devices.
-Result<QList<PlanRow>> planRows(AppState& state)
+// fixed devices (none of them on a special port).
+Result<QList<InitialPlanRow>> planRows(AppState& state)
 {
-    QList<PlanRow> plan;
-    if (auto ranges = addPortRanges(state, kindPorts(state.gSystemKind).family, plan); !ranges)
-        return ranges.error();
-    if (auto specials = addSpecialPorts(state, plan); !specials)
+    auto plan = initialRangeRows(state.gSheetInfoDb, state.gSystemKind, state.gCountryCode);
+    if (!plan)
+        return plan.error();
+    if (auto specials = addSpecialPorts(state, *plan); !specials)
         return specials.error();
-    fixedDevices(plan, state.gSystemKind);
     return plan;
 }
 
@@ -216,6 +195,30 @@ Result<void> cardTables(dao::Database& db, int kind)
 
 } // namespace
 
+Result<QList<InitialPlanRow>> initialRangeRows(dao::Database& sheetInfo, int systemKind,
+                                               int countryCode)
+{
+    QList<InitialPlanRow> plan;
+    if (auto ranges = addPortRanges(sheetInfo, systemKind, countryCode, plan); !ranges)
+        return ranges.error();
+    fixedDevices(plan, systemKind);
+    return plan;
+}
+
+Result<void> addInitialPlanRow(dao::Database& db, const InitialPlanRow& row)
+{
+    dao::FieldValues values{{QStringLiteral("port_no"), row.port},
+                            {QStringLiteral("tenant2_no"), QString()}};
+    if (!row.device.isNull())
+        values.append({QStringLiteral("device"), row.device});
+    if (!row.tenant1.isNull())
+        values.append({QStringLiteral("tenant1_no"), row.tenant1});
+    auto added = db.insertRow(kPlan, values);
+    if (!added)
+        return added.error();
+    return {};
+}
+
 StartingCardLayout startingCardLayout(int systemKind)
 {
     constexpr int kOnNoCabinet = 255;
@@ -261,8 +264,8 @@ Result<void> InitialDialNumberPlan(AppState& state)
     auto tx = state.gWorkDb.transaction();
     if (!tx)
         return tx.error();
-    for (const PlanRow& row : *plan)
-        if (auto added = addRow(state.gWorkDb, row); !added)
+    for (const InitialPlanRow& row : *plan)
+        if (auto added = addInitialPlanRow(state.gWorkDb, row); !added)
             return added;
     if (auto cards = cardTables(state.gWorkDb, state.gSystemKind); !cards)
         return cards;
@@ -275,7 +278,7 @@ Result<QHash<int, int>> initialPlanDevices(AppState& state)
     if (!plan)
         return plan.error();
     QHash<int, int> devices;
-    for (const PlanRow& row : *plan)
+    for (const InitialPlanRow& row : *plan)
         if (!devices.contains(row.port))
             devices.insert(row.port, row.device.isNull() ? kNoDevice : row.device.toInt());
     return devices;

@@ -2,10 +2,14 @@
 
 #include <QHash>
 #include <QList>
+#include <QVariant>
 
 #include "platform/result.h"
 
 struct AppState;
+namespace dao {
+class Database;
+}
 
 /// Ports of a card layout that share one default record in table 9991:
 /// ports `first` to `last` with `device`, `cabinet` and `slot`, placed on
@@ -39,6 +43,25 @@ StartingCardLayout startingCardLayout(int systemKind);
 /// kind, and for kinds 17, 18 and 21 the card tables 999 and 9991. All of it
 /// in one transaction: a file is never left with half a plan.
 Result<void> InitialDialNumberPlan(AppState& state);
+
+/// A port's row in a new file's plan: Null device or number leave the
+/// table's default.
+struct InitialPlanRow
+{
+    int port = 0;
+    QVariant device;
+    QVariant tenant1;
+};
+
+/// The rows a new file of `systemKind` for `countryCode` gives the ports of
+/// its number ranges (the special ports aside), with the kind's fixed
+/// devices, in the order InitialDialNumberPlan adds them; `sheetInfo` holds
+/// the ranges.
+[[nodiscard]] Result<QList<InitialPlanRow>> initialRangeRows(dao::Database& sheetInfo,
+                                                             int systemKind, int countryCode);
+
+/// Adds `row` to table 724 of `db` as a new file holds it (no second number).
+[[nodiscard]] Result<void> addInitialPlanRow(dao::Database& db, const InitialPlanRow& row);
 
 /// The device each port of the plan has in a new file of gSystemKind and
 /// gCountryCode, as InitialDialNumberPlan gives it (255 where it leaves the

@@ -1,5 +1,7 @@
 #include "sheets/common/tenant_prints.h"
 
+#include <algorithm>
+
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -32,17 +34,30 @@ printTenants(PrintFileContext& context, int mmc, const TenantPrint& how,
         QString heading = tenantrecords::heading(context.state, tenant);
         if (!how.blankAfterHeading)
             heading.chop(1);
-        if (table->isEOF()) {
+        const bool printsShown = how.shownEntries > 0 && how.noRecord;
+        if (table->isEOF() && !printsShown && !how.shownWithoutRecord) {
             context.writeLine(how.saysNoData ? heading + GetLangText(context.state, kNoDataText)
                                              : heading);
             continue;
         }
         context.writeLine(heading);
+        // The next shown entry not printed yet.
+        int entry = 0;
+        auto shownUpTo = [&](int key) {
+            for (; printsShown && entry < std::min(key, how.shownEntries); ++entry)
+                how.noRecord(entry, tenant);
+        };
         for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
             const QVariant key = table->value(how.keyField);
-            if (!key.isNull() && key.toInt() != how.blankKey)
-                record(*table, tenant);
+            if (key.isNull() || key.toInt() == how.blankKey)
+                continue;
+            shownUpTo(key.toInt());
+            entry = std::max(entry, key.toInt() + 1);
+            record(*table, tenant);
         }
+        shownUpTo(how.shownEntries);
+        if (how.shownWithoutRecord)
+            how.shownWithoutRecord(tenant);
         if (tenantDone)
             tenantDone();
     }

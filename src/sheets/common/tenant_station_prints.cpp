@@ -1,5 +1,7 @@
 #include "sheets/common/tenant_station_prints.h"
 
+#include <QSet>
+
 #include "platform/dao/recordset.h"
 #include "print/print_lines.h"
 #include "sheet/plan_index.h"
@@ -19,21 +21,32 @@ Result<void> printTenantStations(PrintFileContext& context, int mmc, const QStri
     if (!plan)
         return plan.error();
     printlines::EntryLines lines(layout.perLine, context.writeLine);
-    auto station = [&](const dao::Recordset& record, int tenant) {
-        const int port = record.value(portField).toInt();
+    // The ports printed from a record, per tenant.
+    QSet<int> printed;
+    auto entry = [&](int port, int tenant, const QString& text) {
         const QString number = plan->number(port, tenant);
         if (number.isEmpty() &&
             !(layout.listedWithoutNumber && layout.listedWithoutNumber(port, tenant)))
             return;
-        lines.add(portsheet::entryStart(number) +
-                  printlines::fillLeft(value(record), layout.width));
+        printed.insert(port);
+        lines.add(portsheet::entryStart(number) + printlines::fillLeft(text, layout.width));
     };
-    auto result =
-        printTenants(context, mmc, {portField, EmptyWord, true, layout.saysNoData}, station, [&] {
-            lines.finish();
-            if (layout.countPerTenant)
-                lines.restartCount();
-        });
+    auto station = [&](const dao::Recordset& record, int tenant) {
+        entry(record.value(portField).toInt(), tenant, value(record));
+    };
+    TenantPrint how{portField, EmptyWord, true, layout.saysNoData};
+    if (layout.shownPorts)
+        how.shownWithoutRecord = [&](int tenant) {
+            for (const int port : layout.shownPorts(tenant))
+                if (!printed.contains(port))
+                    entry(port, tenant, QString());
+        };
+    auto result = printTenants(context, mmc, how, station, [&] {
+        lines.finish();
+        printed.clear();
+        if (layout.countPerTenant)
+            lines.restartCount();
+    });
     context.printItemCount = lines.count();
     return result;
 }

@@ -24,6 +24,7 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/grid_rows.h"
 #include "sheets/common/kept_cells.h"
+#include "sheets/common/layout_rows.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -325,26 +326,22 @@ void printItems(PrintFileContext& context)
     }
 }
 
-// The fields of 2101 the print shows, by position.
-bool printsField(int position)
-{
-    static const QList<int> fields{1, 2, 5, 6, 7, 8, 13, 14, 17};
-    return fields.contains(position);
-}
-
-// Each tenant's heading and its fields, two to a line, in the words its
-// sheet shows: an empty field, or a tenant without a record, the row's
-// default.
+// Each tenant's heading and the fields of the rows its sheet shows, two
+// to a line, in the words its sheet shows: an empty field, a field past
+// the record's, or a tenant without a record, the row's default.
 void printOptionRows(PrintFileContext& context)
 {
     AppState& state = context.state;
+    // The rows the layout gives the sheet; the record's fields without one.
+    const int shownRows = layoutrows::dataRows(state, context.info, kOptionRowsSheet);
     for (int tenant = 0; tenant < systemTenantCount(); ++tenant) {
         const QString heading = tenantrecords::heading(state, tenant);
         const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
         context.writeLine(heading);
         printlines::EntryLines entries(2, context.writeLine);
-        for (int position = 1; position < int(record.fields.size()); ++position) {
-            if (!printsField(position))
+        const int last = shownRows > 0 ? shownRows : int(record.fields.size()) - 1;
+        for (int position = 1; position <= last; ++position) {
+            if (hiddenRows().contains(position))
                 continue;
             // The word the sheet shows: an empty field shows the row's default.
             const int shown = shownOptionCode(position, record.value(position));

@@ -116,16 +116,21 @@ Result<void> printAuthorisationCodes(PrintFileContext& context, int)
 {
     const QString codeLabel = GetItemTextById(context.state, context.captions, kCodeLabel);
     const QString numberLabel = GetItemTextById(context.state, context.captions, kNumberLabel);
-    return printTenants(context, kAuthorisationCodesMmc, [&](const dao::Recordset& record) {
-        context.writeLine(
-            u'(' + printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1), 3) +
-            QStringLiteral(") ") + codeLabel + QStringLiteral(" : ") +
-            printlines::fillLeft(
-                storedvalue::trimmedText(record.value(kAuthorisationCodesCodeField)),
-                kPrintCodeWidth) +
-            numberLabel + QStringLiteral(" : ") +
-            shownNumber(record.value(kAuthorisationCodesNumberField)));
-    });
+    auto line = [&](int entry, const QString& code, const QString& number) {
+        context.writeLine(u'(' + printlines::fillLeft(QString::number(entry + 1), 3) +
+                          QStringLiteral(") ") + codeLabel + QStringLiteral(" : ") +
+                          printlines::fillLeft(code, kPrintCodeWidth) + numberLabel +
+                          QStringLiteral(" : ") + number);
+    };
+    // An entry without a record prints blank, as the sheet shows it.
+    return printTenants(
+        context, kAuthorisationCodesMmc,
+        [&](const dao::Recordset& record) {
+            line(record.value(kEntryNo).toInt(),
+                 storedvalue::trimmedText(record.value(kAuthorisationCodesCodeField)),
+                 shownNumber(record.value(kAuthorisationCodesNumberField)));
+        },
+        [&](int entry) { line(entry, QString(), QString()); });
 }
 
 } // namespace mmc700

@@ -298,8 +298,8 @@ Result<void> saveClassOfService(SheetContext& context, int, int tenant, int)
 
 // Every feature of the country and kind (the version is not asked), with
 // its word in every class, six classes to a line. An empty table prints
-// the default rows, and a setting without a record the word the sheet shows
-// for it.
+// the default rows, and an empty setting, with a record or without, the
+// word the sheet shows for it.
 Result<void> printClassOfService(PrintFileContext& context, int)
 {
     const AppState& state = context.state;
@@ -340,18 +340,10 @@ Result<void> printClassOfService(PrintFileContext& context, int)
         lines.restartCount();
         lines.startLine(printlines::fillLeft(feature.value(), kNameWidth) + QStringLiteral(": "));
         for (int m = 1; m <= classCount(kind); ++m) {
-            const std::pair<int, int> key{m - 1, feature.key()};
-            const QVariant stored = settings.value(key);
-            int word = kOffWord;
-            if (feature.key() == toll)
-                word = storedvalue::isEmptyByte(stored) ? kLastTollWord
-                                                        : stored.toInt() + kFirstTollWord;
-            else if (!storedvalue::isEmptyByte(stored))
-                word = stored.toInt();
-            const QString shown =
-                settings.contains(key)
-                    ? GetItemTextById(state, context.items, word)
-                    : settingWord(state, context.items, feature.key() == toll, m - 1, QVariant());
+            // The word the sheet shows: an empty setting, stored or not,
+            // the class's default.
+            const QString shown = settingWord(state, context.items, feature.key() == toll, m - 1,
+                                              settings.value({m - 1, feature.key()}));
             lines.add(printlines::fillLeft(
                 QStringLiteral("(%1)").arg(m, 2, 10, QChar(u'0')) + shown, kPrintEntryWidth));
         }

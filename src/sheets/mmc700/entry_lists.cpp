@@ -7,6 +7,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/layout_rows.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/tenant_prints.h"
 #include "shell/app_state.h"
@@ -51,11 +52,15 @@ Result<void> displayTenantTexts(SheetContext& context, int mmc, int tenant)
 
 Result<void> printTenants(PrintFileContext& context, int mmc,
                           const std::function<void(const dao::Recordset& record)>& record,
+                          const std::function<void(int entry)>& noRecord,
                           const std::function<void()>& tenantDone)
 {
-    // A tenant without records shows its empty rows: its heading stands alone.
+    // A tenant without records shows its empty rows, and prints them.
     return tenantprints::printTenants(
-        context, mmc, {kEntryNo, EmptyWord, true, false},
+        context, mmc,
+        {kEntryNo, EmptyWord, true, false,
+         layoutrows::dataRows(context.state, context.info, mmc),
+         [&noRecord](int entry, int) { noRecord(entry); }},
         [&record](const dao::Recordset& row, int) { record(row); }, tenantDone);
 }
 
@@ -63,15 +68,16 @@ Result<void> printTenantItems(PrintFileContext& context, int mmc, int textField)
 {
     printlines::EntryLines lines(kItemsPerLine, context.writeLine);
     lines.restartCount(context.printItemCount);
-    auto item = [&lines, textField](const dao::Recordset& record) {
-        lines.add(
-            u'(' +
-            printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1),
-                                 kEntryListsNumberWidth) +
-            QStringLiteral(") ") +
-            printlines::fillLeft(storedvalue::trimmedText(record.value(textField)), kTextWidth));
+    auto item = [&lines](int entry, const QString& text) {
+        lines.add(u'(' + printlines::fillLeft(QString::number(entry + 1), kEntryListsNumberWidth) +
+                  QStringLiteral(") ") + printlines::fillLeft(text, kTextWidth));
     };
-    auto result = printTenants(context, mmc, item, [&lines] { lines.finish(); });
+    auto result = printTenants(
+        context, mmc,
+        [&item, textField](const dao::Recordset& record) {
+            item(record.value(kEntryNo).toInt(), storedvalue::trimmedText(record.value(textField)));
+        },
+        [&item](int entry) { item(entry, QString()); }, [&lines] { lines.finish(); });
     context.printItemCount = lines.count();
     return result;
 }

@@ -39,18 +39,18 @@ Result<QHash<int, Values>> entriesOf(dao::Database& work, int mmc, int tenant);
 /// number from 1 in column 0, the trimmed text of field 2 in column 1.
 Result<void> displayTenantTexts(SheetContext& context, int mmc, int tenant);
 
-/// Tenants 1 and 2 in turn, each under its heading on a line of its own: a
-/// tenant without records is its heading alone (its sheet shows its rows
-/// empty); otherwise `record` is called for each record in entry order
-/// whose entry number is set. `tenantDone` follows each tenant with
-/// records.
+/// Tenants 1 and 2 in turn, each under its heading on a line of its own,
+/// then every entry its sheet shows, in entry order: `record` is called
+/// for each record whose entry number is set, `noRecord` for each entry
+/// the sheet shows without one. `tenantDone` follows each tenant.
 Result<void> printTenants(PrintFileContext& context, int mmc,
                           const std::function<void(const dao::Recordset& record)>& record,
+                          const std::function<void(int entry)>& noRecord,
                           const std::function<void()>& tenantDone = {});
 
-/// The print of 708 and 709-7092: per record "(n  ) text", three to a line,
-/// the count running on from one tenant to the next; `textField` holds the
-/// text.
+/// The print of 708 and 709-7092: per entry "(n  ) text", three to a
+/// line, the count running on from one tenant to the next; `textField`
+/// holds the text, blank for an entry without a record.
 Result<void> printTenantItems(PrintFileContext& context, int mmc, int textField);
 
 } // namespace mmc700

@@ -14,7 +14,7 @@ void registerMmc700Family(SheetFamilyRegistry& registry)
                        previewClassOfService});
     sheets.add({702, 703}, {displayOptionList, saveOptionList, printOptionList, previewOptionList});
     sheets.add({704}, {displayDialKeys, saveDialKeys, printDialKeys, previewDialKeys});
-    // 705 prints its entries, none where the list it shows is blank.
+    // 705 prints every entry its sheet shows, blank ones too.
     sheets.add({705}, {displaySpeedDial, saveSpeedDial, printSpeedDial, previewSpeedDial});
     sheets.add({707}, {displayAuthorisationCodes, saveAuthorisationCodes, printAuthorisationCodes,
                        previewList});

@@ -85,6 +85,23 @@ Result<int> entriesOf606(AppState& state)
     return speeddial::systemEntries(table->isEOF() ? QVariant() : table->value(1));
 }
 
+// How many entries the list shows: the size its first record holds, else
+// the one 606 gives it.
+Result<int> shownEntries(AppState& state, dao::Recordset& table)
+{
+    QVariant count;
+    if (!table.isEOF()) {
+        table.moveFirst();
+        count = table.value(kCountField);
+    }
+    if (!storedvalue::isEmptyByte(count))
+        return std::max(count.toInt(), 0);
+    auto blocks = entriesOf606(state);
+    if (!blocks)
+        return blocks.error();
+    return std::max(*blocks, 0);
+}
+
 } // namespace
 
 Result<void> displaySpeedDial(SheetContext& context, int, int tenant, int)
@@ -98,19 +115,10 @@ Result<void> displaySpeedDial(SheetContext& context, int, int tenant, int)
 
     // The size the list's records hold; a list without one has the size
     // 606 gives it, which the import also takes.
-    QVariant count;
-    if (!table->isEOF()) {
-        table->moveFirst();
-        count = table->value(kCountField);
-    }
-    int entries = count.toInt();
-    if (storedvalue::isEmptyByte(count)) {
-        auto blocks = entriesOf606(state);
-        if (!blocks)
-            return blocks.error();
-        entries = *blocks;
-    }
-    grid.setRows(grid.FixedRows() + std::max(entries, 0));
+    auto entries = shownEntries(state, *table);
+    if (!entries)
+        return entries.error();
+    grid.setRows(grid.FixedRows() + *entries);
     // The dispatcher leaves this sheet's Save to its display.
     form.setButtonEnabled(SheetForm::kSaveButton, true);
 
@@ -197,11 +205,12 @@ Result<void> saveSpeedDial(SheetContext& context, int, int tenant, int)
     return tablewrites::updateOrAdd(work, table, kSpdNo, records);
 }
 
-// Two lines per record in number order: the name, then the station number
-// of the first tenant and the digits.
+// Two lines per entry in number order: the name, then the station number
+// of the first tenant and the digits. Every entry the sheet shows prints,
+// one without a record blank, and records past them follow.
 Result<void> printSpeedDial(PrintFileContext& context, int)
 {
-    const AppState& state = context.state;
+    AppState& state = context.state;
     auto table =
         context.state.gWorkDb.openTable(QString::number(kSystemSpeedDialMmc), {}, {{kSpdNo}});
     if (!table)
@@ -209,20 +218,34 @@ Result<void> printSpeedDial(PrintFileContext& context, int)
     auto plan = PlanIndex::read(context.state.gWorkDb);
     if (!plan)
         return plan.error();
+    auto entries = shownEntries(state, *table);
+    if (!entries)
+        return entries.error();
     const QString nameLabel = GetItemTextById(state, context.captions, kNameLabel);
     const QString digitsLabel = GetItemTextById(state, context.captions, kDigitsLabel);
+    auto entry = [&](int number, const QString& name, const QString& dialled) {
+        context.writeLine(u'(' + QString::number(number) + QStringLiteral(") ") + nameLabel +
+                          QStringLiteral("  : ") + name);
+        context.writeLine(QString(6, u' ') + digitsLabel + QStringLiteral(" : ") + dialled);
+    };
+    const int base = numberBase(state);
+    int next = base;
+    auto blanksUpTo = [&](int number) {
+        for (; next < std::min(number, base + *entries); ++next)
+            entry(next, QString(), QString());
+    };
     for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
         const QVariant number = table->value(kSystemSpeedDialNumberField);
         if (storedvalue::isEmptyWord(number))
             continue;
-        context.writeLine(u'(' + number.toString() + QStringLiteral(") ") + nameLabel +
-                          QStringLiteral("  : ") +
-                          storedvalue::trimmedText(table->value(kNameField)));
+        blanksUpTo(number.toInt());
+        next = std::max(next, number.toInt() + 1);
         const QString digits = storedvalue::trimmedText(table->value(kDigitsField));
         const std::optional<int> port = storedvalue::storedPort(table->value(kPortField));
-        context.writeLine(QString(6, u' ') + digitsLabel + QStringLiteral(" : ") +
-                          (port ? stationlines::dialled(plan->number(*port, 0), digits) : digits));
+        entry(number.toInt(), storedvalue::trimmedText(table->value(kNameField)),
+              port ? stationlines::dialled(plan->number(*port, 0), digits) : digits);
     }
+    blanksUpTo(base + *entries);
     return {};
 }
 

@@ -404,8 +404,10 @@ Result<void> printCodePages(PrintFileContext& context, int)
             if (page == ShortCodePage) {
                 QString line;
                 for (const auto& [entry, record] : printed)
+                    // A code as long as it may be keeps blanks before the next.
                     line += u'(' + QString::number(entry + 1) + QStringLiteral(") ") +
-                            printlines::fillLeft(storedvalue::trimmedText(record.value(kCodeField)),
+                            printlines::fillLeft(storedvalue::trimmedText(record.value(kCodeField)) +
+                                                     QStringLiteral("  "),
                                                  kCodeBytes);
                 context.writeLine(line);
                 continue;
@@ -416,7 +418,8 @@ Result<void> printCodePages(PrintFileContext& context, int)
                     u'(' + printlines::fillLeft(QString::number(entry + 1), 2) +
                     QStringLiteral(") ") +
                     printlines::fillLeft(QStringLiteral("Code : ") +
-                                             storedvalue::trimmedText(record.value(kCodeField)),
+                                             storedvalue::trimmedText(record.value(kCodeField)) +
+                                             u' ',
                                          14);
                 if (!hidesPinUse(state))
                     line += printlines::fillLeft(

@@ -6,6 +6,7 @@
 // themselves. The save closes the list up and an empty list keeps the
 // blank entry.
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/dao/database.h"
@@ -21,6 +22,7 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
+#include "sheets/common/layout_rows.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/tenant_prints.h"
@@ -176,17 +178,26 @@ int kindOfDevice(std::optional<int> device)
     }
 }
 
+// How many of the layout's `rows` entries the kind's list has: the sheet
+// hides the rest.
+int shownEntries(const AppState& state, int rows)
+{
+    const int kind = state.gSystemKind;
+    if (inKinds(kind, 1, 4))
+        return std::min(rows, 400);
+    if (inKinds(kind, 9, 29))
+        return std::min(rows, 500);
+    return rows;
+}
+
 void hideLayout(Grid& grid, const AppState& state)
 {
     const int kind = state.gSystemKind;
     for (int n = 1; n <= kDestinations; ++n)
         grid.setColWidth(typeCol(n), 0);
     grid.setRowHeightMin(0);
-    int firstHidden = grid.Rows();
-    if (inKinds(kind, 1, 4))
-        firstHidden = 401;
-    else if (inKinds(kind, 9, 29))
-        firstHidden = 501;
+    const int firstHidden =
+        grid.FixedRows() + shownEntries(state, grid.Rows() - grid.FixedRows());
     for (int row = firstHidden; row < grid.Rows(); ++row)
         grid.setRowHeight(row, 0);
     if (inKinds(kind, 1, 4) || inKinds(kind, 9, 29))
@@ -565,8 +576,8 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
 
 // Per entry four lines: key, digits and name; the numbers, extra
 // destination and option; destinations 1 to 3 and 4 to 6, in the tenant's
-// numbers and with the defaults the sheet shows. A tenant without entries
-// shows empty rows: its heading stands alone.
+// numbers and with the defaults the sheet shows. Every entry the sheet
+// shows prints.
 Result<void> printDidTable(PrintFileContext& context, int)
 {
     const AppState& state = context.state;
@@ -593,21 +604,27 @@ Result<void> printDidTable(PrintFileContext& context, int)
                numberOr(record.value(kPriorityField), kDefaultPriority);
     };
     const QString destination = GetLangText(state, kDestinationText);
+    auto firstLine = [&](int entry, const QString& digits, const QString& name) {
+        context.writeLine(u'(' +
+                          printlines::fillLeft(QString::number(entry + 1), kPrintKeyWidth) +
+                          QStringLiteral(") ") +
+                          printlines::fillLeft(digitsCaption + digits, kPrintDigitsWidth) +
+                          nameCaption + name);
+    };
+    // An entry the sheet shows without a record shows blank: its first
+    // line alone, blank.
     return tenantprints::printTenants(
-        context, kDidTranslationMmc, {kEntryNo, EmptyWord, true, false},
+        context, kDidTranslationMmc,
+        {kEntryNo, EmptyWord, true, false,
+         shownEntries(state, layoutrows::dataRows(state, context.info, kDidTranslationMmc)),
+         [&](int entry, int) { firstLine(entry, QString(), QString()); }},
         [&](const dao::Recordset& record, int tenant) {
             const QVariant option = record.value(kOptionField);
             const QVariant extra = record.value(kExtraField);
             const std::optional<int> extraPort = storedvalue::storedPort(extra);
-            context.writeLine(
-                u'(' +
-                printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1),
-                                     kPrintKeyWidth) +
-                QStringLiteral(") ") +
-                printlines::fillLeft(digitsCaption +
-                                         storedvalue::trimmedText(record.value(kDigitsField)),
-                                     kPrintDigitsWidth) +
-                nameCaption + storedvalue::trimmedText(record.value(kNameField)));
+            firstLine(record.value(kEntryNo).toInt(),
+                      storedvalue::trimmedText(record.value(kDigitsField)),
+                      storedvalue::trimmedText(record.value(kNameField)));
             context.writeLine(
                 kPrintIndent +
                 printlines::fillLeft(
@@ -618,11 +635,13 @@ Result<void> printDidTable(PrintFileContext& context, int)
                                               ? GetLangText(state, kCommonText)
                                               : printedPort(state, *plan, tenant, extraPort)),
                                      kDidTranslationPrintItemWidth) +
+                // A word as wide as its place keeps a blank before the next.
                 printlines::fillLeft(
                     optionCaption +
                         GetItemTextById(state, context.items,
                                         (storedvalue::isEmptyByte(option) ? 0 : option.toInt()) +
-                                            kOptionOffset),
+                                            kOptionOffset) +
+                        u' ',
                     kDidTranslationPrintItemWidth) +
                 countAndPriority(record));
             for (const int first : {1, 4}) {

@@ -14,6 +14,7 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
+#include "sheets/common/layout_rows.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/tenant_prints.h"
 #include "sheets/common/tenant_records.h"
@@ -118,8 +119,8 @@ Result<void> saveEntryList(SheetContext& context, int, int tenant, int)
 }
 
 // Per entry "(n   ) " and three items: the text in 25, the first number in
-// 15, the second as the sheet shows it. A tenant without entries shows
-// empty rows: its heading stands alone.
+// 15, the second as the sheet shows it. Every entry the sheet shows
+// prints, one without a record blank.
 Result<void> printEntryList(PrintFileContext& context, int)
 {
     const AppState& state = context.state;
@@ -129,20 +130,23 @@ Result<void> printEntryList(PrintFileContext& context, int)
     const QString plainCaption = GetItemTextById(state, context.captions, kPlainCol) + separator;
     const QString indexCaption = GetItemTextById(state, context.captions, kIndexCol) + separator;
     const int offset = indexOffset(state);
+    auto line = [&](int entry, const QVariant& text, const QVariant& plain, const QVariant& index) {
+        context.writeLine(
+            u'(' + printlines::fillLeft(QString::number(entry + 1), kEntryListPrintLabelWidth) +
+            QStringLiteral(") ") +
+            printlines::fillLeft(textCaption + storedvalue::trimmedText(text),
+                                 kEntryListPrintTextWidth) +
+            printlines::fillLeft(plainCaption + shownByte(plain), kPrintPlainWidth) +
+            indexCaption + shownByte(index, offset));
+    };
     return tenantprints::printTenants(
-        context, kEntryListMmc, {kEntryNo, EmptyWord, true, false},
+        context, kEntryListMmc,
+        {kEntryNo, EmptyWord, true, false,
+         layoutrows::dataRows(state, context.info, kEntryListMmc),
+         [&](int entry, int) { line(entry, {}, {}, {}); }},
         [&](const dao::Recordset& record, int) {
-            context.writeLine(
-                u'(' +
-                printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1),
-                                     kEntryListPrintLabelWidth) +
-                QStringLiteral(") ") +
-                printlines::fillLeft(
-                    textCaption + storedvalue::trimmedText(record.value(kEntryListTextField)),
-                    kEntryListPrintTextWidth) +
-                printlines::fillLeft(plainCaption + shownByte(record.value(kPlainField)),
-                                     kPrintPlainWidth) +
-                indexCaption + shownByte(record.value(kIndexField), offset));
+            line(record.value(kEntryNo).toInt(), record.value(kEntryListTextField),
+                 record.value(kPlainField), record.value(kIndexField));
         });
 }
 

@@ -2,9 +2,10 @@
 // a numbered text per row. 715 shows the default text of a message the
 // tenant has no record of; its save writes the messages edited on the
 // screen, so a default left as shown stays a default. 719 is one list for
-// all tenants. Both print and preview three to a line; 715 prints each
-// tenant's messages as its sheet shows them, then any stored past its rows.
+// all tenants. Both print and preview three to a line, each list as its
+// sheet shows it, then any text stored past its rows.
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/dao/recordset.h"
@@ -17,6 +18,7 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
+#include "sheets/common/layout_rows.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/tenant_records.h"
 #include "sheets/mmc710/mmc710_cases.h"
@@ -197,12 +199,24 @@ Result<void> printTextList(PrintFileContext& context, int)
         return table.error();
     printlines::EntryLines lines(kItemsPerLine, context.writeLine);
     lines.restartCount(context.printItemCount);
+    // Every text the sheet shows prints, one without a record blank, in
+    // key order among the records.
+    const int shown = layoutrows::dataRows(context.state, context.info, kTextsMmc);
+    int next = 0;
+    auto blanksUpTo = [&](int key) {
+        for (; next < std::min(key, shown); ++next)
+            printNumbered(lines, next, QString(), kPrintListTextWidth);
+    };
     // A key of 255 prints nothing.
     for (table->moveFirst(); !table->isEOF(); table->moveNext())
-        if (const QVariant key = table->value(kTextNo); !storedvalue::isEmptyByte(key))
+        if (const QVariant key = table->value(kTextNo); !storedvalue::isEmptyByte(key)) {
+            blanksUpTo(key.toInt());
+            next = std::max(next, key.toInt() + 1);
             printNumbered(lines, key.toInt(),
                           storedvalue::trimmedText(table->value(kMessageListsTextField)),
                           kPrintListTextWidth);
+        }
+    blanksUpTo(shown);
     lines.finish();
     context.printItemCount = lines.count();
     return {};

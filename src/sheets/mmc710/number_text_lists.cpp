@@ -19,6 +19,7 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
+#include "sheets/common/layout_rows.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_prints.h"
@@ -117,22 +118,26 @@ Result<void> saveNumberTexts(SheetContext& context, int mmc, int tenant, int)
 }
 
 // Per entry "(n  )" and "D:<number>" in 6, "I:<text>" in 33, "A:<text>".
-// A tenant without entries shows empty rows: its heading stands alone.
+// Every entry the sheet shows prints, one without a record blank.
 Result<void> printNumberTexts(PrintFileContext& context, int mmc)
 {
+    auto line = [&](int entry, const QVariant& number, const QVariant& first,
+                    const QVariant& second) {
+        context.writeLine(
+            u'(' +
+            printlines::fillLeft(QString::number(entry + 1), kNumberTextListsPrintLabelWidth) +
+            u')' + printlines::fillLeft(QStringLiteral("D:") + shownByte(number), kPrintNumberWidth) +
+            printlines::fillLeft(QStringLiteral("I:") + storedvalue::trimmedText(first),
+                                 kPrintFirstTextWidth) +
+            QStringLiteral("A:") + storedvalue::trimmedText(second));
+    };
     return tenantprints::printTenants(
-        context, mmc, {kEntryNo, EmptyWord, false, false}, [&](const dao::Recordset& record, int) {
-            context.writeLine(
-                u'(' +
-                printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1),
-                                     kNumberTextListsPrintLabelWidth) +
-                u')' +
-                printlines::fillLeft(QStringLiteral("D:") + shownByte(record.value(kNumberField)),
-                                     kPrintNumberWidth) +
-                printlines::fillLeft(QStringLiteral("I:") +
-                                         storedvalue::trimmedText(record.value(kFirstTextField)),
-                                     kPrintFirstTextWidth) +
-                QStringLiteral("A:") + storedvalue::trimmedText(record.value(kSecondTextField)));
+        context, mmc,
+        {kEntryNo, EmptyWord, false, false, layoutrows::dataRows(context.state, context.info, mmc),
+         [&](int entry, int) { line(entry, {}, {}, {}); }},
+        [&](const dao::Recordset& record, int) {
+            line(record.value(kEntryNo).toInt(), record.value(kNumberField),
+                 record.value(kFirstTextField), record.value(kSecondTextField));
         });
 }
 

@@ -17,6 +17,7 @@
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/layout_rows.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_prints.h"
@@ -147,8 +148,8 @@ Result<void> saveStationList(SheetContext& context, int, int tenant, int)
 }
 
 // Two entries a line: "(n  ) ", the station in the tenant's numbers (text
-// 10000 for none) in 18, the text in 15. A tenant without records shows
-// empty rows: its heading stands alone.
+// 10000 for none) in 18, the text in 15. Every entry the sheet shows
+// prints, one without a record blank.
 Result<void> printStationList(PrintFileContext& context, int)
 {
     const AppState& state = context.state;
@@ -161,19 +162,25 @@ Result<void> printStationList(PrintFileContext& context, int)
     const QString textCaption =
         GetItemTextById(state, context.captions, kStationListTextCol) + separator;
     printlines::EntryLines lines(kStationListPerLine, context.writeLine);
+    auto entry = [&](int key, const QString& station, const QString& text) {
+        lines.add(u'(' + printlines::fillLeft(QString::number(key + 1), kStationListPrintLabelWidth) +
+                  QStringLiteral(") ") +
+                  printlines::fillLeft(stationCaption + station, kPrintStationWidth) +
+                  // A text as wide as its place keeps blanks before the next entry.
+                  printlines::fillLeft(textCaption + text + QStringLiteral("  "),
+                                       kStationListPrintTextWidth));
+    };
     return tenantprints::printTenants(
-        context, kStationListMmc, {kEntryNo, EmptyWord, false, false},
+        context, kStationListMmc,
+        {kEntryNo, EmptyWord, false, false,
+         layoutrows::dataRows(state, context.info, kStationListMmc),
+         [&](int key, int) { entry(key, QString(), QString()); }},
         [&](const dao::Recordset& record, int tenant) {
             QString station = stationOf(*plan, record.value(kStationListPortField), tenant);
             if (station.isEmpty())
                 station = GetLangText(state, kStationListNoNumberText);
-            const QString text = storedvalue::trimmedText(record.value(kStationListTextField));
-            lines.add(u'(' +
-                      printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1),
-                                           kStationListPrintLabelWidth) +
-                      QStringLiteral(") ") +
-                      printlines::fillLeft(stationCaption + station, kPrintStationWidth) +
-                      printlines::fillLeft(textCaption + text, kStationListPrintTextWidth));
+            entry(record.value(kEntryNo).toInt(), station,
+                  storedvalue::trimmedText(record.value(kStationListTextField)));
         },
         [&] {
             lines.finish();

@@ -593,7 +593,8 @@ private:
         const QString extension = storedvalue::isEmptyWord(key.ext)
                                       ? QString()
                                       : m_extensions.text(feat, key.ext.toInt());
-        return label + u'(' + printlines::fillLeft(m_functions.lastName(feat), kNameWidth) +
+        // A name as wide as its place keeps a blank before the extension.
+        return label + u'(' + printlines::fillLeft(m_functions.lastName(feat) + u' ', kNameWidth) +
                printlines::fillLeft(extension, m_extWidth) + QStringLiteral(")     ");
     }
 

@@ -13,6 +13,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
+#include "sheets/common/layout_rows.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/tenant_prints.h"
@@ -116,26 +117,28 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int)
         {kEntryListEntryField, grid.Rows() - grid.FixedRows()}, records);
 }
 
-// A tenant without entries shows empty rows: its heading stands alone.
+// Every entry the sheet shows prints, one without a record blank.
 Result<void> printEntryList(PrintFileContext& context, int mmc)
 {
     const QString textLabel = GetItemTextById(context.state, context.captions, 1) + u':';
     const QString settingLabel = GetItemTextById(context.state, context.captions, 2) + u':';
     printlines::EntryLines lines(kEntriesPerLine, context.writeLine);
-    auto entry = [&](const dao::Recordset& record, int) {
-        lines.add(
-            u'(' +
-            printlines::fillRight(QString::number(record.value(kEntryListEntryNo).toInt() + 1),
-                                  kEntryListKeyWidth) +
-            QStringLiteral(") ") +
-            printlines::fillLeft(textLabel + storedvalue::trimmedText(record.value(kEntryText)),
-                                 kTextWidth) +
-            printlines::fillLeft(settingLabel + shownSetting(record.value(kEntrySetting)),
-                                 kEntryListSettingWidth));
+    auto add = [&](int entry, const QString& text, const QString& setting) {
+        lines.add(u'(' + printlines::fillRight(QString::number(entry + 1), kEntryListKeyWidth) +
+                  QStringLiteral(") ") + printlines::fillLeft(textLabel + text, kTextWidth) +
+                  printlines::fillLeft(settingLabel + setting, kEntryListSettingWidth));
     };
-    auto result =
-        tenantprints::printTenants(context, mmc, {kEntryListEntryNo, EmptyWord, true, false}, entry,
-                                   [&lines] { lines.finish(); });
+    auto entry = [&](const dao::Recordset& record, int) {
+        add(record.value(kEntryListEntryNo).toInt(),
+            storedvalue::trimmedText(record.value(kEntryText)),
+            shownSetting(record.value(kEntrySetting)));
+    };
+    auto result = tenantprints::printTenants(
+        context, mmc,
+        {kEntryListEntryNo, EmptyWord, true, false,
+         layoutrows::dataRows(context.state, context.info, mmc),
+         [&](int key, int) { add(key, QString(), QString()); }},
+        entry, [&lines] { lines.finish(); });
     context.printItemCount = lines.count();
     return result;
 }

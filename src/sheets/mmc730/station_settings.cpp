@@ -86,9 +86,9 @@ Result<void> saveStationSettings(SheetContext& context, int mmc, int tenant, int
                                     {kPortNo, tenantrecords::kTenantNo}, records);
 }
 
-// A tenant without settings shows its stations blank: its heading stands
-// alone. A type-3 station group the sheet lists without a number in the
-// tenant prints under a blank number, as the sheet shows it.
+// Every station the sheet lists, one without a setting blank, as the
+// sheet shows it. A type-3 station group the sheet lists without a number
+// in the tenant prints under a blank number, as the sheet shows it.
 Result<void> printStationSettings(PrintFileContext& context, int mmc)
 {
     const QList<int> groupPorts[] = {portGroupPorts(context.state, 0),
@@ -96,8 +96,16 @@ Result<void> printStationSettings(PrintFileContext& context, int mmc)
     auto listedGroup = [&groupPorts](int port, int tenant) {
         return tenant >= 0 && tenant < 2 && groupPorts[tenant].contains(port);
     };
+    AppState& state = context.state;
+    // The stations of the sheet's line types and the groups, as its rows.
+    auto shownPorts = [&state, &context, &groupPorts, mmc](int tenant) {
+        QList<int> ports;
+        for (const ListedPort& listed : listedPorts(state, context.info, mmc, tenant))
+            ports << listed.port;
+        return ports + groupPorts[tenant];
+    };
     const tenantprints::StationEntries layout{kStationsPerLine, kStationSettingsSettingWidth, false,
-                                              false, listedGroup};
+                                              false, listedGroup, shownPorts};
     return tenantprints::printTenantStations(
         context, mmc, kPortNo, layout, [](const dao::Recordset& record) {
             return stationShownSetting(record.value(kPortSetting));

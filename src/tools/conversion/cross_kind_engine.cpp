@@ -395,8 +395,8 @@ Result<void> convertNumberingPlan(CrossKindRun& run, const ConvMmcEntry& entry)
     }
     if (auto done = runHook(member.afterPortMoves, run, entry); !done)
         return done;
-    // The clean-up waits for the card tables, which tell the ports the
-    // cards give.
+    // The clean-up and the rows of the ports cards give wait for the card
+    // tables, which tell those ports.
     run.convertedPlan = entry;
     return {};
 }
@@ -697,9 +697,9 @@ Result<void> runCrossKindEngine(ConversionContext& context, const CrossKindMembe
         context.advance(++done);
     }
     if (run.convertedPlan)
-        if (auto cleaned = removeUnnumberedPorts(context, *run.convertedPlan, member.cleanUpFrom);
-            !cleaned)
-            return cleaned;
+        if (auto settled = settlePlanPorts(context, *run.convertedPlan, member.cleanUpFrom);
+            !settled)
+            return settled;
     // The key labels follow their stations as every port field does.
     const bool movedCard = member.renumbersMovedCard;
     const int newFirstPort = movedCard ? run.newFirstPort : 0;

@@ -26,8 +26,8 @@ struct CrossKindRun
     /// Where port 176 goes, or kCardNotCarried (also when the member moves
     /// no card).
     int newFirstPort = kCardNotCarried;
-    /// The numbering plan's entry once its steps ran: its clean-up follows
-    /// the last table.
+    /// The numbering plan's entry once its steps ran: its clean-up, and the
+    /// rows of the ports cards give, follow the last table.
     std::optional<ConvMmcEntry> convertedPlan;
 };
 

@@ -1,5 +1,6 @@
 #include "tools/conversion/table_copy.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QHash>
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include "cards/card_layouts.h"
+#include "files/initial_numbering_plan.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
@@ -79,12 +81,106 @@ Result<QSet<int>> portsCardsGive(dao::Database& target, int kind)
     return given;
 }
 
-Result<void> removeUnnumberedPorts(ConversionContext& context, const ConvMmcEntry& plan,
-                                   int fromPort)
+namespace {
+
+// Takes the rows from `fromPort` on whose two numbers are both the empty
+// text and whose port is not `given`; names them in `entry`.
+Result<void> removeUnnumberedPorts(dao::Database& target, const QSet<int>& given, int fromPort,
+                                   CheckListEntry& entry)
+{
+    const QString table = dao::quoteIdentifier(QString::number(kNumberingPlan));
+    auto unnumbered =
+        target.openQuery(QStringLiteral("SELECT rowid, port_no FROM %1 WHERE port_no >= ? AND "
+                                        "tenant1_no = '' AND tenant2_no = '' ORDER BY port_no")
+                             .arg(table),
+                         {fromPort});
+    if (!unnumbered)
+        return unnumbered.error();
+    QList<int> removed;
+    for (unnumbered->moveFirst(); !unnumbered->isEOF(); unnumbered->moveNext()) {
+        const int port = unnumbered->value(1).toInt();
+        if (given.contains(port))
+            continue;
+        auto deleted = target.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table),
+                                      {unnumbered->value(0)});
+        if (!deleted)
+            return deleted.error();
+        if (removed.isEmpty() || removed.last() != port)
+            removed.append(port);
+    }
+    if (removed.isEmpty())
+        return {};
+    // The technician sees which ports the new file no longer numbers.
+    entry.addRemark(QStringLiteral("- Removed the ports without station numbers that no card "
+                                   "gives (%1):")
+                        .arg(removed.size()));
+    entry.addContinuation(portListText(removed));
+    return {};
+}
+
+// Adds the new file's row of each `given` port without one; names them,
+// and those left without their number, in `entry`.
+Result<void> addPortsCardsGive(ConversionContext& context, const QSet<int>& given,
+                               CheckListEntry& entry)
 {
     dao::Database& target = context.ConvTargetDb;
-    const QString table = QString::number(kNumberingPlan);
-    if (!target.hasTable(table))
+    auto rows = target.openQuery(
+        QStringLiteral("SELECT port_no, tenant1_no FROM %1 WHERE port_no IS NOT NULL")
+            .arg(dao::quoteIdentifier(QString::number(kNumberingPlan))));
+    if (!rows)
+        return rows.error();
+    QSet<int> missing = given;
+    QSet<QString> taken;
+    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
+        missing.remove(rows->value(0).toInt());
+        if (const QString number = rows->value(1).toString().trimmed(); !number.isEmpty())
+            taken.insert(number);
+    }
+    if (missing.isEmpty())
+        return {};
+    const int kind = context.request.TargetKind;
+    auto newPlan =
+        initialRangeRows(context.state.gSheetInfoDb, kind, context.request.SourceCountry);
+    if (!newPlan)
+        return newPlan.error();
+    QList<int> added;
+    QList<int> unnumbered;
+    for (InitialPlanRow row : std::as_const(*newPlan)) {
+        if (!missing.remove(row.port))
+            continue;
+        const QString number = row.tenant1.toString().trimmed();
+        if (taken.contains(number)) {
+            row.tenant1 = QStringLiteral("");
+            unnumbered.append(row.port);
+        } else if (!number.isEmpty()) {
+            taken.insert(number);
+        }
+        if (auto stored = addInitialPlanRow(target, row); !stored)
+            return stored;
+        added.append(row.port);
+    }
+    if (added.isEmpty())
+        return {};
+    std::sort(added.begin(), added.end());
+    std::sort(unnumbered.begin(), unnumbered.end());
+    entry.addRemark(
+        QStringLiteral("- Added the ports a card gives that had no row (%1):").arg(added.size()));
+    entry.addContinuation(portListText(added));
+    if (!unnumbered.isEmpty()) {
+        entry.addRemark(QStringLiteral("- Left without a station number, as another port holds "
+                                       "the one a new file gives them (%1):")
+                            .arg(unnumbered.size()));
+        entry.addContinuation(portListText(unnumbered));
+    }
+    return {};
+}
+
+} // namespace
+
+Result<void> settlePlanPorts(ConversionContext& context, const ConvMmcEntry& plan, int fromPort)
+{
+    dao::Database& target = context.ConvTargetDb;
+    if (!target.hasTable(QString::number(kNumberingPlan)))
         return {};
     auto given = portsCardsGive(target, context.request.TargetKind);
     if (!given)
@@ -92,36 +188,13 @@ Result<void> removeUnnumberedPorts(ConversionContext& context, const ConvMmcEntr
     auto transaction = target.transaction();
     if (!transaction)
         return transaction.error();
-    auto unnumbered =
-        target.openQuery(QStringLiteral("SELECT rowid, port_no FROM %1 WHERE port_no >= ? AND "
-                                        "tenant1_no = '' AND tenant2_no = '' ORDER BY port_no")
-                             .arg(dao::quoteIdentifier(table)),
-                         {fromPort});
-    if (!unnumbered)
-        return unnumbered.error();
-    QList<int> removed;
-    for (unnumbered->moveFirst(); !unnumbered->isEOF(); unnumbered->moveNext()) {
-        const int port = unnumbered->value(1).toInt();
-        if (given->contains(port))
-            continue;
-        auto deleted = target.execute(
-            QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dao::quoteIdentifier(table)),
-            {unnumbered->value(0)});
-        if (!deleted)
-            return deleted.error();
-        if (removed.isEmpty() || removed.last() != port)
-            removed.append(port);
-    }
+    CheckListEntry entry = CheckListEntry::of(context.state, plan);
+    if (auto removed = removeUnnumberedPorts(target, *given, fromPort, entry); !removed)
+        return removed;
+    if (auto added = addPortsCardsGive(context, *given, entry); !added)
+        return added;
     if (auto committed = transaction->commit(); !committed)
         return committed;
-    if (removed.isEmpty())
-        return {};
-    // The technician sees which ports the new file no longer numbers.
-    CheckListEntry entry = CheckListEntry::of(context.state, plan);
-    entry.addRemark(QStringLiteral("- Removed the ports without station numbers that no card "
-                                   "gives (%1):")
-                        .arg(removed.size()));
-    entry.addContinuation(portListText(removed));
     return context.ResultLogFile.append(entry);
 }
 
@@ -214,8 +287,8 @@ Result<void> CopyEveryTable(ConversionContext& context)
     }
     // Once the card tables are in, which tell the ports the cards give.
     if (plan)
-        if (auto cleaned = removeUnnumberedPorts(context, *plan, kFirstCleanedPort); !cleaned)
-            return cleaned;
+        if (auto settled = settlePlanPorts(context, *plan, kFirstCleanedPort); !settled)
+            return settled;
     // Ports keep their numbers within a family.
     return carryKeyLabels(context, [](int port) { return std::optional<int>(port); });
 }

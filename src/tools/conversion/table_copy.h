@@ -46,17 +46,23 @@ Result<void> copyRows(ConversionContext& context, const QString& table, int mmc,
 /// port, those the kind's card layout gives a device.
 Result<QSet<int>> portsCardsGive(dao::Database& db, int kind);
 
-/// Rids the numbering plan of the rows from `fromPort` on whose two station
-/// numbers are both the empty text and whose port no card of the new file
-/// gives: the card port list (or, where it lacks the port, the target
-/// kind's layout) holds no device for it. Rows whose numbers are both Null
-/// stay. The removed ports go into the check list under the title of
-/// `plan`, the numbering plan's entry. Run it once the card tables are
-/// converted.
-Result<void> removeUnnumberedPorts(ConversionContext& context, const ConvMmcEntry& plan,
-                                   int fromPort);
+/// Settles the new file's numbering plan once its card tables are
+/// converted, which tell the ports a card gives (portsCardsGive):
+/// - takes the rows from `fromPort` on whose two station numbers are both
+///   the empty text and whose port no card gives (rows whose numbers are
+///   both Null stay);
+/// - gives each port a card gives that has no row the row a new file of the
+///   target kind and the source's country has for it (none where that plan
+///   lacks the port); where that row's number is already another port's (in
+///   the first tenant), the row gets the empty text, so that no station
+///   number belongs to two ports.
+/// The check list names the ports removed, added and left without their
+/// number under the title of `plan`, the numbering plan's entry.
+Result<void> settlePlanPorts(ConversionContext& context, const ConvMmcEntry& plan, int fromPort);
 
 /// The conversion within one family: every listed table copied, each in a
 /// transaction of its own, then the numbering plan rid of the ports from 120
-/// on without station numbers that no card gives. Progress after each MMC.
+/// on without station numbers that no card gives, and given a row for each
+/// port a card gives that has none (settlePlanPorts). Progress after each
+/// MMC.
 Result<void> CopyEveryTable(ConversionContext& context);

@@ -44,6 +44,7 @@ struct Shown
 
     explicit Shown(const Grid& grid) : rows(grid.Rows()), cols(grid.Cols())
     {
+        cells.reserve(qsizetype(rows) * cols);
         for (int row = 0; row < rows; ++row)
             for (int col = 0; col < cols; ++col)
                 cells << grid.TextMatrix(row, col);
@@ -61,22 +62,45 @@ struct Shown
     QString firstOtherDifference(const Shown& other, int row, int col,
                                  Hidden hiddenCells = Hidden::Compared) const
     {
-        if (rows != other.rows || cols != other.cols)
+        return firstDifference(
+            other.rows, other.cols, [&other](int r, int c) { return other.at(r, c); }, row, col,
+            [&](int r, int c) {
+                return hiddenCells == Hidden::Passed &&
+                       ((hidden.contains(c) && other.hidden.contains(c)) ||
+                        (hiddenRows.contains(r) && other.hiddenRows.contains(r)));
+            });
+    }
+    // The same against what `grid` shows now, hidden cells compared too,
+    // without a copy of the grid: the edits compare after every value typed.
+    QString firstOtherDifference(const Grid& grid, int row, int col) const
+    {
+        return firstDifference(
+            grid.Rows(), grid.Cols(), [&grid](int r, int c) { return grid.TextMatrix(r, c); },
+            row, col, [](int, int) { return false; });
+    }
+
+private:
+    template <typename CellOf, typename Passed>
+    QString firstDifference(int otherRows, int otherCols, const CellOf& otherAt, int row, int col,
+                            const Passed& passed) const
+    {
+        if (rows != otherRows || cols != otherCols)
             return QStringLiteral("%1 x %2 cells, were %3 x %4")
-                .arg(other.rows)
-                .arg(other.cols)
+                .arg(otherRows)
+                .arg(otherCols)
                 .arg(rows)
                 .arg(cols);
         for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c)
-                if ((r != row || c != col) && at(r, c) != other.at(r, c) &&
-                    !(hiddenCells == Hidden::Passed &&
-                      ((hidden.contains(c) && other.hidden.contains(c)) ||
-                       (hiddenRows.contains(r) && other.hiddenRows.contains(r)))))
+            for (int c = 0; c < cols; ++c) {
+                if (r == row && c == col)
+                    continue;
+                const QString now = otherAt(r, c);
+                if (at(r, c) != now && !passed(r, c))
                     return QStringLiteral("row %1 column %2 shows \"%3\", was \"%4\"")
                         .arg(r)
                         .arg(c)
-                        .arg(other.at(r, c), at(r, c));
+                        .arg(now, at(r, c));
+            }
         return {};
     }
 };
@@ -196,8 +220,9 @@ inline QStringList typedValues(const Grid& grid, int row, int col, const QString
     }
     // Trimmed, as the rules compare them: a cell may keep blanks around.
     QSet<QString> shownTexts;
-    for (const QString& text : Shown(grid).cells)
-        shownTexts.insert(text.trimmed());
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c)
+            shownTexts.insert(grid.TextMatrix(r, c).trimmed());
     int unused = 0;
     for (const QString& station : stations) {
         if (shownTexts.contains(station))
@@ -233,7 +258,7 @@ inline bool typeSticks(Program& program, Grid& grid, int row, int col, const QSt
     if (saidBack)
         *saidBack = said;
     const bool sticks = said.isEmpty() && grid.TextMatrix(row, col).trimmed() == value &&
-                        before.firstOtherDifference(Shown(grid), row, col).isEmpty();
+                        before.firstOtherDifference(grid, row, col).isEmpty();
     // EVERY_SHEET_TRACE set: a value that does not stick said, with why.
     if (!sticks && qEnvironmentVariableIsSet("EVERY_SHEET_TRACE"))
         qInfo().noquote() << QStringLiteral("row %1 column %2 \"%3\" does not take \"%4\": %5")
@@ -243,7 +268,7 @@ inline bool typeSticks(Program& program, Grid& grid, int row, int col, const QSt
                                       said.isEmpty() ? QStringLiteral("shows \"%1\"; %2")
                                                            .arg(grid.TextMatrix(row, col),
                                                                 before.firstOtherDifference(
-                                                                    Shown(grid), row, col))
+                                                                    grid, row, col))
                                                      : said.join(u' ').simplified());
     return sticks;
 }
@@ -361,7 +386,7 @@ inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, 
         // ("060035020001" as "60.35.20.1").
         if (const QString shown = grid.TextMatrix(row, col).trimmed();
             formToo && said.isEmpty() && !shown.isEmpty() && shown != was &&
-            before.firstOtherDifference(Shown(grid), row, col).isEmpty())
+            before.firstOtherDifference(grid, row, col).isEmpty())
             return shown;
         if (formToo)
             for (const QString& more : valuesOfItsForm({}, said))
@@ -371,7 +396,7 @@ inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, 
             typeInto(grid, row, col, was);
         program.takeMessages();
         // A value that filled other cells in leaves them: the cell is done.
-        if (!before.firstOtherDifference(Shown(grid), -1, -1).isEmpty())
+        if (!before.firstOtherDifference(grid, -1, -1).isEmpty())
             break;
     }
     return std::nullopt;
@@ -431,7 +456,7 @@ inline std::optional<CellChange> changeFirstCellOf(Program& program, Grid& grid,
         if (const std::optional<QString> value =
                 changeCell(program, grid, row, col, stations, search.tries, formToo, first))
             return CellChange{row, col, was, *value};
-        if (!before.firstOtherDifference(Shown(grid), -1, -1).isEmpty()) {
+        if (!before.firstOtherDifference(grid, -1, -1).isEmpty()) {
             search.spoiled = true;
             return std::nullopt;
         }

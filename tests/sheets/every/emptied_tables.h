@@ -38,12 +38,16 @@ inline void addEmptiedTableRows()
         QTest::addRow("no kind of the pass in this run") << 0;
 }
 
-// The table sheet `mmc` reads its records from and prints; empty when the
-// file has none of that number.
+// The table sheet `mmc` reads its records from and prints: its own number,
+// or for a second view of a sheet's table (1082 of 108, 8451 of 845) the
+// number it is a view of; empty when the file has neither.
 inline QString tableOfSheet(const dao::Database& db, int mmc)
 {
     const QString own = QString::number(mmc);
-    return db.hasTable(own) ? own : QString();
+    if (db.hasTable(own))
+        return own;
+    const QString viewed = QString::number(mmc / 10);
+    return mmc >= 1000 && db.hasTable(viewed) ? viewed : QString();
 }
 
 inline void emptyTable(dao::Database& db, const QString& table)

@@ -191,7 +191,7 @@ std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, int mmc,
         window.ExcutetbrChildFunction(SheetWindow::Paste);
         const bool quiet = program.takeMessages().isEmpty();
         if (quiet && grid.TextMatrix(row, moved.col).trimmed() == moved.text &&
-            before.firstOtherDifference(Shown(grid), row, moved.col).isEmpty()) {
+            before.firstOtherDifference(grid, row, moved.col).isEmpty()) {
             moved.pastedRow = row;
             break;
         }
@@ -225,7 +225,7 @@ std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, int mmc,
                 grid.setTextMatrix(other, moved.col, otherWas);
         }
         program.takeMessages();
-        if (movedUp || !before.firstOtherDifference(Shown(grid), -1, -1).isEmpty())
+        if (movedUp || !before.firstOtherDifference(grid, -1, -1).isEmpty())
             break;
     }
     return moved;

@@ -344,11 +344,11 @@ bool excepted(int mmc)
 // away are those it showed as blank rows (no text in the list's first
 // column), closed up; the entries the sheet does not show stay as stored.
 // Said when the save took away more records than it showed blank rows.
-int blankRowsShown(const Shown& shown, const Grid& grid)
+int blankRowsShown(const Grid& grid)
 {
     int blank = 0;
-    for (int row = grid.FixedRows(); row < shown.rows; ++row)
-        if (grid.RowHeight(row) != 0 && shown.at(row, grid.FixedCols()).trimmed().isEmpty())
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        if (grid.RowHeight(row) != 0 && grid.TextMatrix(row, grid.FixedCols()).trimmed().isEmpty())
             ++blank;
     return blank;
 }
@@ -863,7 +863,7 @@ EveryOneEditTest::Edit EveryOneEditTest::editOnePage(SheetWindow* window, int po
     int blankRows = 0;
     while (window) {
         Grid& grid = editedGrid(window->form());
-        blankRows = blankRowsShown(Shown(grid), grid);
+        blankRows = blankRowsShown(grid);
         QList<int> inPlace = rows;
         inPlace.removeIf([&](int row) { return !keepsMembersInPlace(grid, at.mmc, row, col); });
         cell = changeACellOf(m_program, grid, m_stations, col, inPlace, search);

@@ -6,7 +6,8 @@
 // there is no data. The same holds with the table a sheet reads and prints
 // emptied, while the cards, the numbering plan and the tables its rows come
 // from stay; and a sheet saved there untouched leaves the emptied table
-// as it was.
+// as it was. The walk over the fills saves each page untouched too, once
+// its print is compared (untouched_save.h): one walk of a fill serves both.
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -18,6 +19,7 @@
 #include "every/page_writes.h"
 #include "every/print_leaves_out.h"
 #include "every/sheet_walk.h"
+#include "every/untouched_save.h"
 #include "sheet/selector_lists.h"
 #include "shell/lookups.h"
 
@@ -30,6 +32,10 @@ namespace {
 const QList<ListedSheet> kPrintsOtherwise = {
     {8351, "the print has the fifteen lines of fields 0 to 19 whatever the version, not the pages "
            "the sheet shows"},
+    {701, "the print lists every feature by its name with its word in each class, six classes "
+          "to a line, not one class's page of features by their numbers"},
+    {712, "the print names a zone \"ZONE n:\" and numbers its eight destinations 1 to 8 "
+          "within it, the numbers the sheet names its zones by"},
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
@@ -62,20 +68,6 @@ const QList<ListedSheet> kNotYetMended = {
     {607, "row 6 (3) shows column 2 \"21\", not printed on its lines (kind 1 offered): a group "
           "without a station number in the tenant prints under its tenant's heading alone, not "
           "named by its group number as its row is"},
-    {701, "row 1 (0) is not in the print (kind 1 offered)"},
-    {704, "row 2 (1) shows column 1 \"B\", not printed on its lines (kind 1 offered)"},
-    {711, "row 4 (TUE) shows column 4 \"10\", not printed on its lines (kind 4 sparse)"},
-    {712, "row 3 (1) shows column 5 \"174\", not printed on its lines (kind 1 offered)"},
-    {714, "row 1 (1) shows column 1 \"O'Neil\", not printed on its lines (kind 1 offered)"},
-    {716, "row 12 (12) shows column 2 \"None\", not printed on its lines (kind 34 offered)"},
-    {718, "row 4 (4) shows column 2 \"(text) (text)\", not printed on its lines (kind 34 "
-          "offered)"},
-    {722, "row 3 (3) shows column 1 \"VM TRANSFER\", not printed on its lines (kind 1 "
-          "offered)"},
-    {723, "row 3 (3) shows column 1 \"AUTO ANSWER\", not printed on its lines (kind 1 "
-          "offered)"},
-    {724, "prints its records alone: row 1 (0) shows column 5 \"100\", not printed on its "
-          "lines (kind 1 offered)"},
     {728, "row 2 (2) shows column 1 \"115\", not printed on its lines (kind 1 offered)"},
     {729, "row 2 (1) shows column 5 \"52\", not printed on its lines (kind 1 offered)"},
     {732, "row 1 (1) shows column 2 \"OPERATOR\", not printed on its lines (kind 4 sparse)"},
@@ -171,21 +163,6 @@ bool rowLeftOut(dao::Database& db, const Grid& grid, int mmc, int row)
 // (a list entry without a record), not mended yet, each with the first
 // such row seen: the check holds them to every other row.
 const QList<ListedSheet> kBlankEntriesNotYetPrinted = {
-    {705, "row 1 (500), blank, is not in the print (kind 30 cards_only)"},
-    {707, "row 7 (7), blank, is not in the print (kind 1 offered)"},
-    {708, "row 7 (7), blank, is not in the print (kind 1 offered)"},
-    {709, "row 7 (7), blank, is not in the print (kind 1 offered)"},
-    {710, "row 7 (7), blank, is not in the print (kind 1 offered)"},
-    {713, "row 7 (7), blank, is not in the print (kind 1 offered)"},
-    {719, "row 7 (7), blank, is not in the print (kind 1 offered)"},
-    {726, "row 12 (FEATURE DIGITS | FORWARD), blank, is not in the print (kind 1 offered)"},
-    {730, "row 7 (7), blank, is not in the print (kind 1 offered)"},
-    {735, "row 2 (101), blank, is not in the print (kind 1 offered)"},
-    {2101, "row 21 (WAKE UP RING), blank, is not in the print (kind 2 outside)"},
-    {7091, "row 7 (7), blank, is not in the print (kind 1 offered)"},
-    {7092, "row 3 (3), blank, is not in the print (kind 30 cards_only)"},
-    {7131, "row 3 (3), blank, is not in the print (kind 30 cards_only)"},
-    {7261, "row 9 (FEATURE DIGITS | CALL BACK), blank, is not in the print (kind 1 offered)"},
 };
 
 // Sheets whose untouched save over their emptied table writes it, not
@@ -259,36 +236,28 @@ qsizetype findCell(const QString& block, const QString& text, qsizetype from,
     const uint value = text.toUInt(&number);
     if (!number)
         return whole;
-    // Where the number stands padded from `from` up to `last`: standing
-    // alone, or right after a label's letters.
-    auto padded = [&](qsizetype last, bool labelled) -> qsizetype {
-        for (qsizetype at = from; at < last;) {
-            if (!block.at(at).isDigit()) {
-                ++at;
-                continue;
-            }
-            qsizetype end = at;
-            while (end < block.size() && block.at(end).isDigit())
-                ++end;
-            bool read = false;
-            const bool opens = labelled ? at > 0 && block.at(at - 1).isLetter()
-                                        : at == 0 || !isWordChar(block.at(at - 1));
-            if (opens && (end == block.size() || !isWordChar(block.at(end))) &&
-                block.mid(at, end - at).toUInt(&read) == value && read)
-                return at;
-            at = end;
+    // The earlier of its whole and its padded places: a label's number
+    // ("TIME 3", "MMPG  4") does not hide the padded key or value ("03")
+    // before it. After a label's letters only where it stands whole nowhere.
+    const qsizetype before = whole >= 0 ? whole : block.size();
+    afterLabel = afterLabel && whole < 0;
+    for (qsizetype at = from; at < before;) {
+        if (!block.at(at).isDigit()) {
+            ++at;
+            continue;
         }
-        return -1;
-    };
-    // The first place the number stands alone, padded or not ("06" before a
-    // later "6"); after a label only where it stands nowhere whole.
-    if (whole >= 0) {
-        const qsizetype alone = padded(whole, false);
-        return alone >= 0 ? alone : whole;
+        qsizetype end = at;
+        while (end < block.size() && block.at(end).isDigit())
+            ++end;
+        bool read = false;
+        const bool opens =
+            at == 0 || !isWordChar(block.at(at - 1)) || (afterLabel && !block.at(at - 1).isDigit());
+        if (opens && (end == block.size() || !isWordChar(block.at(end))) &&
+            block.mid(at, end - at).toUInt(&read) == value && read)
+            return at;
+        at = end;
     }
-    const qsizetype alone = padded(block.size(), false);
-    const qsizetype labelled = afterLabel ? padded(block.size(), true) : -1;
-    return alone < 0 ? labelled : labelled < 0 ? alone : std::min(alone, labelled);
+    return whole;
 }
 
 // The number a run of digits reads as, or empty: the key a number is
@@ -327,39 +296,53 @@ QString firstWord(const QString& text)
 class PrintedLines
 {
 public:
+    // The words are indexed as views into the lines, which stay as they
+    // are: a section of thousands of lines is indexed without a string made
+    // for each word.
     explicit PrintedLines(const QString& section)
         : m_text(section), m_lines(section.split(QStringLiteral("\r\n")))
     {
         for (int line = 0; line < m_lines.size(); ++line) {
-            const QString& text = m_lines.at(line);
+            const QStringView text = m_lines.at(line);
             for (qsizetype at = 0; at < text.size();) {
                 if (!isWordChar(text.at(at))) {
-                    m_linesOf[QString(text.at(at))].append(line);
+                    // A mark stands for a name of its own ("*", "-"); a
+                    // blank names nothing, since names are trimmed.
+                    if (!text.at(at).isSpace())
+                        note(text.mid(at, 1), line);
                     ++at;
                     continue;
                 }
                 qsizetype end = at;
                 while (end < text.size() && isWordChar(text.at(end)))
                     ++end;
-                const QString word = text.mid(at, end - at);
+                const QStringView word = text.mid(at, end - at);
                 note(word, line);
-                // The number a word ends in, as a row's key finds it.
+                // The number a word ends in, as a row's key finds it: its
+                // digits without leading zeros, as numberKey writes it.
                 qsizetype digits = word.size();
                 while (digits > 0 && word.at(digits - 1).isDigit())
                     --digits;
-                if (digits < word.size())
-                    note(numberKey(word.mid(digits)), line);
+                bool read = false;
+                if (digits < word.size() && (void(word.mid(digits).toUInt(&read)), read)) {
+                    while (digits < word.size() - 1 && word.at(digits) == u'0')
+                        ++digits;
+                    note(word.mid(digits), line);
+                }
                 at = end;
             }
         }
     }
 
+    PrintedLines(const PrintedLines&) = delete;
+    PrintedLines& operator=(const PrintedLines&) = delete;
+
     const QString& text() const { return m_text; }
     const QStringList& lines() const { return m_lines; }
-    QList<int> linesOf(const QString& word) const { return m_linesOf.value(word); }
+    QList<int> linesOf(const QString& word) const { return m_linesOf.value(QStringView(word)); }
 
 private:
-    void note(const QString& word, int line)
+    void note(QStringView word, int line)
     {
         QList<int>& lines = m_linesOf[word];
         if (lines.isEmpty() || lines.back() != line)
@@ -368,7 +351,7 @@ private:
 
     QString m_text;
     QStringList m_lines;
-    QHash<QString, QList<int>> m_linesOf;
+    QHash<QStringView, QList<int>> m_linesOf;
 };
 
 // Where a row's naming cells stand on a line: the line, the place of the
@@ -382,6 +365,8 @@ struct Naming
     qsizetype start;
     qsizetype after;
     bool opensEntry;
+    // Whether the first name is a number written after a label's letters.
+    bool afterLetters = false;
 };
 
 // Where the label ends that a key at `at` is written after with a colon,
@@ -542,11 +527,15 @@ QList<Naming> namingsOf(const PrintedLines& printed, const QStringList& names)
                 after = next < 0 ? -1 : endOf(text, next, names.at(n));
             }
             if (after >= 0)
-                namings.append({line, at, after, opensEntry(text, at)});
+                namings.append({line, at, after, opensEntry(text, at),
+                                at > 0 && text.at(at - 1).isLetter()});
         }
     }
+    // A key standing alone opens its entry before one written after a
+    // label's letters ("TENANT1 : 100" is a value's label).
     std::stable_sort(namings.begin(), namings.end(), [](const Naming& a, const Naming& b) {
-        return a.opensEntry && !b.opensEntry;
+        return a.opensEntry != b.opensEntry ? a.opensEntry
+                                            : !a.afterLetters && b.afterLetters;
     });
     return namings;
 }
@@ -564,8 +553,13 @@ int pageStart(PrintedSection& printed, const QStringList& selectorTexts)
         auto found = printed.namings.find(names.front());
         if (found == printed.namings.end())
             found = printed.namings.insert(names.front(), namingsOf(printed.lines, names));
-        if (!found->isEmpty() && found->front().opensEntry)
-            return found->front().line;
+        // The first line it opens an entry on, a label's too ("(TENANT2)").
+        int first = -1;
+        for (const Naming& naming : *found)
+            if (naming.opensEntry && (first < 0 || naming.line < first))
+                first = naming.line;
+        if (first >= 0)
+            return first;
     }
     return 0;
 }
@@ -657,6 +651,51 @@ QString firstCellMissing(const PrintedLines& printed, const OwedRow& row, const 
     return {};
 }
 
+// Whether the print turns the sheet on its side: it writes each of the
+// row's cells right after a place of the row's names, one place a column
+// in the sheet's order (a line per column, the rows its entries).
+bool printedOnItsSide(const PrintedLines& printed, const OwedRow& row,
+                      const QList<Naming>& found, const QList<QPair<int, qsizetype>>& starts)
+{
+    if (row.namedByACell() || found.size() != row.cells.size())
+        return false;
+    QList<Naming> places = found;
+    std::sort(places.begin(), places.end(), [](const Naming& a, const Naming& b) {
+        return std::pair(a.line, a.start) < std::pair(b.line, b.start);
+    });
+    for (qsizetype c = 0; c < row.cells.size(); ++c) {
+        OwedRow cell = row;
+        cell.cells = {row.cells.at(c)};
+        if (!firstCellMissing(printed, cell, places.at(c), starts).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// Sheets whose print writes a row's cells on its lines in its own order,
+// not the sheet's, each with the reason: each cell is looked for on the
+// row's lines alone.
+const QList<ListedSheet> kPrintsCellsInItsOwnOrder = {
+    {714, "an entry prints its digits and name, then its numbers, extra destination and "
+          "option, then its six destinations, on four lines"},
+};
+
+// The cell of the row that the print does not hold anywhere on the row's
+// lines; empty when it holds every one.
+QString firstCellMissingAnyOrder(const PrintedLines& printed, const OwedRow& row,
+                                 const Naming& naming, const QList<QPair<int, qsizetype>>& starts)
+{
+    if (row.namedByACell())
+        return firstCellMissing(printed, row, naming, starts);
+    for (const auto& cell : row.cells) {
+        OwedRow one = row;
+        one.cells = {cell};
+        if (QString missing = firstCellMissing(printed, one, naming, starts); !missing.isEmpty())
+            return missing;
+    }
+    return {};
+}
+
 // The key a sheet's fault is told once by: a blank entry left out apart
 // from the rest, so that a sheet that leaves those out is still held to
 // every other row.
@@ -666,11 +705,27 @@ QString faultKey(int mmc, const QString& what)
            (what.contains(QStringLiteral(", blank, ")) ? QStringLiteral(" blank") : QString());
 }
 
-// Compares the rows a page owes with its print from `fromLine` on, telling
-// `fault` each row the print leaves out or holds otherwise.
-void compareRows(PrintedSection& section, const QList<OwedRow>& rows, int fromLine,
+// Entries stand in the sheet's order: where a row's names first open an
+// entry before the previous row's start (a value that reads as its key,
+// "MUTE       4"), the first place after it that opens one starts it.
+void startAfter(QList<Naming>& found, const QPair<int, qsizetype>& previous)
+{
+    if (found.isEmpty() || !found.front().opensEntry ||
+        qMakePair(found.front().line, found.front().start) > previous)
+        return;
+    for (qsizetype n = 1; n < found.size(); ++n)
+        if (found.at(n).opensEntry && qMakePair(found.at(n).line, found.at(n).start) > previous) {
+            found.move(n, 0);
+            return;
+        }
+}
+
+// Compares the rows a page of `mmc` owes with its print from `fromLine` on,
+// telling `fault` each row the print leaves out or holds otherwise.
+void compareRows(PrintedSection& section, const QList<OwedRow>& rows, int fromLine, int mmc,
                  const std::function<void(const QString&)>& fault)
 {
+    const PrintedLines& printed = section.lines;
     // Each row's entry starts where its names first open an entry: a row's
     // cells are looked for from there to the next row's start. Names that
     // stand only where a value does (a station number as a destination)
@@ -679,6 +734,8 @@ void compareRows(PrintedSection& section, const QList<OwedRow>& rows, int fromLi
     QList<QPair<int, qsizetype>> starts;
     for (const OwedRow& row : rows) {
         namings.append(rowNamings(section, row, fromLine));
+        if (!starts.isEmpty())
+            startAfter(namings.back(), starts.back());
         if (!namings.back().isEmpty() && namings.back().front().opensEntry)
             starts.append({namings.back().front().line, namings.back().front().start});
     }
@@ -693,20 +750,39 @@ void compareRows(PrintedSection& section, const QList<OwedRow>& rows, int fromLi
             row.naming.clear();
             found = namingsOf(section, row, fromLine);
         }
+        // A row named by a group's caption and its own may stand under the
+        // group's caption printed once for its rows: it is found by its
+        // own caption, the last.
+        if (found.isEmpty() && rows.at(r).namedByCaption() && rows.at(r).names().size() > 1) {
+            row.naming = {rows.at(r).names().back()};
+            found = namingsOf(section, row, fromLine);
+        }
+        // A caption may stand in the print in capitals.
+        if (found.isEmpty() && rows.at(r).namedByCaption()) {
+            row.naming.clear();
+            for (const QString& name : rows.at(r).names())
+                row.naming << name.toUpper();
+            found = namingsOf(section, row, fromLine);
+        }
         if (found.isEmpty()) {
             fault(row.showsNoValue()
                       ? QStringLiteral("%1, blank, is not in the print").arg(rows.at(r).named())
                       : QStringLiteral("%1 is not in the print").arg(rows.at(r).named()));
             continue;
         }
+        auto cellMissing = [&](const Naming& naming) {
+            return isListed({&kPrintsCellsInItsOwnOrder}, mmc)
+                       ? firstCellMissingAnyOrder(printed, row, naming, starts)
+                       : firstCellMissing(printed, row, naming, starts);
+        };
         // Where the names open an entry, the places they stand as values
         // are not the row's.
-        auto missingAfter = [&](const QList<Naming>& namings) {
+        auto missingAfter = [&](const QList<Naming>& places) {
             QString missing;
-            for (const Naming& naming : namings) {
-                if (!naming.opensEntry && namings.front().opensEntry)
+            for (const Naming& naming : places) {
+                if (!naming.opensEntry && places.front().opensEntry)
                     break;
-                missing = firstCellMissing(section.lines, row, naming, starts);
+                missing = cellMissing(naming);
                 if (missing.isEmpty())
                     break;
             }
@@ -714,22 +790,23 @@ void compareRows(PrintedSection& section, const QList<OwedRow>& rows, int fromLi
             // lines (on another tenant's), a place on the page's lines
             // before them may be the row's: a single blank may part an
             // entry from the one before ("MORNING CALL(23:  ) NIGHT AUDIT").
-            if (missing.isEmpty() || fromLine == 0 || !namings.front().opensEntry ||
-                namings.front().line <= fromLine)
+            if (missing.isEmpty() || fromLine == 0 || !places.front().opensEntry ||
+                places.front().line <= fromLine)
                 return missing;
-            for (const Naming& naming : namings)
+            for (const Naming& naming : places)
                 if (!naming.opensEntry && naming.line >= fromLine &&
-                    naming.line < namings.front().line &&
-                    firstCellMissing(section.lines, row, naming, starts).isEmpty())
+                    naming.line < places.front().line && cellMissing(naming).isEmpty())
                     return QString();
             return missing;
         };
         QString missing = missingAfter(found);
+        if (!missing.isEmpty() && printedOnItsSide(printed, row, found, starts))
+            missing.clear();
         // A row the print names more briefly may stand there so while its
         // full names stand together elsewhere by chance ("(TENANT2) 398"
         // for group 2, station 398).
-        if (!missing.isEmpty() && row.names().size() > 1) {
-            const QList<Naming> brief = briefNamings(section, row, fromLine);
+        if (!missing.isEmpty() && rows.at(r).names().size() > 1) {
+            const QList<Naming> brief = briefNamings(section, rows.at(r), fromLine);
             if (!brief.isEmpty() && missingAfter(brief).isEmpty())
                 missing.clear();
         }
@@ -758,8 +835,8 @@ bool headsEntry(const QString& line, const QString& heading)
 // (the group's station number, the zone) stands whole, and holds the
 // column's cells, each on the lines of its row's names. Whether the print
 // holds every column of the page so.
-bool holdsByColumns(const Grid& grid, const QList<OwedRow>& rows, const PrintedSection& section,
-                    int fromLine)
+bool holdsByColumns(const Grid& grid, int mmc, const QList<OwedRow>& rows,
+                    const PrintedSection& section, int fromLine)
 {
     int headingRow = grid.FixedRows() - 1;
     while (headingRow >= 0 && grid.RowHeight(headingRow) == 0)
@@ -809,7 +886,7 @@ bool holdsByColumns(const Grid& grid, const QList<OwedRow>& rows, const PrintedS
                 owed.append(cell);
         }
         bool holds = true;
-        compareRows(entry, owed, 0, [&holds](const QString&) { holds = false; });
+        compareRows(entry, owed, 0, mmc, [&holds](const QString&) { holds = false; });
         if (!holds)
             return false;
     }
@@ -850,8 +927,8 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
         fault(QStringLiteral("prints \"%1\" while it shows %2").arg(noData, rows.front().named()));
     // A sheet whose columns are its entries may print column after column.
     QStringList rowFaults;
-    compareRows(section, rows, fromLine, [&](const QString& what) { rowFaults << what; });
-    if (!rowFaults.isEmpty() && holdsByColumns(grid, rows, section, fromLine))
+    compareRows(section, rows, fromLine, mmc, [&](const QString& what) { rowFaults << what; });
+    if (!rowFaults.isEmpty() && holdsByColumns(grid, mmc, rows, section, fromLine))
         rowFaults.clear();
     for (const QString& what : rowFaults)
         fault(what);
@@ -923,44 +1000,51 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
     const QString full = useCopyOf(m_program, kind, fill, QStringLiteral("printed.wtq"), version);
     Coverage& coverage = Coverage::instance();
     coverage.startFill(kind, fill, {&kNotReachedYet});
+    // The walk saves every page untouched once its print is compared: one
+    // walk of a fill serves both.
+    UntouchedSave untouched(m_program, full);
 
     FirstFaults faults;
     // Each MMC's section, printed once for the pages of its sheet.
     QHash<int, std::shared_ptr<PrintedSection>> sections;
-    // The sheets whose print the walk compares with what they show.
-    // A sheet not mended yet is still held to the values it shows.
-    auto walked = [&](int mmc) {
-        return m_program.workspace->registry().printFileCase(mmc) &&
-               !isListed({&kPrintsOtherwise}, mmc);
-    };
     walkEverySheet(
         m_program,
         [&](SheetWindow& window, const SheetAt& at) {
+            coverage.saw(window, at);
             // A window whose group selector switches among tables (709, 7091,
             // 7092) shows the table of the MMC it switched to.
             const int shown = window.mmc();
-            if (!m_program.workspace->registry().printFileCase(shown))
-                return;
-            coverage.saw(window, at);
-            if (!sections.contains(shown))
-                sections.insert(shown, std::make_shared<PrintedSection>(printedSection(
-                                           m_program, shown, window.form().caption)));
-            const auto fault = [&](const QString& what) {
-                faults.note(faultKey(at.mmc, what), at.name(), what);
-            };
-            if (excepted(shown))
-                compareValues(m_program, window, shown, *sections[shown], fault);
-            else
-                comparePage(m_program, window, shown, *sections[shown], fault);
+            if (m_program.workspace->registry().printFileCase(shown) &&
+                !isListed({&kPrintsOtherwise}, shown)) {
+                if (!sections.contains(shown))
+                    sections.insert(shown, std::make_shared<PrintedSection>(printedSection(
+                                               m_program, shown, window.form().caption)));
+                const auto fault = [&](const QString& what) {
+                    faults.note(faultKey(at.mmc, what), at.name(), what);
+                };
+                // A sheet not mended yet is still held to the values it shows.
+                if (excepted(shown))
+                    compareValues(m_program, window, shown, *sections[shown], fault);
+                else
+                    comparePage(m_program, window, shown, *sections[shown], fault);
+            }
+            untouched.savePage(window, at);
         },
-        walked);
+        [&](int) {
+            untouched.beforeOpen();
+            return true;
+        });
     coverage.settle(m_program, full);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+    QVERIFY2(untouched.faults().isEmpty(),
+             qPrintable(QStringLiteral("%1 faults of the untouched save")
+                            .arg(untouched.faults().size())));
+    verifyHiddenRecordsUnderTest();
 }
 
-// Over the run's fills every sheet whose print the walk compared showed a
-// row built from a stored record or a card on some page, or the check
-// proved nothing of it.
+// Over the run's fills every sheet the walk printed and saved showed a row
+// built from a stored record or a card on some page, or the check proved
+// nothing of it.
 void EveryPrintShowsSheetTest::everySheetPrintedShowedStoredRows()
 {
     verifyEverySheetReached({&kNotReachedYet});

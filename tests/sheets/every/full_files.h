@@ -1096,15 +1096,11 @@ private:
         const auto range = dao::integerRange(field.type);
         const qint64 low = range->first;
         const qint64 high = std::min<qint64>(range->second, 32767);
-        // In order, so that the draws do not follow the hash's seed.
-        QList<int> items = m_items.value(table).values();
-        std::sort(items.begin(), items.end());
         if (m_fill == Fill::Offered && m_oneRecord) {
             // The one record of a table shows only what it holds: a word of
             // the sheet's list other than its first, which an empty table
             // shows as often as not.
-            QList<int> ids = m_itemIds.value(table).values();
-            std::sort(ids.begin(), ids.end());
+            const QList<int>& ids = sortedItemIds(table);
             QList<int> words;
             for (const int id : std::as_const(ids))
                 if (id > ids.first() && id >= low && id <= high && id != unsetWordOf(table))
@@ -1133,15 +1129,41 @@ private:
         }
         // Outside: above every id of the table's lists and every port of the
         // plan, below the codes that mean "empty".
-        int floor = 0;
-        for (int item : items)
-            floor = std::max(floor, item + 1);
+        int floor = itemFloor(table);
         if (namesPort(field.name) && !m_ports.isEmpty())
             floor = std::max(floor, m_ports.last() + 1);
         const qint64 top = high == 32767 ? 32766 : high == 255 ? 254 : high;
         if (floor >= top)
             return top;
         return floor + below(int(top - floor) + 1);
+    }
+
+    // Above every stored value of a table's words: where values outside
+    // its lists start. Found once a table.
+    int itemFloor(int table)
+    {
+        auto floor = m_itemFloors.find(table);
+        if (floor == m_itemFloors.end()) {
+            int above = 0;
+            const QSet<int> items = m_items.value(table);
+            for (const int item : items)
+                above = std::max(above, item + 1);
+            floor = m_itemFloors.insert(table, above);
+        }
+        return *floor;
+    }
+
+    // The ids of a table's words in order, so that the draws do not follow
+    // the hash's seed; sorted once a table.
+    const QList<int>& sortedItemIds(int table)
+    {
+        auto sorted = m_sortedItemIds.find(table);
+        if (sorted == m_sortedItemIds.end()) {
+            QList<int> ids = m_itemIds.value(table).values();
+            std::sort(ids.begin(), ids.end());
+            sorted = m_sortedItemIds.insert(table, ids);
+        }
+        return *sorted;
     }
 
     // The code the table's lists offer that a field's record takes: each
@@ -1264,6 +1286,8 @@ private:
     QStringList m_stations;
     QHash<int, QSet<int>> m_items;
     QHash<int, QSet<int>> m_itemIds;
+    QHash<int, QList<int>> m_sortedItemIds;
+    QHash<int, int> m_itemFloors;
     // The codes the table's lists offer, and where each field stands in them.
     QList<int> m_codes;
     int m_turn = 0;

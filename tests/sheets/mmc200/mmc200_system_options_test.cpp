@@ -417,14 +417,18 @@ void Mmc200SystemOptionsTest::printFile_data()
                        "20: SHORT DATA          (TENANT1) OFF        (TENANT2) ON ",
                        "25: ODD DATA            (TENANT1) OFF        (TENANT2) OFF"};
 
-    // The fields 1, 2, 5, 6, 7, 8, 13, 14 and 17, two to a line, in the
-    // words the sheet shows: an empty field and a tenant without a record
-    // print the row's default (code 1 in rows 1, 5 and 14).
+    // The fields of the rows the sheet shows (1, 2, 5, 6, 7, 8, 13, 14, 17
+    // and the rows past 20 the layout gives it), two to a line, in the
+    // words the sheet shows: an empty field, one past the record's and a
+    // tenant without a record print the row's default (code 1 in rows 1, 5
+    // and 14).
+    const QString rest2101 = "F22             : NO        ";
     const QStringList defaults2101{"F1              : YES       F2              : NO        ",
                                    "F5              : YES       F6              : NO        ",
                                    "F7              : NO        F8              : NO        ",
                                    "F13             : NO        F14             : YES       ",
-                                   "F17             : NO        "};
+                                   "F17             : NO        F21             : NO        ",
+                                   rest2101};
     QTest::newRow("2101 without records: the defaults")
         << 2101 << ""
         << QStringList{"(TENANT1) "} + defaults2101 + QStringList{"(TENANT2) "} + defaults2101;
@@ -435,7 +439,8 @@ void Mmc200SystemOptionsTest::printFile_data()
                        "F5              : YES       F6              : AUTO      ",
                        "F7              : NO        F8              : NO        ",
                        "F13             : NO        F14             : YES       ",
-                       "F17             : YES       ",
+                       "F17             : YES       F21             : NO        ",
+                       rest2101,
                        "(TENANT2) "} +
                defaults2101;
 }

@@ -336,30 +336,30 @@ void Mmc700ClassOfServiceTest::printedClasses_data()
 
     const QString more(13, u' ');
     // A setting without a record prints as the sheet shows it: ON, and the
-    // toll type A, H in class 30. A stored 255 prints OFF (class 4), and H
-    // for the toll type (class 3), where the sheet shows ON and A.
+    // toll type A, H in class 30; so does a stored 255 (class 4, and the
+    // toll type in class 3).
     QTest::newRow("kind 17: four classes on a line")
         << 17
-        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)ON   (04)OFF  ",
+        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)ON   (04)ON   ",
                        "OHVA       : (01)ON   (02)ON   (03)ON   (04)ON   ",
-                       "TOLL TYPE  : (01)C    (02)A    (03)H    (04)A    "};
+                       "TOLL TYPE  : (01)C    (02)A    (03)A    (04)A    "};
     QTest::newRow("kind 20: six and four")
         << 20
-        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)ON   (04)OFF  (05)ON   (06)ON   ",
+        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)ON   (04)ON   (05)ON   (06)ON   ",
                        more + "(07)ON   (08)ON   (09)ON   (10)ON   ",
                        "OHVA       : (01)ON   (02)ON   (03)ON   (04)ON   (05)ON   (06)ON   ",
                        more + "(07)ON   (08)ON   (09)ON   (10)ON   ",
-                       "TOLL TYPE  : (01)C    (02)A    (03)H    (04)A    (05)A    (06)A    ",
+                       "TOLL TYPE  : (01)C    (02)A    (03)A    (04)A    (05)A    (06)A    ",
                        more + "(07)A    (08)A    (09)A    (10)A    "};
     QTest::newRow("kind 1: five lines of six and the continuation")
         << 1
-        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)ON   (04)OFF  (05)ON   (06)ON   ",
+        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)ON   (04)ON   (05)ON   (06)ON   ",
                        more + "(07)ON   (08)ON   (09)ON   (10)ON   (11)ON   (12)ON   ",
                        more + "(13)ON   (14)ON   (15)ON   (16)ON   (17)ON   (18)ON   ",
                        more + "(19)ON   (20)ON   (21)ON   (22)ON   (23)ON   (24)ON   ",
                        more + "(25)ON   (26)ON   (27)ON   (28)ON   (29)ON   (30)ON   ",
                        more,
-                       "TOLL TYPE  : (01)C    (02)A    (03)H    (04)A    (05)A    (06)A    ",
+                       "TOLL TYPE  : (01)C    (02)A    (03)A    (04)A    (05)A    (06)A    ",
                        more + "(07)A    (08)A    (09)A    (10)A    (11)A    (12)A    ",
                        more + "(13)A    (14)A    (15)A    (16)A    (17)A    (18)A    ",
                        more + "(19)A    (20)A    (21)A    (22)A    (23)A    (24)A    ",

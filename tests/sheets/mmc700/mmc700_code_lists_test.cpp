@@ -3,6 +3,8 @@
 // per tenant, a number 0 refused with nothing written, and their print
 // lines and previews.
 
+#include <utility>
+
 #include <QtTest>
 
 #include "support/test_main.h"
@@ -35,6 +37,24 @@ QStringList codesOfTenant(Mmc700Sheet& sheet, int mmc, int tenant)
         if (row.section(u'|', 1, 1) == QString::number(tenant))
             rows << row;
     return rows;
+}
+
+// "(n  ) text" of entries `first` to `last` (from 1) with the texts of
+// `texts` from `first` on, blank past them, three to a line; `count`
+// runs on from one call to the next.
+QStringList accountLines(int first, int last, const QStringList& texts, int& count)
+{
+    QStringList lines;
+    QString line;
+    for (int entry = first; entry <= last; ++entry) {
+        line += u'(' + QString::number(entry).leftJustified(3) + QStringLiteral(") ") +
+                texts.value(entry - first).leftJustified(17);
+        if (count++ % 3 == 0)
+            lines << std::exchange(line, QString());
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
 }
 
 } // namespace
@@ -113,14 +133,22 @@ void Mmc700CodeListsTest::refusedNumberChangesNothing()
 
 void Mmc700CodeListsTest::authorisationCodesPrinted()
 {
-    // Tenant 1 has only the placeholder of an empty list; tenant 2 nothing:
-    // its heading alone, as its sheet shows its rows empty.
+    // Every one of the 50 entries the sheet shows prints: those without a
+    // record blank, as the sheet shows them, tenant 2 without any too.
     Mmc700Sheet sheet(authCode(1, 0, QString(), "0") + authCode(0, 0, " 1111 ", "4") +
                       authCode(32767, 0, "9", "1"));
+    auto blankFrom = [](int first) {
+        QStringList lines;
+        for (int entry = first; entry <= 50; ++entry)
+            lines << QStringLiteral("(%1) CODE : %2CLASS : ")
+                         .arg(QString::number(entry).leftJustified(3), QString(15, u' '));
+        return lines;
+    };
 
     QCOMPARE(printedLines(sheet, 707),
              (QStringList{"(TENANT1) ", "(1  ) CODE : 1111           CLASS : 5",
-                          "(2  ) CODE :                CLASS : 1", "(TENANT2) "}));
+                          "(2  ) CODE :                CLASS : 1"} +
+              blankFrom(3) + QStringList{"(TENANT2) "} + blankFrom(1)));
 }
 
 void Mmc700CodeListsTest::authorisationCodesPreviewedAsAList()
@@ -164,13 +192,16 @@ void Mmc700CodeListsTest::accountCodesPrintedAcrossTenants()
                       accountCode("0", 1, "E1") + accountCode("1", 1, "E2") +
                       accountCode("2", 1, "E3") + accountCode("3", 1, " "));
 
-    QCOMPARE(
-        printedLines(sheet, 708),
-        (QStringList{"(TENANT1) ",
-                     "(1  ) A1               (2  )                  (3  ) C3               ",
-                     "(4  ) D4               ", "(TENANT2) ",
-                     "(1  ) E1               (2  ) E2               ",
-                     "(3  ) E3               (4  )                  (5  ) E5               "}));
+    // Each tenant's 100 entries, those without a record blank; the count
+    // of three to a line runs on into tenant 2.
+    int count = 1;
+    const QStringList first = accountLines(1, 100, {"A1", "", "C3", "D4"}, count);
+    const QStringList second = accountLines(1, 100, {"E1", "E2", "E3", "", "E5"}, count);
+    QCOMPARE(first.front(),
+             QStringLiteral("(1  ) A1               (2  )                  (3  ) C3               "));
+    QCOMPARE(second.front(), QStringLiteral("(1  ) E1               (2  ) E2               "));
+    QCOMPARE(printedLines(sheet, 708),
+             (QStringList{"(TENANT1) "} + first + QStringList{"(TENANT2) "} + second));
 }
 
 void Mmc700CodeListsTest::accountCodesPreviewedFourToALine()

@@ -258,10 +258,13 @@ void Mmc700SpeedDialTest::entriesPrinted()
                           "      DIGITS : 202", "(502) NAME  : ", "      DIGITS : 0800",
                           "(503) NAME  : ", "      DIGITS : ", "(510) NAME  : CAT",
                           "      DIGITS : 55"}));
-    // An empty list, which the sheet shows as blank rows, prints no entry
-    // and does not say there is no data.
+    // An empty list, which the sheet shows as the blank rows 606 gives it,
+    // prints them blank and does not say there is no data.
     Mmc700Sheet empty(speedPlan());
-    QCOMPARE(printedSection(empty, 705), (QStringList{"[ TITLE ]", "", ""}));
+    QStringList blank{"[ TITLE ]"};
+    for (int number = 500; number < 700; ++number)
+        blank << QStringLiteral("(%1) NAME  : ").arg(number) << QStringLiteral("      DIGITS : ");
+    QCOMPARE(printedSection(empty, 705), (blank + QStringList{"", ""}));
 }
 
 void Mmc700SpeedDialTest::entriesPreviewed()

@@ -103,10 +103,14 @@ void Mmc700TextListsTest::clearedTenantKeepsOneRecord()
     QVERIFY_RESULT(sheet.saveAs(7091));
 
     QCOMPARE(sheet.stored(7091), QStringList{"0|0|<null>"});
-    // The blank entry prints as the list's first item; tenant 2, without
-    // records, prints its heading alone.
-    QCOMPARE(printedLines(sheet, 7091),
-             (QStringList{"(TENANT1) ", "(1  )                  ", "(TENANT2) "}));
+    // The blank entry prints as the list's first item, the other 19
+    // entries blank after it; tenant 2, without records, its 20 blank.
+    const QStringList printed = printedLines(sheet, 7091);
+    QCOMPARE(printed.mid(0, 2),
+             (QStringList{"(TENANT1) ", "(1  )                  (2  )                  (3  )   "
+                                        "               "}));
+    QCOMPARE(printed.count(QStringLiteral("(TENANT2) ")), 1);
+    QCOMPARE(printed.join(QString()).count(u'('), 2 + 40);
 }
 
 void Mmc700TextListsTest::windowSwitchKeepsTheTenant()
@@ -137,11 +141,23 @@ void Mmc700TextListsTest::textsPrintedAcrossTenants()
                       listText(709, 1, "1", "22") + listText(709, 1, "0", "21") +
                       listText(709, 1, "NULL", "99"));
 
+    // Each tenant's 20 entries, those without a record blank; the count of
+    // three to a line runs on into tenant 2 (entry 21 ends a line).
+    const QString blank = QStringLiteral("                 ");
+    auto blanks = [&blank](int first, int last) {
+        QString line;
+        for (int entry = first; entry <= last; ++entry)
+            line += u'(' + QString::number(entry).leftJustified(3) + QStringLiteral(") ") + blank;
+        return line;
+    };
     QCOMPARE(printedLines(sheet, 709),
              (QStringList{"(TENANT1) ",
                           "(1  ) 11               (2  ) 12               (3  )                  ",
-                          "(4  ) 14               ", "(TENANT2) ",
-                          "(1  ) 21               (2  ) 22               "}));
+                          "(4  ) 14               " + blanks(5, 6), blanks(7, 9), blanks(10, 12),
+                          blanks(13, 15), blanks(16, 18), blanks(19, 20), "(TENANT2) ",
+                          "(1  ) 21               ", "(2  ) 22               " + blanks(3, 4),
+                          blanks(5, 7), blanks(8, 10), blanks(11, 13), blanks(14, 16),
+                          blanks(17, 19), blanks(20, 20)}));
 }
 
 void Mmc700TextListsTest::countStartsAfreshInEachMmc_data()

@@ -67,6 +67,7 @@ private slots:
     void cellItsColumnCannotTakeRefused_data();
     void cellItsColumnCannotTakeRefused();
     void everyPagePrinted();
+    void longestCodesKeepTheNextItemApart();
     void capturedPagePreviewed_data();
     void capturedPagePreviewed();
 };
@@ -216,6 +217,18 @@ void Mmc710CodePagesTest::cellItsColumnCannotTakeRefused()
     QVERIFY(!saved);
     QCOMPARE(saved.error().message, message);
     QCOMPARE(sheet.stored(716), QStringList{"0|0|32767|1|<null>|255"});
+}
+
+// A code as long as it may be keeps a blank before the Use PIN word,
+// and two before the next short code.
+void Mmc710CodePagesTest::longestCodesKeepTheNextItemApart()
+{
+    Mmc710Sheet sheet(records({"0, 1, 32767, 0, 'ABCDEFGHIJKLMN', 1",
+                               "0, 2, 32767, 0, 'ABCDEFGHIJKLMN', 255"}));
+
+    const QStringList lines = printedLines(sheet, 716);
+    QCOMPARE(lines.at(2).left(46), "(1 ) Code : ABCDEFGHIJKLMN " + pad("Pine Use : PIN 1", 19));
+    QCOMPARE(lines.at(11).left(24), QStringLiteral("(1) ABCDEFGHIJKLMN  (2) "));
 }
 
 // Tenant 1 with every page; tenant 2 with none: its option word 10. The

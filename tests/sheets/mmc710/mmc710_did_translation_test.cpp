@@ -537,22 +537,37 @@ void Mmc710DidTranslationTest::printed()
 
     const QString blank(6, u' ');
     const QString none = "DEST%1(None)    ";
-    QCOMPARE(printedLines(sheet, 714),
-             (QStringList{"(TENANT1) ", "(1  ) " + pad("DIGITS : ", 37) + "NAME : ",
-                          blank + pad("DELETE: 0", 15) + pad("EXTRA: None", 15) +
-                              pad("OPTION: NORMAL", 15) + pad("MAX CALL: 10", 15) + "PRIORITY: 1",
-                          blank + none.arg(1) + none.arg(2) + none.arg(3),
-                          blank + none.arg(4) + none.arg(5) + none.arg(6), "(TENANT2) ",
-                          "(1  ) " + pad("DIGITS : 1234", 37) + "NAME : SALES",
-                          blank + pad("DELETE: 3", 15) + pad("EXTRA: All", 15) +
-                              pad("OPTION: FORWARD", 15) + pad("MAX CALL: 12", 15) + "PRIORITY: 1",
-                          blank + "DEST1(607 )    DEST2(None)    DEST3(B   )    ",
-                          blank + "DEST4(D   )    DEST5(None)    DEST6(None)    ",
-                          "(100) " + pad("DIGITS : 5", 37) + "NAME : ",
-                          blank + pad("DELETE: 0", 15) + pad("EXTRA: 607", 15) +
-                              pad("OPTION: NORMAL", 15) + pad("MAX CALL: 10", 15) + "PRIORITY: 3",
-                          blank + none.arg(1) + none.arg(2) + none.arg(3),
-                          blank + none.arg(4) + none.arg(5) + none.arg(6)}));
+    // Every other entry of the 999 the sheet shows prints blank, its first
+    // line alone, as the sheet shows it.
+    auto blanks = [](int first, int last) {
+        QStringList lines;
+        for (int entry = first; entry <= last; ++entry)
+            lines << u'(' + QString::number(entry).leftJustified(3) + QStringLiteral(") ") +
+                         pad("DIGITS : ", 37) + "NAME : ";
+        return lines;
+    };
+    // A word as wide as its place keeps a blank before the next item.
+    const QStringList lines =
+             QStringList{"(TENANT1) ", "(1  ) " + pad("DIGITS : ", 37) + "NAME : ",
+                         blank + pad("DELETE: 0", 15) + pad("EXTRA: None", 15) +
+                             pad("OPTION: NORMAL", 15) + pad("MAX CALL: 10", 15) + "PRIORITY: 1",
+                         blank + none.arg(1) + none.arg(2) + none.arg(3),
+                         blank + none.arg(4) + none.arg(5) + none.arg(6)} +
+                 blanks(2, 999) +
+                 QStringList{"(TENANT2) ", "(1  ) " + pad("DIGITS : 1234", 37) + "NAME : SALES",
+                             blank + pad("DELETE: 3", 15) + pad("EXTRA: All", 15) +
+                                 "OPTION: FORWARD " + pad("MAX CALL: 12", 15) + "PRIORITY: 1",
+                             blank + "DEST1(607 )    DEST2(None)    DEST3(B   )    ",
+                             blank + "DEST4(D   )    DEST5(None)    DEST6(None)    "} +
+                 blanks(2, 99) +
+                 QStringList{"(100) " + pad("DIGITS : 5", 37) + "NAME : ",
+                             blank + pad("DELETE: 0", 15) + pad("EXTRA: 607", 15) +
+                                 pad("OPTION: NORMAL", 15) + pad("MAX CALL: 10", 15) +
+                                 "PRIORITY: 3",
+                             blank + none.arg(1) + none.arg(2) + none.arg(3),
+                             blank + none.arg(4) + none.arg(5) + none.arg(6)} +
+                 blanks(101, 999);
+    QCOMPARE(printedLines(sheet, 714), lines);
 }
 
 // Eleven items on kind 5 at version 206: the destinations, then the

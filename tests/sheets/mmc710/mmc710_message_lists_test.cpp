@@ -151,16 +151,19 @@ void Mmc710MessageListsTest::textListOfEveryTenant()
              (QStringList{"1|FIRST", "2|", "3|", "4|ABCDEFGHIJKLMNOPQRS"}));
 }
 
-// No heading; text_no order, 255 left out.
+// No heading; text_no order, 255 left out; the texts the sheet shows
+// without a record blank, a text stored past them after them.
 void Mmc710MessageListsTest::textListPrinted()
 {
     Mmc710Sheet sheet(listText(4, 0, "FIVE") + listText(255, 0, "NOT PRINTED") +
                       listText(0, 0, "ONE") + listText(1, 0, QString()) + listText(2, 0, "THREE") +
-                      listText(3, 0, "FOUR"));
+                      listText(3, 0, "FOUR") + listText(6, 0, "SEVEN") + listText(12, 0, "PAST"));
 
     QCOMPARE(printedLines(sheet, 719),
              (QStringList{item(1, "ONE", 19) + item(2, "", 19) + item(3, "THREE", 19),
-                          item(4, "FOUR", 19) + item(5, "FIVE", 19)}));
+                          item(4, "FOUR", 19) + item(5, "FIVE", 19) + item(6, "", 19),
+                          item(7, "SEVEN", 19) + item(8, "", 19) + item(9, "", 19),
+                          item(10, "", 19) + item(13, "PAST", 19)}));
 }
 
 VARNIK_TEST_MAIN(Mmc710MessageListsTest)

@@ -105,10 +105,21 @@ void Mmc710NumberTextListsTest::entriesPrinted()
     Mmc710Sheet sheet(entry(713, 0, 99, "255", "LAST", "") + entry(713, 0, 0, "5", "", "  ") +
                       entry(713, 0, 9, "NULL", "123", "NAME") + entry(713, 1, 32767, "1", "", ""));
 
+    // Every one of the 20 entries the sheet shows, those without a record
+    // blank, then the entry stored past them.
+    auto blanks = [](int first, int last) {
+        QStringList lines;
+        for (int entry = first; entry <= last; ++entry)
+            lines << u'(' + QString::number(entry).leftJustified(3) + u')' + pad("D:", 6) +
+                         pad("I:", 33) + "A:";
+        return lines;
+    };
     QCOMPARE(printedLines(sheet, 713),
-             (QStringList{"(TENANT1)", "(1  )D:5   I:" + QString(31, u' ') + "A:",
-                          "(10 )D:    " + pad("I:123", 33) + "A:NAME",
-                          "(100)D:    " + pad("I:LAST", 33) + "A:", "(TENANT2)"}));
+             (QStringList{"(TENANT1)", "(1  )D:5   I:" + QString(31, u' ') + "A:"} +
+              blanks(2, 9) + QStringList{"(10 )D:    " + pad("I:123", 33) + "A:NAME"} +
+              blanks(11, 20) +
+              QStringList{"(100)D:    " + pad("I:LAST", 33) + "A:", "(TENANT2)"} +
+              blanks(1, 20)));
 }
 
 // Three lines a row, the texts indented; an empty row gives them too.

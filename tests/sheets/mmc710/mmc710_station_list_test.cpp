@@ -42,6 +42,7 @@ private slots:
     void stationCellSaved();
     void numberThePlanLacksRefused();
     void ownNumbersPrinted();
+    void longTextKeepsTheNextEntryApart();
     void shownEntriesPreviewedTwoALine();
 };
 
@@ -147,18 +148,39 @@ void Mmc710StationListTest::numberThePlanLacksRefused()
 }
 
 // Tenant 1 with three entries (2 + 1), tenant 2 with one shown in its own
-// number, as its sheet shows it; 32767 prints as text 10000.
+// number, as its sheet shows it; 32767 prints as text 10000. The other
+// entries of the 20 the sheet shows print blank, two a line.
 void Mmc710StationListTest::ownNumbersPrinted()
 {
     Mmc710Sheet sheet(entries({"2, 3, NULL, 0, NULL", "0, 1, 'DESK', 0, NULL",
                                "1, 32767, 'LOBBY', 0, NULL", "0, 2, 'B', 1, NULL"}));
+    auto printed = [](int entry, const QString& station, const QString& text) {
+        return u'(' + QString::number(entry).leftJustified(3) + QStringLiteral(") ") +
+               pad("STATION : " + station, 18) + pad("TEXT : " + text, 15);
+    };
+    auto blanks = [&printed](int first) {
+        QStringList lines;
+        for (int entry = first; entry <= 20; entry += 2)
+            lines << printed(entry, "", "") + printed(entry + 1, "", "");
+        return lines;
+    };
 
     QCOMPARE(printedLines(sheet, 718),
-             (QStringList{"(TENANT1)",
-                          "(1  ) " + pad("STATION : 201", 18) + pad("TEXT : DESK", 15) + "(2  ) " +
-                              pad("STATION : NONE", 18) + pad("TEXT : LOBBY", 15),
-                          "(3  ) " + pad("STATION : 203", 18) + pad("TEXT : ", 15), "(TENANT2)",
-                          "(1  ) " + pad("STATION : 2202", 18) + pad("TEXT : B", 15)}));
+             (QStringList{"(TENANT1)", printed(1, "201", "DESK") + printed(2, "NONE", "LOBBY"),
+                          printed(3, "203", "") + printed(4, "", "")} +
+              blanks(5) +
+              QStringList{"(TENANT2)", printed(1, "2202", "B") + printed(2, "", "")} +
+              blanks(3)));
+}
+
+// A text as wide as its place keeps two blanks before the next entry.
+void Mmc710StationListTest::longTextKeepsTheNextEntryApart()
+{
+    Mmc710Sheet sheet(entries({"0, 1, 'ABCDEFGHIJKL', 0, NULL"}));
+
+    QCOMPARE(printedLines(sheet, 718).at(1),
+             "(1  ) " + pad("STATION : 201", 18) + "TEXT : ABCDEFGHIJKL  (2  ) " +
+                 pad("STATION : ", 18) + pad("TEXT : ", 15));
 }
 
 // Hidden rows take no place; an odd count ends on a line of one entry.

@@ -127,7 +127,9 @@ void KeyProgrammingPrintTest::printFile_data()
                                 "( 201) ",
                                 " ",
                                 "(1234) ",
-                                " 01(Speed      1      )     02(Transfer Long12345  )     03(Speed "
+                                // A name longer than its place keeps a blank
+                                // before the extension.
+                                " 01(Speed      1      )     02(Transfer Long 12345  )     03(Speed "
                                 "     3      )     ",
                                 " ",
                                 "( 206) ",

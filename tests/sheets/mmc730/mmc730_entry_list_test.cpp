@@ -94,21 +94,27 @@ void Mmc730EntryListTest::settingRefused()
 
 void Mmc730EntryListTest::entriesPrintTwoALineAcrossTenants()
 {
-    // Tenant 1 ends on a line of one; tenant 2's first line closes after
-    // one more entry, the count running on.
+    // Every one of the 20 entries each tenant's sheet shows prints, those
+    // without a record blank, two a line, the count running on into
+    // tenant 2.
     Mmc730Sheet sheet(
         recordRows(730, {"1, 0, ' 12 ', NULL", "0, 0, '11', 1", "2, 0, NULL, 255",
                          "32767, 0, 'X', 0", "0, 1, '21', 0", "1, 1, '22', 8", "2, 1, '23', 9"}));
+    auto entry = [](int number, const QString& digits = {}, const QString& setting = {}) {
+        return u'(' + QString::number(number).rightJustified(3) + QStringLiteral(") ") +
+               ("DIGITS:" + digits).leftJustified(20) + ("CLASS:" + setting).leftJustified(13);
+    };
+    QStringList blanks;
+    for (int number = 5; number <= 20; number += 2)
+        blanks << entry(number) + entry(number + 1);
 
     QCOMPARE(printedSection(sheet, 730),
-             (QStringList{"[ TITLE ]", "(TENANT1) ",
-                          "(  1) DIGITS:11           CLASS:2      (  2) DIGITS:12           CLASS:"
-                          "       ",
-                          "(  3) DIGITS:             CLASS:       ", "(TENANT2) ",
-                          "(  1) DIGITS:21           CLASS:1      ",
-                          "(  2) DIGITS:22           CLASS:9      (  3) DIGITS:23           CLASS:"
-                          "10     ",
-                          "", ""}));
+             (QStringList{"[ TITLE ]", "(TENANT1) ", entry(1, "11", "2") + entry(2, "12"),
+                          entry(3) + entry(4)} +
+              blanks +
+              QStringList{"(TENANT2) ", entry(1, "21", "1") + entry(2, "22", "9"),
+                          entry(3, "23", "10") + entry(4)} +
+              blanks + QStringList{"", ""}));
 }
 
 void Mmc730EntryListTest::previewOfTheShownList()

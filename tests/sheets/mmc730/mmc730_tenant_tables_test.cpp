@@ -175,11 +175,17 @@ void Mmc730TenantTablesTest::stationsPrintSixALine()
     QVERIFY(sheet.shown().contains(QStringLiteral("298|602|1")));
     QVERIFY(sheet.shown().contains(QStringLiteral("299||5")));
 
+    // Then the stations each sheet lists without a setting, blank, as the
+    // sheet shows them (tenant 2's 301 to 308, whose settings are tenant
+    // 1's).
     QCOMPARE(printedSection(sheet, 735),
              (QStringList{
                  "[ TITLE ]", "(TENANT1) ",
                  "( 201) 8    ( 202) 7    ( 203) 6    ( 204) 5    ( 205) 4    ( 206) 3    ",
-                 "( 207) 2    ( 208)      ", "(TENANT2) ", "( 602) 1    (    ) 5    ", "", ""}));
+                 "( 207) 2    ( 208)      ( 209)      ( 502)      ", "(TENANT2) ",
+                 "( 602) 1    (    ) 5    ",
+                 "( 301)      ( 302)      ( 303)      ( 304)      ( 305)      ( 306)      ",
+                 "( 307)      ( 308)      ", "", ""}));
 }
 
 VARNIK_TEST_MAIN(Mmc730TenantTablesTest)

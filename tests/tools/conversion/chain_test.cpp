@@ -35,6 +35,8 @@ const QStringList kToMPCheckList{
     "724 Numbering Plan",
     "      - Removed the ports without station numbers that no card gives (16):",
     "        742-749, 904-911",
+    "      - Added the ports a card gives that had no row (160):",
+    "        224-383",
 };
 
 // The 500MP to 500LP conversion writes no check list.

@@ -86,18 +86,25 @@ inline QMap<int, QStringList> listedTables(AppState& state, dao::Database& db, i
     return tables;
 }
 
-// The ports a check list names as removed from the numbering plan, in its
-// order: the line after the remark, as "120-127, 130".
-inline QList<int> portsRemovedFromPlan(const QString& checkList)
+// The ports a check list names on the line after each remark that holds
+// `remark`, in its order, as "120-127, 130".
+inline QList<int> portsListedUnder(const QString& checkList, const QString& remark)
 {
     QList<int> ports;
     const QStringList lines = checkList.split(QStringLiteral("\r\n"));
     for (int i = 0; i + 1 < lines.size(); ++i)
-        if (lines.at(i).contains(QStringLiteral("- Removed the ports without station numbers")))
+        if (lines.at(i).contains(remark))
             for (const QString& part : lines.at(i + 1).split(u',', Qt::SkipEmptyParts)) {
                 const QStringList ends = part.trimmed().split(u'-');
                 for (int port = ends.first().toInt(); port <= ends.last().toInt(); ++port)
                     ports << port;
             }
     return ports;
+}
+
+// The ports a check list names as removed from the numbering plan.
+inline QList<int> portsRemovedFromPlan(const QString& checkList)
+{
+    return portsListedUnder(checkList,
+                            QStringLiteral("- Removed the ports without station numbers"));
 }

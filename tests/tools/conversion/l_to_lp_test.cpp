@@ -109,8 +109,9 @@ void LToLpTest::numberingPlan_data()
     QTest::newRow("1027 added with 100") << 1027 << "100|<null>|<null>";
     // The BRI S0 ports 912-927 lose device 101 alone: no group lands there.
     QTest::newRow("another device at 912 stays") << 912 << "5|X912|<null>";
-    QTest::newRow("BRI S0 at 915 goes") << 915 << none;
-    QTest::newRow("BRI S0 at 927 goes") << 927 << none;
+    // In the 500LP they are ports of slot 11, with a new file's rows.
+    QTest::newRow("BRI S0 at 915 gives way to a new file's row") << 915 << "255||";
+    QTest::newRow("BRI S0 at 927 gives way to a new file's row") << 927 << "255||";
     QTest::newRow("106 at 600 becomes 5") << 600 << "5|N600|<null>";
     QTest::newRow("missing 601 gets 108") << 601 << "108|<null>|<null>";
     QTest::newRow("missing 602 gets 5") << 602 << "5|<null>|<null>";
@@ -119,7 +120,8 @@ void LToLpTest::numberingPlan_data()
     QTest::newRow("719 added with 106") << 719 << "106|<null>|<null>";
     QTest::newRow("1562 added with 102") << 1562 << "102|<null>|<null>";
     QTest::newRow("1591 added with 102") << 1591 << "102|<null>|<null>";
-    QTest::newRow("nothing at 720") << 720 << none;
+    QTest::newRow("720 as a new file has it") << 720 << "255||";
+    QTest::newRow("959 as a new file has it") << 959 << "255||";
     // The unused groups stand for no port: none is added at port 0.
     QTest::newRow("no port 0") << 0 << none;
 }
@@ -161,9 +163,9 @@ void LToLpTest::referencesFollowTheirPorts()
 {
     // A lost port has no place in the 500LP: a reference to it is cleared
     // and its own row goes; 1030 is a special port and moves.
-    QCOMPARE(
-        tableRows(m_target, QStringLiteral("722")),
-        (QStringList{"5|1|17|<null>", "6|1|17|1592", "7|1|17|<null>", "8|1|17|1624", "180|1|17|1008"}));
+    QCOMPARE(tableRows(m_target, QStringLiteral("722")),
+             (QStringList{"5|1|17|<null>", "6|1|17|1592", "7|1|17|<null>", "8|1|17|1624",
+                          "180|1|17|1008"}));
 }
 
 void LToLpTest::cardsStayInPlace()
@@ -189,7 +191,10 @@ void LToLpTest::checkList()
                  "      - Changed [BRI S0] count from 64 to 48. So some [BRI S0] are deleted.\r\n"
                  "838 IP Address Entries" +
                  newTable +
-                 "999 Card Layout\r\n      - Changed card type from [UVK3] to [TVX3].\r\n");
+                 "999 Card Layout\r\n      - Changed card type from [UVK3] to [TVX3].\r\n"
+                 "724 Numbering Plan\r\n"
+                 "      - Added the ports a card gives that had no row (239):\r\n"
+                 "        720-911, 913-959\r\n");
 }
 
 void LToLpTest::planEntryWhateverTheDeletionsFind()

@@ -63,11 +63,15 @@ const QByteArray kNewTable =
     "      - Added a new table on Quillon 500 system.\r\n" + kCheckEachField;
 
 // New's special and feature-access ports have no numbers and no card gives
-// them: the plan's clean-up takes them once the card tables are in.
-const QByteArray kRemovedSpecialPorts =
+// them: the plan's clean-up takes them once the card tables are in. The
+// ports of the 500LP's slots 11 and 12 that no group brings get the rows a
+// new file has.
+const QByteArray kSettledPlan =
     "724 Numbering Plan\r\n"
     "      - Removed the ports without station numbers that no card gives (16):\r\n"
-    "        1622-1629, 1784-1791\r\n";
+    "        1622-1629, 1784-1791\r\n"
+    "      - Added the ports a card gives that had no row (320):\r\n"
+    "        640-959\r\n";
 
 const QByteArray kSiteList = kHeader + "304 Port Bit Mask\r\n" + kRestructured +
                              "314 Port Bit Mask\r\n" + kRestructured + "433 Port Bit Mask\r\n" +
@@ -92,10 +96,10 @@ const QByteArray kSiteList = kHeader + "304 Port Bit Mask\r\n" + kRestructured +
                              kCheckEachField +
                              "9991 Card Port List\r\n"
                              "      - Changed device type from [VOIP Trunk] to [TVX].\r\n" +
-                             kRemovedSpecialPorts;
+                             kSettledPlan;
 
 const QByteArray kPlainList = kHeader + "615 Five Station Groups\r\n" + kNewTable +
-                              "838 IP Address Entries\r\n" + kNewTable + kRemovedSpecialPorts;
+                              "838 IP Address Entries\r\n" + kNewTable + kSettledPlan;
 
 // The rows of `table` whose first cell is one of `keys`, by key.
 QMap<int, QString> rowsOf(dao::Database& db, const QString& table, const QList<int>& keys)

@@ -163,7 +163,9 @@ void MToMpTest::numberingPlan_data()
     QTest::newRow("912 added with 105") << 912 << "105|<null>|<null>";
     QTest::newRow("741 added with 103") << 741 << "103|<null>|<null>";
     // No target group there.
-    QTest::newRow("nothing at 224") << 224 << none;
+    // The 500MP's slot ports no group brings get a new file's rows.
+    QTest::newRow("224 as a new file has it") << 224 << "255||";
+    QTest::newRow("383 as a new file has it") << 383 << "255||";
     QTest::newRow("nothing at 431") << 431 << none;
     QTest::newRow("nothing at 528") << 528 << none;
     QTest::newRow("nothing at 671") << 671 << none;
@@ -265,14 +267,16 @@ void MToMpTest::portFieldsMoveWithoutTheCard()
     // keep their numbers, the groups' ports move.
     QCOMPARE(tableRows(m_target, QStringLiteral("606")),
              (QStringList{"9999|1", "432|2", "180|3", "999|4"}));
-    QCOMPARE(tableRows(m_target, QStringLiteral("722")), (QStringList{"180|1|17|432", "5|1|17|904"}));
+    QCOMPARE(tableRows(m_target, QStringLiteral("722")),
+             (QStringList{"180|1|17|432", "5|1|17|904"}));
 }
 
 void MToMpTest::checkList()
 {
     // 615 and 838 are new tables; 999 had a UVK3 and 9991 a VoIP trunk;
     // 304, 314 and 433 have no rows; the plan lost port 433 (217's empty
-    // row), which no card gives, once the card tables were in.
+    // row), which no card gives, once the card tables were in, and gained
+    // the rows of the slot ports no group brings.
     const QString newTable =
         QStringLiteral("\r\n      - Added a new table on Quillon 500 system.\r\n"
                        "        So you must check about the value of each "
@@ -284,7 +288,9 @@ void MToMpTest::checkList()
                  "9991 Card Port List\r\n      - Changed device type from [VOIP Trunk] to "
                  "[TVX].\r\n"
                  "724 Numbering Plan\r\n      - Removed the ports without station numbers that "
-                 "no card gives (1):\r\n        433\r\n");
+                 "no card gives (1):\r\n        433\r\n"
+                 "      - Added the ports a card gives that had no row (160):\r\n"
+                 "        224-383\r\n");
 }
 
 VARNIK_TEST_MAIN(MToMpTest)

@@ -1,6 +1,6 @@
 // The copy of listed tables into the new file: fields by position, values the
-// target refuses, tables on one side only, the numbering plan's clean-up and
-// the progress.
+// target refuses, tables on one side only, the numbering plan's clean-up, the
+// rows it adds for the ports cards give, and the progress.
 
 #include <QtTest>
 
@@ -28,6 +28,8 @@ private slots:
     void fieldsByPosition();
     void numberingPlanCleanup_data();
     void numberingPlanCleanup();
+    void cardPortsWithoutARowGetANewFilesRow_data();
+    void cardPortsWithoutARowGetANewFilesRow();
     void tablesOnOneSideAndProgress();
     void anEmptyListCopiesNothing();
     void aFailureOfTheFileStopsTheCopyAndUndoesTheTable();
@@ -37,6 +39,10 @@ private:
     // the listed MMCs run between them.
     void makeFiles(const QString& sourceScript, const QString& targetScript);
     Result<void> copy(const QList<int>& mmcs);
+    // The numbering plan copied into a target of `targetKind` whose card
+    // port list holds `cardPorts` (SQL value lists, none when empty).
+    void copyPlan(int targetKind, const QString& sourceRows, const QString& targetRows,
+                  const QString& cardPorts);
     QString checkListFile() const { return m_dir->filePath(QStringLiteral("ResultConv.log")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -51,6 +57,15 @@ private:
 void TableCopyTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+    // The number ranges of a new file's plan: of kind 17's family alone,
+    // whose new files number their ports, ports 0 to 3.
+    m_state.gSheetInfoDb = makeWithScript(
+        m_dir->filePath(QStringLiteral("sheetinfo.db")),
+        QStringLiteral("CREATE TABLE port_info (syskind SHORT, cabinet SHORT, slot SHORT, type "
+                       "SHORT, start SHORT, \"end\" SHORT, country TEXT(47) DEFAULT '%1');"
+                       "INSERT INTO port_info (syskind, cabinet, slot, type, start, \"end\") "
+                       "VALUES (4, 200, 255, 200, 0, 3);")
+            .arg(QString(47, u'1')));
     m_outcome = {};
     m_progress.clear();
 }
@@ -59,6 +74,7 @@ void TableCopyTest::cleanup()
 {
     m_source.close();
     m_target.close();
+    m_state.gSheetInfoDb.close();
 }
 
 void TableCopyTest::makeFiles(const QString& sourceScript, const QString& targetScript)
@@ -83,6 +99,23 @@ Result<void> TableCopyTest::copy(const QList<int>& mmcs)
                                   m_progress.append({value, maximum}); },
         {}};
     return CopyEveryTable(context);
+}
+
+void TableCopyTest::copyPlan(int targetKind, const QString& sourceRows, const QString& targetRows,
+                             const QString& cardPorts)
+{
+    const QString plan = QStringLiteral("CREATE TABLE \"724\" (port_no SHORT, device BYTE DEFAULT "
+                                        "255, tenant1_no TEXT(4), tenant2_no TEXT(4));");
+    auto withRows = [&plan](const QString& values) {
+        return values.isEmpty() ? plan : plan + "INSERT INTO \"724\" VALUES " + values + ";";
+    };
+    QString ports = QStringLiteral("CREATE TABLE \"9991\" (port_no SHORT, device_id BYTE, "
+                                   "cabinet BYTE, slot BYTE, port BYTE);");
+    if (!cardPorts.isEmpty())
+        ports += "INSERT INTO \"9991\" VALUES " + cardPorts + ";";
+    m_request.TargetKind = targetKind;
+    makeFiles(withRows(sourceRows), withRows(targetRows) + ports);
+    QVERIFY_RESULT(copy({724}));
 }
 
 void TableCopyTest::fieldsByPosition_data()
@@ -182,18 +215,7 @@ void TableCopyTest::numberingPlanCleanup()
     QFETCH(QStringList, rows);
     QFETCH(QString, removed);
     QFETCH(int, count);
-    const QString plan = QStringLiteral("CREATE TABLE \"724\" (port_no SHORT, device BYTE DEFAULT "
-                                        "255, tenant1_no TEXT(4), tenant2_no TEXT(4));");
-    auto withRows = [&plan](const QString& values) {
-        return values.isEmpty() ? plan : plan + "INSERT INTO \"724\" VALUES " + values + ";";
-    };
-    QString ports = QStringLiteral("CREATE TABLE \"9991\" (port_no SHORT, device_id BYTE, "
-                                   "cabinet BYTE, slot BYTE, port BYTE);");
-    if (!cardPorts.isEmpty())
-        ports += "INSERT INTO \"9991\" VALUES " + cardPorts + ";";
-    m_request.TargetKind = targetKind;
-    makeFiles(withRows(sourceRows), withRows(targetRows) + ports);
-    QVERIFY_RESULT(copy({724}));
+    copyPlan(targetKind, sourceRows, targetRows, cardPorts);
     QCOMPARE(tableRows(m_target, QStringLiteral("724")), rows);
     // The check list names the ports removed, under the plan's title.
     const QByteArray list = bytesOf(checkListFile());
@@ -205,6 +227,50 @@ void TableCopyTest::numberingPlanCleanup()
                                              "that no card gives (%1):")
                                   .arg(count),
                               QStringLiteral("        ") + removed, QString()}));
+}
+
+// Kind 17's layout gives ports 0 to 14; a new file of it numbers ports 0 to 3
+// (here) 71 to 74.
+void TableCopyTest::cardPortsWithoutARowGetANewFilesRow_data()
+{
+    QTest::addColumn<QString>("sourceRows");
+    QTest::addColumn<QString>("cardPorts");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("listed");
+
+    const QString added =
+        QStringLiteral("      - Added the ports a card gives that had no row (%1):");
+    QTest::newRow("rows as a new file has them")
+        << "(0, 7, '300', '')" << QString()
+        << QStringList{"0|7|300|", "1|7|72|", "2|7|73|", "3|7|74|"}
+        << QStringList{added.arg(3), "        1-3"};
+    QTest::newRow("a number another port holds is not given twice")
+        << "(0, 7, '72', ''), (9, 5, '74', '')" << QString()
+        << QStringList{"0|7|72|", "9|5|74|", "1|7||", "2|7|73|", "3|7||"}
+        << QStringList{added.arg(3), "        1-3",
+                       "      - Left without a station number, as another port holds the one "
+                       "a new file gives them (2):",
+                       "        1, 3"};
+    QTest::newRow("a port whose record has no device gets none")
+        << "(0, 7, '300', '')"
+        << "(2, 255, 255, 2, NULL)" << QStringList{"0|7|300|", "1|7|72|", "3|7|74|"}
+        << QStringList{added.arg(2), "        1, 3"};
+    QTest::newRow("every port with its row: nothing added, nothing listed")
+        << "(0, 7, '', ''), (1, 7, '', ''), (2, 7, '', ''), (3, 7, '', '')" << QString()
+        << QStringList{"0|7||", "1|7||", "2|7||", "3|7||"} << QStringList();
+}
+
+void TableCopyTest::cardPortsWithoutARowGetANewFilesRow()
+{
+    QFETCH(QString, sourceRows);
+    QFETCH(QString, cardPorts);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, listed);
+    copyPlan(17, sourceRows, QString(), cardPorts);
+    QCOMPARE(tableRows(m_target, QStringLiteral("724")), rows);
+    const QString list = QString::fromUtf8(bytesOf(checkListFile()));
+    QCOMPARE(list.split(QStringLiteral("\r\n")).mid(1),
+             listed.isEmpty() ? QStringList() : listed + QStringList{QString()});
 }
 
 void TableCopyTest::tablesOnOneSideAndProgress()

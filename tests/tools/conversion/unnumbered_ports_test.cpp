@@ -1,11 +1,14 @@
 // Conversions over a file whose ports have no station numbers yet (a card
 // layout saved, nothing typed in the numbering plan): every route keeps a
-// plan row for each port a card of the new file gives, and the check list
-// names the rows it removed.
+// plan row for each port a card of the new file gives, gives one to each
+// such port that had none as a new file of the kind has it, and the check
+// list names the rows it removed and added.
 
 #include <QtTest>
 
 #include "support/test_main.h"
+
+#include "files/initial_numbering_plan.h"
 
 #include "tools/conversion/check_list.h"
 #include "tools/conversion/every_route_fixture.h"
@@ -38,6 +41,45 @@ void makeSource(ConversionWorld& world, const QString& name, int kind, bool numb
         QStringLiteral("numbers")));
 }
 
+// Every port a card of the converted file gives, and a new file of `kind`
+// plans, has a row; a row the check list names as added is the new file's,
+// without its number where the list says another port held it. Sets the
+// ports added.
+void checkCardPortRows(AppState& state, dao::Database& converted, int kind, const QString& list,
+                       QList<int>& added)
+{
+    auto newPlan = initialRangeRows(state.gSheetInfoDb, kind, everyroute::kCountry);
+    QVERIFY_RESULT(newPlan);
+    auto given = portsCardsGive(converted, kind);
+    QVERIFY_RESULT(given);
+    QHash<int, InitialPlanRow> newRows;
+    for (const InitialPlanRow& row : std::as_const(*newPlan))
+        newRows.insert(row.port, row);
+    const PortRows rows = rowsByPort(converted, 724);
+    added =
+        portsListedUnder(list, QStringLiteral("- Added the ports a card gives that had no row"));
+    const QList<int> unnumbered =
+        portsListedUnder(list, QStringLiteral("- Left without a station"));
+    int checked = 0;
+    for (int port : std::as_const(*given)) {
+        if (!newRows.contains(port))
+            continue;
+        ++checked;
+        QVERIFY2(rows.contains(port), qPrintable(QStringLiteral("port %1 has no row").arg(port)));
+    }
+    // A route that reached no such port proves nothing.
+    QVERIFY2(checked > 0, "no port a card gives lies in the new file's plan");
+    for (int port : added) {
+        const InitialPlanRow row = newRows.value(port);
+        const QString number = unnumbered.contains(port) ? QString() : row.tenant1.toString();
+        const QString wanted = QStringLiteral("%1|%2|").arg(row.device.toInt()).arg(number);
+        QVERIFY2(given->contains(port) && rows.value(port) == wanted,
+                 qPrintable(QStringLiteral("added port %1: %2, not %3")
+                                .arg(port)
+                                .arg(rows.value(port), wanted)));
+    }
+}
+
 } // namespace
 
 class UnnumberedPortsTest : public QObject
@@ -60,14 +102,17 @@ void UnnumberedPortsTest::keepsThePortsCardsGive_data()
     QTest::addColumn<int>("source");
     QTest::addColumn<int>("target");
     QTest::addColumn<int>("cleanUpFrom");
-    QTest::newRow("500M Standard to Enhanced") << 1 << 2 << 120;
-    QTest::newRow("500L to 500L") << 5 << 8 << 120;
-    QTest::newRow("within the 100 family") << 9 << 16 << 120;
-    QTest::newRow("500M to 500L") << 1 << 5 << 600;
-    QTest::newRow("500M to 500MP") << 1 << 33 << 200;
-    QTest::newRow("500M to 500LP") << 1 << 37 << 600;
-    QTest::newRow("500L to 500LP") << 5 << 37 << 600;
-    QTest::newRow("500MP to 500LP") << 33 << 37 << 600;
+    // The ports of the target's slots above its cabinets that no group of
+    // the route brings.
+    QTest::addColumn<QList<int>>("added");
+    QTest::newRow("500M Standard to Enhanced") << 1 << 2 << 120 << QList<int>();
+    QTest::newRow("500L to 500L") << 5 << 8 << 120 << QList<int>();
+    QTest::newRow("within the 100 family") << 9 << 16 << 120 << QList<int>();
+    QTest::newRow("500M to 500L") << 1 << 5 << 600 << QList<int>();
+    QTest::newRow("500M to 500MP") << 1 << 33 << 200 << portRange(224, 383);
+    QTest::newRow("500M to 500LP") << 1 << 37 << 600 << portRange(640, 959);
+    QTest::newRow("500L to 500LP") << 5 << 37 << 600 << portRange(720, 959);
+    QTest::newRow("500MP to 500LP") << 33 << 37 << 600 << QList<int>();
 }
 
 void UnnumberedPortsTest::keepsThePortsCardsGive()
@@ -75,6 +120,7 @@ void UnnumberedPortsTest::keepsThePortsCardsGive()
     QFETCH(int, source);
     QFETCH(int, target);
     QFETCH(int, cleanUpFrom);
+    QFETCH(QList<int>, added);
     ConversionWorld& world = *m_world;
     // The same file converted numbered and unnumbered: the numbers decide
     // nothing about which ports of the cards keep their plan rows.
@@ -104,6 +150,11 @@ void UnnumberedPortsTest::keepsThePortsCardsGive()
         QVERIFY_RESULT(cardPorts);
         given = cardPorts.value();
         list = QString::fromUtf8(bytesOf(checkListPath()));
+        QList<int> listed;
+        checkCardPortRows(world.state, converted, target, list, listed);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(listed, added);
     }
     QList<int> lost;
     for (int port : std::as_const(given))
