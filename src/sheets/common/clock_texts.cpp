@@ -15,7 +15,7 @@ bool oneOrTwo(const QString& text)
 
 QString twoDigits(int value)
 {
-    return value < 10 ? u'0' + QString::number(value) : QString::number(value);
+    return value >= 0 && value < 10 ? u'0' + QString::number(value) : QString::number(value);
 }
 
 QString twoCharacters(const QString& text)

@@ -7,7 +7,7 @@
 /// Times as the sheets show and print them: hours and minutes of two digits.
 namespace clocktexts {
 
-/// "07" for 7, "12" for 12: a "0" before a value below 10.
+/// "07" for 7, "12" for 12, "-5" for -5: a "0" before a value of 0 to 9.
 QString twoDigits(int value);
 
 /// "07" for "7": a "0" before a one-character text; any other text as it is.

@@ -410,8 +410,9 @@ Result<void> printPairTimes(PrintFileContext& context, int)
             else
                 time = (noFirst ? QStringLiteral("  ") : twoDigits(first.toInt())) + u':' +
                        (noSecond ? QStringLiteral("  ") : twoDigits(second.toInt()));
+            // An item that fills its width keeps a blank before the next.
             line += fillLeft(caption(state, context.captions, kPairListsFirstPairCaption + p) +
-                                 u'(' + time + u')',
+                                 u'(' + time + QStringLiteral(") "),
                              20);
         }
         context.writeLine(line);

@@ -217,9 +217,11 @@ Result<void> printPageZones(PrintFileContext& context, int mmc)
     const QString memberLabel = GetLangText(state, kMemberText) + QStringLiteral(" : ");
     for (int tenant = 0; tenant < kTenants; ++tenant) {
         for (const int zone : printed) {
-            QString number = QString::number(sheet.external ? zone : zone + 1);
-            if (!sheet.external && zone == 4)
-                number = small ? QStringLiteral("*") : QStringLiteral("0");
+            // A zone is headed as its column shows it: by its number, and on
+            // kinds 17 to 29 by its column, the last as "*".
+            QString number = QString::number(sheet.external || !small ? zone : zone + 1);
+            if (!sheet.external && small && zone == 4)
+                number = QStringLiteral("*");
             context.writeLine(tenantrecords::heading(state, tenant) + caption +
                               QStringLiteral(" : ") + number);
             // A zone without a record prints its members empty, as its

@@ -410,6 +410,12 @@ Result<void> printStationGroups(PrintFileContext& context, int mmc)
                               kNumber56Row, number56Text(recordField(record, kNumber56Field)));
             print.writeFields(kBusyRow, print.word(recordField(record, kBusyField), kFirstCode),
                               kCampRow, print.word(recordField(record, kCampField), kFirstCode));
+            // The last code row, where the kind and version show it, prints
+            // the field it shows.
+            for (const CodeRow& code : codeRows(state.gSystemKind, state.gDbVersion))
+                if (code.row == kAnswerRow)
+                    print.writeFields(kAnswerRow,
+                                      print.word(recordField(record, code.field), kFirstCode));
 
             printlines::EntryLines lines(5, context.writeLine, QString(20, u' '));
             lines.startLine(QString(7, u' ') + fillLeft(memberLabel, 11) + QStringLiteral(": "));

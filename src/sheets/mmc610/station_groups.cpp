@@ -326,12 +326,22 @@ Result<void> printStationGroups(PrintFileContext& context, int)
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
     };
-    const QString label = caption(0) + u' ' + caption(6) + QStringLiteral(" : ");
+    // From the version of paired captions on, captions 0 to 11 head the
+    // columns: the option is labelled as its row shows it.
+    const QString label =
+        (state.gDbVersion >= kPairedCaptionVersion ? caption(2 * (kPrintedGroups + 1))
+                                                    : caption(0) + u' ' + caption(6)) +
+        QStringLiteral(" : ");
     for (int group = 0; group < kPrintedGroups; ++group) {
         const Blocks blocks = groups.value(group);
         const QVariant option = optionCode(blocks);
-        context.writeLine(u'(' + GetLangText(state, kNameText) + QStringLiteral(" : ") +
-                          caption(group + 1) + QStringLiteral(") ") + label +
+        // A group is named as its column's header shows it: from the
+        // version of paired captions on, by the two captions of its column.
+        const QString title = state.gDbVersion >= kPairedCaptionVersion
+                                  ? caption(2 * group + 2) + u' ' + caption(2 * group + 3)
+                                  : caption(group + 1);
+        context.writeLine(u'(' + GetLangText(state, kNameText) + QStringLiteral(" : ") + title +
+                          QStringLiteral(") ") + label +
                           words.text(storedvalue::isEmptyByte(option) ? 0 : option.toInt()));
         printlines::EntryLines entries(kStationGroupsPrintPerLine, context.writeLine,
                                        QString(9, u' '), printlines::EndRule::notBlank());

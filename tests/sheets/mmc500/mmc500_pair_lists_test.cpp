@@ -96,6 +96,7 @@ private slots:
     void timesShownAndSaved();
     void timesEmptiedHalfPairKeepsItsNone();
     void timesPrintHalvesAsBlanks();
+    void timesPrintANegativeNumberAsShown();
     void timesPreviewOnOneLine();
 };
 
@@ -375,6 +376,19 @@ void Mmc500PairListsTest::timesPrintHalvesAsBlanks()
                           QString(10, u' ') + QStringLiteral("CHECK OUT(None)").leftJustified(20) +
                               QStringLiteral("MORNING CALL(None)").leftJustified(20) +
                               QStringLiteral("NIGHT AUDIT(None)").leftJustified(20)}));
+}
+
+void Mmc500PairListsTest::timesPrintANegativeNumberAsShown()
+{
+    // A number below 0 takes no "0" before it, and an item that fills its
+    // width keeps a blank before the next label.
+    Mmc500Sheet sheet(timesRecord(0, "-32768, 52, 40, 56, 255, 10"));
+    sheet.show(513);
+    QCOMPARE(sheet.grid().TextMatrix(1, 1), QStringLiteral("-32768"));
+    QCOMPARE(printedLines(sheet, 513).at(1),
+             QString(10, u' ') + QStringLiteral("CHECK OUT(-32768:52) ") +
+                 QStringLiteral("MORNING CALL(40:56)").leftJustified(20) +
+                 QStringLiteral("NIGHT AUDIT(  :10)").leftJustified(20));
 }
 
 void Mmc500PairListsTest::timesPreviewOnOneLine()

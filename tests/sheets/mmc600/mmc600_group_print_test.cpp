@@ -48,8 +48,15 @@ QString frontDesk(int mmc)
 
 const QString kIndent20(20, u' ');
 
+// The line of the last code row, where the kind shows it (2.06 on).
+QString answerLine(const QString& word)
+{
+    return QString(7, u' ') + QStringLiteral("AUTO ANSWER: ") + filled(word, 22);
+}
+
 // A group without a record as its column shows it: no name, station or
-// members, and the sheet's defaults for the rest.
+// members, and the sheet's defaults for the rest; the last code row on
+// the kinds that show it (all but 17 to 29).
 QStringList unrecordedGroup(const QString& number, const QString& type, const QString& option,
                             int members)
 {
@@ -58,6 +65,8 @@ QStringList unrecordedGroup(const QString& number, const QString& type, const QS
                       fieldLine("OPTION", option, "NEXT TIME", "35"),
                       fieldLine("OVERFLOW", "None", "PRIORITY", "0"),
                       fieldLine("GROUP BUSY", "OFF", "GROUP CAMP", "OFF")};
+    if (members != 16)
+        lines << answerLine("OFF");
     QString line = QStringLiteral("       MEMBER     : ");
     for (int member = 1; member <= members; ++member) {
         line += QStringLiteral("%1(None)   ").arg(member, 2, 10, QChar(u'0'));
@@ -96,6 +105,8 @@ private slots:
     void print601RecordWithoutTypeOrOption();
     void print601NumberAsShown_data();
     void print601NumberAsShown();
+    void print601LastCodeRowAsShown_data();
+    void print601LastCodeRowAsShown();
     void print6011_data();
     void print6011();
     void preview601HiddenColumnsAndRows();
@@ -136,14 +147,15 @@ void GroupPrintTest::print601MemberLinesByKind_data()
     QTest::addColumn<int>("memberLines");
     QTest::addColumn<QString>("last");
     QTest::addColumn<int>("groups");
+    QTest::addColumn<int>("fieldLines");
 
     // Ten groups have a number (seven in tenant 1, three in tenant 2); kind
-    // 19 does not offer group 0.
+    // 19 does not offer group 0, nor shows the last code row.
     QTest::newRow("kind 5: 48 members")
-        << 5 << 928 << 10 << kIndent20 + "46(None)   47(None)   48(None)   " << 10;
+        << 5 << 928 << 10 << kIndent20 + "46(None)   47(None)   48(None)   " << 10 << 6;
     QTest::newRow("kind 12: 32 members")
-        << 12 << 182 << 7 << kIndent20 + "31(None)   32(None)   " << 10;
-    QTest::newRow("kind 19: 16 members") << 19 << 39 << 4 << kIndent20 + "16(None)   " << 8;
+        << 12 << 182 << 7 << kIndent20 + "31(None)   32(None)   " << 10 << 6;
+    QTest::newRow("kind 19: 16 members") << 19 << 39 << 4 << kIndent20 + "16(None)   " << 8 << 5;
 }
 
 void GroupPrintTest::print601MemberLinesByKind()
@@ -153,15 +165,16 @@ void GroupPrintTest::print601MemberLinesByKind()
     QFETCH(int, memberLines);
     QFETCH(QString, last);
     QFETCH(int, groups);
+    QFETCH(int, fieldLines);
 
     GroupSheet sheet(kind, groupPlan(base) + frontDesk(601));
     const QStringList lines = printedLines(sheet, 601);
-    // Each group five field lines and its members, under two headings.
-    QCOMPARE(lines.size(), 2 + groups * (5 + memberLines));
+    // Each group its field lines and its members, under two headings.
+    QCOMPARE(lines.size(), 2 + groups * (fieldLines + memberLines));
     const qsizetype front = lines.indexOf(QStringLiteral("(501 ) NAME       : Front"));
     QVERIFY(front > 0);
-    QVERIFY(lines.at(front + 5).startsWith(u"       MEMBER     : 01(201 )   "));
-    QCOMPARE(lines.at(front + 4 + memberLines), last);
+    QVERIFY(lines.at(front + fieldLines).startsWith(u"       MEMBER     : 01(201 )   "));
+    QCOMPARE(lines.at(front + fieldLines - 1 + memberLines), last);
 }
 
 void GroupPrintTest::print601EmptyValuesAndOtherTenant()
@@ -177,16 +190,17 @@ void GroupPrintTest::print601EmptyValuesAndOtherTenant()
                             groupRecord(601, 0, 2, empty) + groupRecord(601, 0, 3, {}) +
                             groupRecord(601, 1, 3, {{55, "'Three'"}}));
     const QStringList lines = printedLines(sheet, 601);
-    const int group = 5 + 10;
+    const int group = 6 + 10;
     QCOMPARE(lines.mid(0, 1 + group),
              QStringList("(TENANT1)") + unrecordedGroup("500", "SEQUENTIAL", "OVERFLOW", 48));
     QCOMPARE(lines.mid(1 + group, group), unrecordedGroup("501", "SEQUENTIAL", "NO", 48));
-    QCOMPARE(lines.mid(1 + 2 * group, 5), (QStringList{
+    QCOMPARE(lines.mid(1 + 2 * group, 6), (QStringList{
                                               "(502 ) NAME       : ",
                                               fieldLine("TYPE", "SEQUENTIAL", "RING COUNT", "0"),
                                               fieldLine("OPTION", "NO", "NEXT TIME", "35"),
                                               fieldLine("OVERFLOW", "None", "PRIORITY", "255"),
                                               fieldLine("GROUP BUSY", "OFF", "GROUP CAMP", "OFF"),
+                                              answerLine("OFF"),
                                           }));
     QCOMPARE(lines.at(1 + 3 * group), QStringLiteral("(509 ) NAME       : Nine"));
     QCOMPARE(lines.mid(1 + 6 * group, group), unrecordedGroup("549", "VM/AA", "NO", 48));
@@ -266,6 +280,44 @@ void GroupPrintTest::print601NumberAsShown()
     const qsizetype head = lines.indexOf(QStringLiteral("(502 ) NAME       : "));
     QVERIFY(head > 0);
     QCOMPARE(lines.at(head + 3), fieldLine("OVERFLOW", "None", "PRIORITY", shown));
+}
+
+void GroupPrintTest::print601LastCodeRowAsShown_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("shown");
+
+    // Row 11 shows field 59 on kinds up to 16 and field 58 from 30 on, from
+    // 2.06 on; it prints as it shows, and not where it is hidden.
+    QTest::newRow("kind 5: field 59") << 5 << 928 << 303 << "OFF";
+    QTest::newRow("kind 31: field 58") << 31 << 672 << 303 << "ON";
+    QTest::newRow("kind 5 at 2.05: hidden") << 5 << 928 << 205 << QString();
+    QTest::newRow("kind 19: hidden") << 19 << 39 << 303 << QString();
+}
+
+void GroupPrintTest::print601LastCodeRowAsShown()
+{
+    QFETCH(int, kind);
+    QFETCH(int, base);
+    QFETCH(int, version);
+    QFETCH(QString, shown);
+
+    GroupSheet sheet(kind, groupPlan(base) + groupRecord(601, 0, 2, {{58, "1"}, {59, "0"}}),
+                     version);
+    const QStringList lines = printedLines(sheet, 601);
+    const qsizetype head = lines.indexOf(QStringLiteral("(502 ) NAME       : "));
+    QVERIFY(head > 0);
+    if (shown.isEmpty()) {
+        QVERIFY(lines.at(head + 5).startsWith(u"       MEMBER     : "));
+        return;
+    }
+    sheet.show(601);
+    QCOMPARE(sheet.column("502", 11, 11), shown);
+    // Under the row's own caption.
+    QCOMPARE(lines.at(head + 5), QString(7, u' ') + filled(sheet.grid().TextMatrix(11, 0), 11) +
+                                     QStringLiteral(": ") + filled(shown, 22));
 }
 
 void GroupPrintTest::print6011_data()

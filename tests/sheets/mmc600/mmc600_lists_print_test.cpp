@@ -178,13 +178,18 @@ void ListsPrintTest::print604_data()
     QTest::addColumn<int>("memberLines");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::addColumn<QString>("lastZone");
+    QTest::addColumn<QStringList>("zones");
 
+    // Each zone is headed as its column shows it: by its number, on kinds
+    // 17 to 29 by its column, the last as "*".
     const QString six = "MEMBER : 01(201 )   " + noneEntries(2, 6);
-    QTest::newRow("kind 5: 99 members") << 5 << 17 << six << kIndent9 + noneEntries(97, 99) << "0";
-    QTest::newRow("kind 20: 12 members") << 20 << 2 << six << kIndent9 + noneEntries(7, 12) << "*";
+    QTest::newRow("kind 5: 99 members") << 5 << 17 << six << kIndent9 + noneEntries(97, 99)
+                                        << QStringList{"0", "1", "2", "3", "4"};
+    QTest::newRow("kind 20: 12 members") << 20 << 2 << six << kIndent9 + noneEntries(7, 12)
+                                         << QStringList{"1", "2", "3", "4", "*"};
     const QString four = "MEMBER : 01(201 )   " + noneEntries(2, 4);
-    QTest::newRow("kind 17: 4 members") << 17 << 1 << four << four << "*";
+    QTest::newRow("kind 17: 4 members")
+        << 17 << 1 << four << four << QStringList{"1", "2", "3", "4", "*"};
 }
 
 void ListsPrintTest::print604()
@@ -193,22 +198,27 @@ void ListsPrintTest::print604()
     QFETCH(int, memberLines);
     QFETCH(QString, first);
     QFETCH(QString, last);
-    QFETCH(QString, lastZone);
+    QFETCH(QStringList, zones);
 
     GroupSheet sheet(kind, stationPlan() + groupRecord(604, 0, 0, {{2, "1"}}));
+    sheet.show(604);
+    QStringList shown;
+    for (int col = sheet.grid().FixedCols(); col < sheet.grid().Cols(); ++col)
+        shown << sheet.grid().TextMatrix(1, col);
+    QCOMPARE(shown, zones);
     const QStringList lines = printedLines(sheet, 604);
-    QCOMPARE(lines.at(0), QStringLiteral("(TENANT1) ZONE : 1"));
+    QCOMPARE(lines.at(0), "(TENANT1) ZONE : " + zones.at(0));
     QCOMPARE(lines.at(1), first);
     QCOMPARE(lines.at(memberLines), last);
     // The zones without a record print their members empty, as the sheet
     // shows them, in both tenants.
     const QString empty = "MEMBER : " + noneEntries(1, kind == 17 ? 4 : 6);
-    QCOMPARE(lines.at(memberLines + 1), QStringLiteral("(TENANT1) ZONE : 2"));
+    QCOMPARE(lines.at(memberLines + 1), "(TENANT1) ZONE : " + zones.at(1));
     QCOMPARE(lines.at(memberLines + 2), empty);
     const int zoneLines = 1 + memberLines;
-    QCOMPARE(lines.at(4 * zoneLines), "(TENANT1) ZONE : " + lastZone);
+    QCOMPARE(lines.at(4 * zoneLines), "(TENANT1) ZONE : " + zones.at(4));
     QCOMPARE(lines.at(4 * zoneLines + memberLines), memberLines == 1 ? empty : last);
-    QCOMPARE(lines.at(5 * zoneLines), QStringLiteral("(TENANT2) ZONE : 1"));
+    QCOMPARE(lines.at(5 * zoneLines), "(TENANT2) ZONE : " + zones.at(0));
     QCOMPARE(lines.at(5 * zoneLines + 1), empty);
     QVERIFY(!lines.contains(QStringLiteral("No data")));
     QCOMPARE(lines.size(), 10 * zoneLines);

@@ -88,6 +88,7 @@ private slots:
     void refusedCellsWriteNothing();
     void unnumberedMemberKept();
     void rowsOfNoSheetRecordKept();
+    void printsEveryPositionOfFiveGroups_data();
     void printsEveryPositionOfFiveGroups();
     void previewOfTheShownGroups_data();
     void previewOfTheShownGroups();
@@ -254,29 +255,50 @@ void StationGroupsTest::rowsOfNoSheetRecordKept()
     QCOMPARE(sheet.stored(615), expected);
 }
 
+void StationGroupsTest::printsEveryPositionOfFiveGroups_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("label");
+
+    // Each group is named as its column's header shows it, and its option
+    // labelled as its row shows it: from version 2.00 on by the captions of
+    // its column and row, by their own captions before.
+    QTest::newRow("199") << 199 << QStringList{"LIST", "GROUP", "LIST 2"} << "POSITION GROUP";
+    QTest::newRow("200") << 200 << QStringList{"GROUP LIST 1", "GROUP LIST 2", "GROUP LIST 5"}
+                         << "OPTION";
+}
+
 void StationGroupsTest::printsEveryPositionOfFiveGroups()
 {
+    QFETCH(int, version);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, label);
+
     // Group 0: 201, none, port 12 (a blank number), member 33 202.
     Sheet sheet(groupRecord(0, 0, "1", 4, {{4, 1}, {6, 12}}) + groupRecord(0, 1, "1", 4, {{4, 2}}));
+    sheet.state.gDbVersion = version;
     const QStringList lines = printedSection(sheet, 615);
     QCOMPARE(lines.size(), 1 + 5 * 49 + 2);
     auto none = [](const char* position) {
         return item(QString::fromLatin1(position) + QStringLiteral("(None)"), 13);
     };
-    QCOMPARE(lines.mid(0, 4), (QStringList{"[ TITLE ]", "(NAME : LIST) POSITION GROUP : ON",
-                                           "MEMBER : " + item("001(201 )", 13) + none("002") +
-                                               item("003(    )", 13) + none("004") + none("005"),
-                                           "         " + none("006") + none("007") + none("008") +
-                                               none("009") + none("010")}));
+    QCOMPARE(lines.mid(0, 4),
+             (QStringList{"[ TITLE ]", "(NAME : " + titles.at(0) + ") " + label + " : ON",
+                          "MEMBER : " + item("001(201 )", 13) + none("002") + item("003(    )", 13) +
+                              none("004") + none("005"),
+                          "         " + none("006") + none("007") + none("008") + none("009") +
+                              none("010")}));
     QCOMPARE(lines.at(8), "         " + none("031") + none("032") + item("033(202 )", 13) +
                               none("034") + none("035"));
     QCOMPARE(lines.at(49),
              "         " + none("236") + none("237") + none("238") + none("239") + none("240"));
     // A group without records prints word 0 and every position empty.
-    QCOMPARE(lines.mid(50, 2), (QStringList{"(NAME : GROUP) POSITION GROUP : OFF",
-                                            "MEMBER : " + none("001") + none("002") + none("003") +
-                                                none("004") + none("005")}));
-    QCOMPARE(lines.at(1 + 4 * 49), QStringLiteral("(NAME : LIST 2) POSITION GROUP : OFF"));
+    QCOMPARE(lines.mid(50, 2),
+             (QStringList{"(NAME : " + titles.at(1) + ") " + label + " : OFF",
+                          "MEMBER : " + none("001") + none("002") + none("003") + none("004") +
+                              none("005")}));
+    QCOMPARE(lines.at(1 + 4 * 49), "(NAME : " + titles.at(2) + ") " + label + " : OFF");
     QCOMPARE(lines.mid(lines.size() - 2), (QStringList{"", ""}));
 }
 
