@@ -9,6 +9,7 @@
 // as it was. The walk over the fills saves each page untouched too, once
 // its print is compared (untouched_save.h): one walk of a fill serves both.
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "support/test_main.h"
@@ -78,30 +79,13 @@ const QList<ListedSheet> kNotYetMended = {
     {418, "row 1 (102) shows column 3 \"TONE\", not printed on its lines (kind 1 offered)"},
     {427, "row 1 (102 | None) is not in the print (kind 1 offered)"},
     {430, "row 1 (306) shows column 6 \"255\", not printed on its lines (kind 34 offered)"},
-    {501, "row 1 (0 | ALARM RING TIME) is not in the print (kind 1 offered)"},
-    {506, "row 1 (2 | BUSY TONE) is not in the print (kind 1 offered)"},
-    {507, "row 3 (SUN) shows column 4 \"17\", not printed on its lines (kind 1 offered)"},
-    {510, "row 1 (5 | DOOR RING) is not in the print (kind 1 offered)"},
-    {512, "row 2 (2) shows column 1 \"139\", not printed on its lines (kind 2 outside)"},
-    {513, "row 2 (MORNING CALL) shows column 1 \"40\", not printed on its lines (kind 1 "
-          "offered)"},
-    {601, "row 2 (NAME) shows column 1 \"ABCDEFGHIJK\", not printed on its lines (kind 1 "
-          "offered)"},
-    {603, "row 3 (MEMBER1) is not in the print (kind 1 offered)"},
-    {604, "row 5 (4) shows column 2 \"172\", not printed on its lines (kind 1 offered)"},
-    {605, "row 2 (1) shows column 1 \"246\", not printed on its lines (kind 1 offered)"},
-    {606, "row 1 (100) shows column 3 \"1\", not printed on its lines (kind 1 offered); "
-          "the print writes the value times ten, the entries it stands for: whether "
-          "that is the sheet's word is not settled"},
-    {607, "row 2 (0 | 396) is not in the print (kind 1 offered)"},
-    {608, "row 2 (101) shows column 2 \"5\", not printed on its lines (kind 1 offered); "
-          "the print writes the value times ten, the entries it stands for: whether "
-          "that is the sheet's word is not settled"},
-    {609, "row 1 (100) shows column 2 \"35\", not printed on its lines (kind 1 offered); "
-          "the print writes the value times ten, the entries it stands for: whether "
-          "that is the sheet's word is not settled"},
-    {610, "row 2 (2) shows column 2 \"0\", not printed on its lines (kind 1 offered)"},
-    {615, "row 2 (Member1) is not in the print (kind 1 offered)"},
+    {512, "row 2 (2) shows column 1 \"139\", not printed on its lines (kind 2 outside): the "
+          "group selector's text, the tenant's group \"2\" (a value, not a page), is found first "
+          "as the second tenant's heading, and the page's entries, one blank apart (\"01: "
+          "212-248 02:\"), are looked for there"},
+    {607, "row 6 (3) shows column 2 \"21\", not printed on its lines (kind 1 offered): a group "
+          "without a station number in the tenant prints under its tenant's heading alone, not "
+          "named by its group number as its row is"},
     {803, "row 1 (1 | STN 32) is not in the print (kind 1 offered)"},
     {824, "row 1 (1 | 572) is not in the print (kind 1 offered): the print writes no station "
           "number, and no entry the sheet shows blank"},
@@ -109,8 +93,6 @@ const QList<ListedSheet> kNotYetMended = {
           "its lines (kind 1 offered)"},
     {1021, "row 1 (300) shows column 11 \"452\", not printed on its lines (kind 34 offered)"},
     {1151, "row 2 (300) shows column 4 \"e\", not printed on its lines (kind 34 offered)"},
-    {6000, "row 5 (MEMBER1) is not in the print (kind 1 offered)"},
-    {6031, "row 3 (MEMBER1) is not in the print (kind 9 offered)"},
 };
 
 // Sheets whose print keys a row by the station number in tenant 1 of the
@@ -120,6 +102,24 @@ const QList<ListedSheet> kPrintsNumberedPortsOnly = {
     {427, "a pair prints as its ports' tenant-1 numbers with its kind: a pair whose first port "
           "has no number there gives no entry"},
 };
+
+// Sheets that show a number in units of ten and print the number it
+// stands for, ten times as large: each number past the fixed columns is
+// looked for so. Each with the reason.
+const QList<ListedSheet> kPrintsTimesTen = {
+    {606, "a port's speed-dial entries show in units of ten and print as the entries they are"},
+    {608, "the number shows as stored and prints multiplied by ten"},
+    {609, "the number shows as stored and prints multiplied by ten"},
+};
+
+// `text` as the print of `mmc` writes it: a number of a sheet that prints
+// it times ten, so.
+QString scaledAsPrinted(int mmc, const QString& text)
+{
+    bool number = false;
+    const int value = text.toInt(&number);
+    return number && isListed({&kPrintsTimesTen}, mmc) ? QString::number(value * 10) : text;
+}
 
 // Whether the print of `mmc` leaves row `row` of its grid out, by the
 // number of the row's port.
@@ -379,8 +379,12 @@ struct Naming
 
 // Where a key standing at `at` in `line` starts with the label it is
 // written after: right after its letters ("NO1"), or after a word and a
-// colon or a blank that a bracket opens ("(ENTRY: 2", "(BLOCK 1").
-qsizetype keyStart(const QString& line, qsizetype at)
+// blank, or a colon and a blank, that a bracket opens ("(ENTRY: 2",
+// "(BLOCK 1", "(NO : 02)"). A number after a label and a colon outside
+// brackets is a value ("NUMBER : 2"), not a key, but where the label is
+// `ownLabel`, the one the row's name is written with ("MEMBER1"): the key
+// is then the first of its list's entries ("MEMBER : 01(201 )").
+qsizetype keyStart(const QString& line, qsizetype at, const QString& ownLabel = {})
 {
     if (!line.at(at).isDigit())
         return at;
@@ -393,12 +397,24 @@ qsizetype keyStart(const QString& line, qsizetype at)
     if (label == 0 || line.at(label - 1) != u' ')
         return at;
     --label;
-    if (label > 0 && line.at(label - 1) == u':')
-        --label;
+    // A colon may stand apart from the label and the key by blanks.
+    qsizetype colon = label;
+    while (colon > 0 && line.at(colon - 1) == u' ')
+        --colon;
+    const bool afterColon = colon > 0 && line.at(colon - 1) == u':';
+    if (afterColon) {
+        label = colon - 1;
+        while (label > 0 && line.at(label - 1) == u' ')
+            --label;
+    }
     if (label == 0 || !line.at(label - 1).isLetter())
         return at;
+    const qsizetype end = label;
     while (label > 0 && line.at(label - 1).isLetter())
         --label;
+    if (afterColon && !ownLabel.isEmpty() &&
+        QStringView(line).mid(label, end - label).compare(ownLabel, Qt::CaseInsensitive) == 0)
+        return label;
     return label > 0 && line.at(label - 1) == u'(' ? label : at;
 }
 
@@ -512,7 +528,7 @@ QList<OwedRow> owedRows(dao::Database& db, const Grid& grid, int mmc)
             if (col < grid.FixedCols())
                 owed.naming << text;
             else
-                owed.cells.append({col, text});
+                owed.cells.append({col, scaledAsPrinted(mmc, text)});
         }
         if (!owed.showsNothing() && !(owed.showsNoValue() && !notYetMendedChecked() &&
                                       isListed({&kBlankEntriesNotYetPrinted}, mmc)))
@@ -619,6 +635,60 @@ QList<Naming> namingsOf(PrintedSection& printed, const OwedRow& row, int fromLin
     return namings;
 }
 
+// Where the print names a row more briefly than its sheet: a row named by
+// an item's number and name under its name alone, as a print listing items
+// by name writes it; one named by more than one fixed column otherwise (a
+// group's number and station number) under its last name alone; and a row
+// named by a label and a number ("MEMBER1") under its number, as a list
+// numbers its entries after its label written once ("MEMBER : 01(201 )").
+QList<Naming> briefNamings(PrintedSection& section, const OwedRow& row, int fromLine)
+{
+    const QStringList names = row.names();
+    if (row.namedByACell() || names.isEmpty())
+        return {};
+    OwedRow brief = row;
+    if (row.namedByNumberAndCaption()) {
+        brief.naming.removeFirst();
+        return namingsOf(section, brief, fromLine);
+    }
+    if (names.size() > 1) {
+        brief.naming = {names.back()};
+        return namingsOf(section, brief, fromLine);
+    }
+    static const QRegularExpression labelled(QStringLiteral("^([A-Za-z]+)([0-9]+)$"));
+    const QRegularExpressionMatch match = labelled.match(names.front());
+    if (!match.hasMatch())
+        return {};
+    brief.naming = {match.captured(2)};
+    QList<Naming> found = namingsOf(section, brief, fromLine);
+    // The number as an entry of the list after the row's own label and a
+    // colon opens the row's entry, first or after blanks ("MEMBER :
+    // 01(201 )   02(102 )"), where after another label it labels a value;
+    // those that open one stand first, the page's own lines before the
+    // others.
+    const QRegularExpression ownList(
+        QStringLiteral("\\b%1\\s*:").arg(QRegularExpression::escape(match.captured(1))),
+        QRegularExpression::CaseInsensitiveOption);
+    for (Naming& naming : found) {
+        const QString& text = section.lines.lines().at(naming.line);
+        if (!naming.opensEntry && ownList.match(QStringView(text).left(naming.start)).hasMatch())
+            naming.opensEntry = opensEntry(text, keyStart(text, naming.start, match.captured(1)));
+    }
+    std::stable_sort(found.begin(), found.end(), [&](const Naming& a, const Naming& b) {
+        return std::pair(a.line >= fromLine, a.opensEntry) >
+               std::pair(b.line >= fromLine, b.opensEntry);
+    });
+    return found;
+}
+
+// Where the row's names stand; where they stand nowhere together, where
+// the print names it more briefly.
+QList<Naming> rowNamings(PrintedSection& section, const OwedRow& row, int fromLine)
+{
+    QList<Naming> found = namingsOf(section, row, fromLine);
+    return found.isEmpty() ? briefNamings(section, row, fromLine) : found;
+}
+
 // Sheets whose print writes a row's cells in an order of its own, each
 // after its label: a row's cells are looked for anywhere in its entry,
 // each in a place of its own. Each with the reason.
@@ -647,60 +717,6 @@ qsizetype findUntaken(const QString& block, const QString& text,
         }
     }
     return -1;
-}
-
-// Whether the print holds the grid column by column: a sheet whose columns
-// are its entries (a type, a card each, titled in its fixed rows) may print
-// a block per column under the column's title, each row's names with that
-// column's cell, in the sheet's order. A strict reading of its own: every
-// column titled and every cell in place, else the rows are held as rows.
-bool printsColumnsAsBlocks(const PrintedLines& printed, const Grid& grid,
-                           const QList<OwedRow>& rows)
-{
-    QList<QPair<int, int>> blocks; // the line of each column's title, and the column
-    for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
-        if (grid.ColWidth(col) == 0)
-            continue;
-        QStringList title;
-        for (int row = 0; row < grid.FixedRows(); ++row)
-            if (grid.RowHeight(row) != 0 && !grid.TextMatrix(row, col).trimmed().isEmpty())
-                title << asPrinted(grid.TextMatrix(row, col).trimmed());
-        if (title.isEmpty())
-            return false;
-        const QList<Naming> found = namingsOf(printed, title);
-        if (found.isEmpty() || !found.front().opensEntry)
-            return false;
-        blocks.append({found.front().line, col});
-    }
-    if (blocks.isEmpty())
-        return false;
-    std::sort(blocks.begin(), blocks.end());
-    for (qsizetype b = 0; b < blocks.size(); ++b) {
-        const int end =
-            b + 1 < blocks.size() ? blocks.at(b + 1).first : int(printed.lines().size());
-        const QString block =
-            printed.lines().mid(blocks.at(b).first + 1, end - blocks.at(b).first - 1).join(u'\n');
-        qsizetype from = 0;
-        for (const OwedRow& row : rows) {
-            for (const QString& name : row.naming) {
-                if (name.isEmpty())
-                    continue;
-                const qsizetype at = findCell(block, name, from, true);
-                if (at < 0)
-                    return false;
-                from = endOf(block, at, name);
-            }
-            for (const auto& [col, text] : row.cells) {
-                if (col != blocks.at(b).second || text.isEmpty())
-                    continue;
-                const qsizetype at = findCell(block, text, from);
-                if (at < 0)
-                    return false;
-                from = at + text.size();
-            }
-        }
-    }
-    return true;
 }
 
 // The cell of the row that the print does not hold after `naming`, in the
@@ -818,7 +834,7 @@ RowPlaces placesOf(PrintedSection& section, const QList<OwedRow>& rows, int from
 {
     RowPlaces places;
     for (const OwedRow& row : rows) {
-        places.namings.append(namingsOf(section, row, fromLine));
+        places.namings.append(rowNamings(section, row, fromLine));
         if (!places.starts.isEmpty())
             startAfter(places.namings.back(), places.starts.back());
         const QList<Naming>& found = places.namings.back();
@@ -841,6 +857,185 @@ bool holdsEveryRow(PrintedSection& section, const QList<OwedRow>& rows, int from
                    firstCellMissing(section.lines, rows.at(r), naming, places.starts).isEmpty();
         });
         if (whole == found.end())
+            return false;
+    }
+    return true;
+}
+
+// Compares the rows a page of `mmc` owes with its print from `fromLine` on,
+// telling `fault` each row the print leaves out or holds otherwise.
+void compareRows(PrintedSection& section, const QList<OwedRow>& rows, int fromLine, int mmc,
+                 const std::function<void(const QString&)>& fault)
+{
+    const PrintedLines& printed = section.lines;
+    // Each row's entry starts where its names first open an entry: a row's
+    // cells are looked for from there to the next row's start. Names that
+    // stand only where a value does (a station number as a destination)
+    // start nothing.
+    const RowPlaces places = placesOf(section, rows, fromLine);
+    const QList<QPair<int, qsizetype>>& starts = places.starts;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        OwedRow row = rows.at(r);
+        QList<Naming> found = places.namings.at(r);
+        // A row named by a caption alone (an option's name) may stand in
+        // the print under the print's own words for it: it is found by
+        // its first cell that shows a value.
+        if (found.isEmpty() && row.namedByCaption() && !row.showsNoValue()) {
+            row.naming.clear();
+            found = namingsOf(section, row, fromLine);
+        }
+        // A row named by a group's caption and its own may stand under the
+        // group's caption printed once for its rows: it is found by its
+        // own caption, the last.
+        if (found.isEmpty() && rows.at(r).namedByCaption() && rows.at(r).names().size() > 1) {
+            row.naming = {rows.at(r).names().back()};
+            found = namingsOf(section, row, fromLine);
+        }
+        // A caption may stand in the print in capitals.
+        if (found.isEmpty() && rows.at(r).namedByCaption()) {
+            row.naming.clear();
+            for (const QString& name : rows.at(r).names())
+                row.naming << name.toUpper();
+            found = namingsOf(section, row, fromLine);
+        }
+        if (found.isEmpty()) {
+            fault(row.showsNoValue()
+                      ? QStringLiteral("%1, blank, is not in the print").arg(rows.at(r).named())
+                      : QStringLiteral("%1 is not in the print").arg(rows.at(r).named()));
+            continue;
+        }
+        const bool anyOrder = isListed({&kPrintsCellsInItsOwnOrder}, mmc);
+        // Where the names open an entry, the places they stand as values
+        // are not the row's; those on lines before the page's own (found
+        // by a selector's text that another page's heading shows too) are
+        // tried after the others.
+        auto missingAfter = [&](const QList<Naming>& where) {
+            QString missing;
+            for (const Naming& naming : where) {
+                if (!naming.opensEntry && where.front().opensEntry)
+                    continue;
+                missing = firstCellMissing(printed, row, naming, starts, anyOrder);
+                if (missing.isEmpty())
+                    break;
+            }
+            // Where the names open an entry only past the page's first
+            // lines (on another tenant's), a place on the page's lines
+            // before them may be the row's: a single blank may part an
+            // entry from the one before ("MORNING CALL(23:  ) NIGHT AUDIT").
+            if (missing.isEmpty() || fromLine == 0 || !where.front().opensEntry ||
+                where.front().line <= fromLine)
+                return missing;
+            for (const Naming& naming : where)
+                if (!naming.opensEntry && naming.line >= fromLine &&
+                    naming.line < where.front().line &&
+                    firstCellMissing(printed, row, naming, starts, anyOrder).isEmpty())
+                    return QString();
+            return missing;
+        };
+        QString missing = missingAfter(found);
+        if (!missing.isEmpty() && printedOnItsSide(printed, row, found, starts))
+            missing.clear();
+        // A row the print names more briefly may stand there so while its
+        // full names stand together elsewhere by chance ("(TENANT2) 398"
+        // for group 2, station 398).
+        if (!missing.isEmpty() && rows.at(r).names().size() > 1) {
+            const QList<Naming> brief = briefNamings(section, rows.at(r), fromLine);
+            if (!brief.isEmpty() && missingAfter(brief).isEmpty())
+                missing.clear();
+        }
+        if (!missing.isEmpty())
+            fault(QStringLiteral("%1 shows %2, not printed on its lines")
+                      .arg(rows.at(r).named(), missing));
+    }
+}
+
+// Whether `heading` stands whole on `line` other than as the number of a
+// list's entry ("6(None)").
+bool headsEntry(const QString& line, const QString& heading)
+{
+    for (qsizetype at = findWhole(line, heading, 0); at >= 0;
+         at = findWhole(line, heading, at + 1)) {
+        const qsizetype end = at + heading.size();
+        if (end == line.size() || line.at(end) != u'(')
+            return true;
+    }
+    return false;
+}
+
+// Whether the print holds the grid column by column: a sheet whose columns
+// are its entries (a type, a card, a group or a zone each, titled in its
+// fixed rows) may print a block per column. Each block opens on the first
+// line after the previous column's where the column's title stands: the
+// texts of its fixed rows together, opening an entry, or the last of them
+// (a group's station number, a zone) heading the line. It holds that
+// column's cells, held to the rows' rules as a page is. A column without a
+// title whose cells are all blank shows no entry (an empty column kept for
+// a port without a number); a page that shows none owes rows that show
+// nothing.
+bool holdsByColumns(const Grid& grid, int mmc, const QList<OwedRow>& rows,
+                    const PrintedSection& section, int fromLine)
+{
+    QList<int> columns;
+    for (const OwedRow& row : rows)
+        for (const auto& cell : row.cells)
+            if (!columns.contains(cell.first))
+                columns.append(cell.first);
+    std::sort(columns.begin(), columns.end());
+    // The shown texts of a column's fixed rows; a header on two lines
+    // prints on one.
+    auto titleOf = [&grid](int col) {
+        QStringList title;
+        for (int row = 0; row < grid.FixedRows(); ++row)
+            if (grid.RowHeight(row) != 0 && !grid.TextMatrix(row, col).trimmed().isEmpty())
+                title << asPrinted(grid.TextMatrix(row, col).simplified());
+        return title;
+    };
+    auto showsAValue = [&rows](int col) {
+        for (const OwedRow& row : rows)
+            for (const auto& [at, text] : row.cells)
+                if (at == col && !text.isEmpty())
+                    return true;
+        return false;
+    };
+    columns.removeIf([&](int col) { return titleOf(col).isEmpty() && !showsAValue(col); });
+    if (columns.isEmpty())
+        return std::all_of(rows.begin(), rows.end(),
+                           [](const OwedRow& row) { return row.showsNoValue(); });
+    const QStringList& lines = section.lines.lines();
+    QList<int> opens;
+    int line = fromLine;
+    for (const int col : columns) {
+        const QStringList title = titleOf(col);
+        if (title.isEmpty())
+            return false;
+        QList<int> titled;
+        for (const Naming& naming : namingsOf(section.lines, title))
+            if (naming.opensEntry && naming.line >= line)
+                titled.append(naming.line);
+        while (line < lines.size() && !titled.contains(line) &&
+               !headsEntry(lines.at(line), title.back()))
+            ++line;
+        if (line == lines.size())
+            return false;
+        opens.append(line++);
+    }
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        const int end = c + 1 < opens.size() ? opens.at(c + 1) : int(lines.size());
+        PrintedSection entry(
+            lines.mid(opens.at(c), end - opens.at(c)).join(QStringLiteral("\r\n")));
+        QList<OwedRow> owed;
+        for (const OwedRow& row : rows) {
+            OwedRow cell = row;
+            cell.cells.clear();
+            for (const auto& shown : row.cells)
+                if (shown.first == columns.at(c))
+                    cell.cells.append(shown);
+            if (!cell.showsNothing())
+                owed.append(cell);
+        }
+        bool holds = true;
+        compareRows(entry, owed, 0, mmc, [&holds](const QString&) { holds = false; });
+        if (!holds)
             return false;
     }
     return true;
@@ -884,78 +1079,15 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
     if (!rows.isEmpty() && printed.text().contains(noData) && !shows(grid, noData) &&
         !isListed({&kPrintsNoDataOfOtherGroups}, mmc))
         fault(QStringLiteral("prints \"%1\" while it shows %2").arg(noData, rows.front().named()));
-    // Each row's entry starts where its names first open an entry: a row's
-    // cells are looked for from there to the next row's start. Names that
-    // stand only where a value does (a station number as a destination)
-    // start nothing.
-    auto [namings, starts] = placesOf(section, rows, fromLine);
-    // A row's fault stands unless the print holds the grid column by column.
     QStringList rowFaults;
-    const auto rowFault = [&rowFaults](const QString& what) {
-        rowFaults << what;
-    };
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        OwedRow row = rows.at(r);
-        QList<Naming> found = namings.at(r);
-        // A row named by an item's number and its name may stand in the
-        // print under its name alone, as a print listing items by name
-        // writes it.
-        if (found.isEmpty() && row.namedByNumberAndCaption()) {
-            row.naming.removeFirst();
-            found = namingsOf(section, row, fromLine);
-        }
-        // A row named by a caption alone (an option's name) may stand in
-        // the print under the print's own words for it: it is found by
-        // its first cell that shows a value.
-        if (found.isEmpty() && row.namedByCaption() && !row.showsNoValue()) {
-            row.naming.clear();
-            found = namingsOf(section, row, fromLine);
-        }
-        // A row named by a group's caption and its own may stand under the
-        // group's caption printed once for its rows: it is found by its
-        // own caption, the last.
-        if (found.isEmpty() && rows.at(r).namedByCaption() && rows.at(r).names().size() > 1) {
-            row.naming = {rows.at(r).names().back()};
-            found = namingsOf(section, row, fromLine);
-        }
-        // A caption may stand in the print in capitals.
-        if (found.isEmpty() && rows.at(r).namedByCaption()) {
-            row.naming.clear();
-            for (const QString& name : rows.at(r).names())
-                row.naming << name.toUpper();
-            found = namingsOf(section, row, fromLine);
-        }
-        if (found.isEmpty()) {
-            rowFault(row.showsNoValue()
-                         ? QStringLiteral("%1, blank, is not in the print").arg(rows.at(r).named())
-                         : QStringLiteral("%1 is not in the print").arg(rows.at(r).named()));
-            continue;
-        }
-        // Where the names open an entry, the places they stand as values
-        // are not the row's; those on lines before the page's own (found
-        // by a selector's text that another page's heading shows too) are
-        // tried after the others.
-        QString missing;
-        for (const Naming& naming : found) {
-            if (!naming.opensEntry && found.front().opensEntry)
-                continue;
-            missing = firstCellMissing(printed, row, naming, starts,
-                                       isListed({&kPrintsCellsInItsOwnOrder}, mmc));
-            if (missing.isEmpty())
-                break;
-        }
-        if (!missing.isEmpty() && printedOnItsSide(printed, row, found, starts))
-            missing.clear();
-        if (!missing.isEmpty())
-            rowFault(QStringLiteral("%1 shows %2, not printed on its lines")
-                         .arg(rows.at(r).named(), missing));
-    }
+    compareRows(section, rows, fromLine, mmc, [&](const QString& what) { rowFaults << what; });
     // A sheet numbering its rows from 0 may print them counted from 1
     // (table 0 as table 1), every row so.
     if (const auto counted = rowFaults.isEmpty() ? std::nullopt : countedFromOne(rows);
         counted && holdsEveryRow(section, *counted, fromLine))
         rowFaults.clear();
-    if (!rowFaults.isEmpty() && !printsColumnsAsBlocks(printed, grid, rows))
+    // A row's fault stands unless the print holds the grid column by column.
+    if (!rowFaults.isEmpty() && !holdsByColumns(grid, mmc, rows, section, fromLine))
         for (const QString& what : rowFaults)
             fault(what);
     return int(rows.size());
