@@ -83,7 +83,7 @@ const QList<ListedSheet> kNotYetMended = {
           "group selector's text, the tenant's group \"2\" (a value, not a page), is found first "
           "as the second tenant's heading, and the page's entries, one blank apart (\"01: "
           "212-248 02:\"), are looked for there"},
-    {607, "row 6 (3) shows column 2 \"21\", not printed on its lines (kind 1 offered): a group "
+    {607, "row 6 (3) shows column 7 \"P17\", not printed on its lines (kind 1 offered): a group "
           "without a station number in the tenant prints under its tenant's heading alone, not "
           "named by its group number as its row is"},
     {803, "row 1 (1 | STN 32) is not in the print (kind 1 offered)"},
