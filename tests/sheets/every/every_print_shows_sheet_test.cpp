@@ -36,24 +36,6 @@ const QList<ListedSheet> kPrintsOtherwise = {
 // its records alone says so first: its print does not yet take the rows
 // its sheet shows without a record.
 const QList<ListedSheet> kNotYetMended = {
-    {105, "row 1 (0) shows column 2 \"104\", not printed on its lines (kind 4 sparse)"},
-    {112, "row 2 (100) shows column 6 \"ONCE\", not printed on its lines (kind 1 offered)"},
-    {115, "row 2 (100) shows column 4 \"e\", not printed on its lines (kind 1 offered)"},
-    {117, "prints its records alone: table 117 emptied: prints \"There is no data for this "
-          "selection.\" while it shows row 1 (1) (kind 1 offered emptied)"},
-    {118, "prints its records alone: row 2 (1) shows column 1 \"301\", not printed on its "
-          "lines (kind 1 offered)"},
-    {212, "row 2 (100) shows column 2 \"ABCDEFGHIJKLMNOP\", not printed on its lines (kind "
-          "4 sparse)"},
-    {218, "row 1 (28) is not in the print (kind 9 offered)"},
-    {219, "row 3 (VALUE) shows column 1 \"20\", not printed on its lines (kind 1 offered)"},
-    {303, "prints its records alone: row 43 (112) shows column 3 \"114\", not printed on "
-          "its lines (kind 4 sparse)"},
-    {312, "row 1 (102) shows column 3 \"FAST\", not printed on its lines (kind 1 offered)"},
-    {413, "row 8 (201) shows column 4 \"NORMAL\", not printed on its lines (kind 1 offered)"},
-    {418, "row 1 (102) shows column 3 \"TONE\", not printed on its lines (kind 1 offered)"},
-    {427, "row 1 (102 | None) is not in the print (kind 1 offered)"},
-    {430, "row 1 (306) shows column 6 \"255\", not printed on its lines (kind 34 offered)"},
     {501, "row 1 (0 | ALARM RING TIME) is not in the print (kind 1 offered)"},
     {506, "row 1 (2 | BUSY TONE) is not in the print (kind 1 offered)"},
     {507, "row 3 (SUN) shows column 4 \"17\", not printed on its lines (kind 1 offered)"},
@@ -137,8 +119,6 @@ const QList<ListedSheet> kNotYetMended = {
           "not printed on its lines (kind 35 outside)"},
     {999, "prints its records alone: row 2 (2) shows column 1 \"ISDN 2\", not printed on "
           "its lines (kind 1 offered)"},
-    {1021, "row 1 (300) shows column 11 \"452\", not printed on its lines (kind 34 offered)"},
-    {1151, "row 2 (300) shows column 4 \"e\", not printed on its lines (kind 34 offered)"},
     {6000, "row 5 (MEMBER1) is not in the print (kind 1 offered)"},
     {6031, "row 3 (MEMBER1) is not in the print (kind 9 offered)"},
     {8071, "row 2 (DIGITS) shows column 1 \"4\", not printed on its lines (kind 34 offered)"},
@@ -156,15 +136,20 @@ const QList<ListedSheet> kPrintsNumberedPortsOnly = {
           "has no number there gives no entry"},
 };
 
+// The station number in tenant 1 of the port in column 0 of `row`; empty
+// where it has none.
+QString tenant1NumberOf(dao::Database& db, const Grid& grid, int row)
+{
+    auto number = db.scalar(QStringLiteral("SELECT tenant1_no FROM \"724\" WHERE port_no = ?"),
+                            {grid.TextMatrix(row, 0).trimmed().toInt()});
+    return !number || number->isNull() ? QString() : number->toString().trimmed();
+}
+
 // Whether the print of `mmc` leaves row `row` of its grid out, by the
 // number of the row's port.
 bool rowLeftOut(dao::Database& db, const Grid& grid, int mmc, int row)
 {
-    if (!isListed({&kPrintsNumberedPortsOnly}, mmc))
-        return false;
-    auto number = db.scalar(QStringLiteral("SELECT tenant1_no FROM \"724\" WHERE port_no = ?"),
-                            {grid.TextMatrix(row, 0).trimmed().toInt()});
-    return !number || number->isNull() || number->toString().trimmed().isEmpty();
+    return isListed({&kPrintsNumberedPortsOnly}, mmc) && tenant1NumberOf(db, grid, row).isEmpty();
 }
 
 // Sheets whose print leaves out an entry whose cells the sheet shows blank
@@ -250,16 +235,19 @@ qsizetype findWhole(const QString& line, const QString& text, qsizetype from)
 // Where the cell text `text` stands whole in `block` from `from` on: a
 // number may stand with leading zeros ("01" for "1"), as prints write
 // times and entries in two digits, and, where it names a row, right after
-// the letters of a label ("NO1", "SLOT05"). -1 where it does not.
+// the letters of a label ("NO1", "SLOT05"); the first place either way, so
+// that a padded number is not passed over for the same number further on.
+// -1 where it does not.
 qsizetype findCell(const QString& block, const QString& text, qsizetype from,
                    bool afterLabel = false)
 {
     const qsizetype whole = findWhole(block, text, from);
     bool number = false;
     const uint value = text.toUInt(&number);
-    if (whole >= 0 || !number)
+    if (!number)
         return whole;
-    for (qsizetype at = from; at < block.size();) {
+    const qsizetype until = whole < 0 ? block.size() : whole;
+    for (qsizetype at = from; at < until;) {
         if (!block.at(at).isDigit()) {
             ++at;
             continue;
@@ -275,7 +263,7 @@ qsizetype findCell(const QString& block, const QString& text, qsizetype from,
             return at;
         at = end;
     }
-    return -1;
+    return whole;
 }
 
 // The number a run of digits reads as, or empty: the key a number is
@@ -369,10 +357,47 @@ struct Naming
     qsizetype start;
     qsizetype after;
     bool opensEntry;
+    // The key is written right after a label's letters ("MEMBER1").
+    bool afterLetters = false;
 };
+
+// Whether the key at `at` follows the one-word label that opens the line
+// and " : " ("       GROUP : 1").
+bool followsLineLabel(const QString& line, qsizetype at)
+{
+    if (at < 4 || line.mid(at - 3, 3) != QStringLiteral(" : "))
+        return false;
+    qsizetype i = at - 3;
+    if (!line.at(i - 1).isLetter())
+        return false;
+    while (i > 0 && line.at(i - 1).isLetter())
+        --i;
+    while (i > 0 && line.at(i - 1) == u' ')
+        --i;
+    return i == 0;
+}
+
+// Whether the line opens with a bracketed tag (a station's "( 100)")
+// that closes at `close`: what follows it opens the line's first entry.
+bool closesLineTag(const QString& line, qsizetype close)
+{
+    if (line.at(close) != u')')
+        return false;
+    qsizetype open = 0;
+    while (open < close && line.at(open) == u' ')
+        ++open;
+    if (open == close || line.at(open) != u'(')
+        return false;
+    for (qsizetype i = open + 1; i < close; ++i)
+        if (line.at(i) != u' ' && !isWordChar(line.at(i)))
+            return false;
+    return true;
+}
 
 bool opensEntry(const QString& line, qsizetype at)
 {
+    if (followsLineLabel(line, at))
+        return true;
     // The letters of a label the key is written after ("NO1").
     if (line.at(at).isDigit())
         while (at > 0 && line.at(at - 1).isLetter())
@@ -382,7 +407,7 @@ bool opensEntry(const QString& line, qsizetype at)
         if (c == u' ' && (i == 0 || line.at(i - 1) == u' '))
             return true;
         if (c != u' ' && c != u'(' && c != u'[' && c != u'<')
-            return false;
+            return i < at - 1 && closesLineTag(line, i);
     }
     return true;
 }
@@ -453,15 +478,20 @@ QList<OwedRow> owedRows(dao::Database& db, const Grid& grid, int mmc)
             continue;
         OwedRow owed;
         owed.row = row;
+        // A print keyed by tenant-1 numbers names the row so on every
+        // tenant's page, whatever numbers its fixed columns show there.
+        const bool keyedInTenant1 = isListed({&kPrintsNumberedPortsOnly}, mmc);
+        if (keyedInTenant1)
+            owed.naming << tenant1NumberOf(db, grid, row);
         for (int col = 0; col < grid.Cols(); ++col) {
             if (grid.ColWidth(col) == 0 || !printedByItsSheet(grid, mmc, row, col))
                 continue;
             // What the print's code page can carry of it.
             const QString text = asPrinted(grid.TextMatrix(row, col).trimmed());
-            if (col < grid.FixedCols())
-                owed.naming << text;
-            else
+            if (col >= grid.FixedCols())
                 owed.cells.append({col, text});
+            else if (!keyedInTenant1)
+                owed.naming << text;
         }
         if (!owed.showsNothing() && !(owed.showsNoValue() && !notYetMendedChecked() &&
                                       isListed({&kBlankEntriesNotYetPrinted}, mmc)))
@@ -497,11 +527,16 @@ QList<Naming> namingsOf(const PrintedLines& printed, const QStringList& names)
                 after = next < 0 ? -1 : endOf(text, next, names.at(n));
             }
             if (after >= 0)
-                namings.append({line, at, after, opensEntry(text, at)});
+                namings.append({line, at, after, opensEntry(text, at),
+                                at > 0 && text.at(at).isDigit() && text.at(at - 1).isLetter()});
         }
     }
+    // A key standing alone names an entry before one written after a
+    // label's letters ("GROUP : 1" before "MEMBER1").
     std::stable_sort(namings.begin(), namings.end(), [](const Naming& a, const Naming& b) {
-        return a.opensEntry && !b.opensEntry;
+        if (a.opensEntry != b.opensEntry)
+            return a.opensEntry;
+        return !a.afterLetters && b.afterLetters && a.opensEntry;
     });
     return namings;
 }
@@ -545,6 +580,33 @@ QList<Naming> namingsOf(PrintedSection& printed, const OwedRow& row, int fromLin
     return namings;
 }
 
+// Where `text` stands inside one run of non-blank characters together with
+// `neighbour`, the text of the cell beside it, from the run that holds
+// `from` on: a text the print writes whole that the sheet shows split over
+// cells (a time "12:30a" as its mark, hour and minute). The run's start, or
+// -1 where no run holds both.
+qsizetype findJoined(const QString& block, const QString& text, const QString& neighbour,
+                     qsizetype from)
+{
+    if (neighbour.isEmpty())
+        return -1;
+    qsizetype start = std::min(from, block.size());
+    while (start > 0 && !block.at(start - 1).isSpace())
+        --start;
+    while (start < block.size()) {
+        while (start < block.size() && block.at(start).isSpace())
+            ++start;
+        qsizetype end = start;
+        while (end < block.size() && !block.at(end).isSpace())
+            ++end;
+        const QString run = block.mid(start, end - start);
+        if (run.contains(text) && run.contains(neighbour) && end > from)
+            return start;
+        start = end;
+    }
+    return -1;
+}
+
 // The cell of the row that the print does not hold after `naming`, in the
 // sheet's order, up to where the next row's entry starts (`starts`, sorted);
 // empty when it holds every one.
@@ -568,15 +630,33 @@ QString firstCellMissing(const PrintedLines& printed, const OwedRow& row, const 
     qsizetype from = 0;
     // A row found by its first cell holds that cell in its naming.
     bool skip = row.namedByACell();
-    for (const auto& [col, text] : row.cells) {
-        if (text.isEmpty())
-            continue;
+    QList<QPair<int, QString>> shown;
+    for (const auto& cell : row.cells)
+        if (!cell.second.isEmpty())
+            shown.append(cell);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const auto& [col, text] = shown.at(i);
         if (std::exchange(skip, false))
             continue;
+        // A cell the print joins with a cell up to two before or after it
+        // (a time's mark, hour and minute), where that stands first.
+        qsizetype joined = -1;
+        for (const qsizetype other : {i - 2, i - 1, i + 1, i + 2}) {
+            if (other < 0 || other >= shown.size())
+                continue;
+            const qsizetype run = findJoined(block, text, shown.at(other).second, from);
+            if (run >= 0 && (joined < 0 || run < joined))
+                joined = run;
+        }
         const qsizetype at = findCell(block, text, from);
-        if (at < 0)
+        if (at >= 0 && (joined < 0 || at <= joined)) {
+            from = at + text.size();
+            continue;
+        }
+        // The cells of a joined text stand in it in any order: the next
+        // cell is looked for from where the one before this ended.
+        if (joined < 0)
             return QStringLiteral("column %1 \"%2\"").arg(col).arg(text);
-        from = at + text.size();
     }
     return {};
 }
@@ -644,6 +724,18 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
             row.naming.clear();
             found = namingsOf(section, row, fromLine);
         }
+        // A row named by a number the print never writes (a port) may be
+        // keyed there by its first cell that shows a value (the port's
+        // station number), where that cell opens an entry as a key does.
+        if (found.isEmpty() && !row.namedByACell() && !row.showsNoValue()) {
+            OwedRow byCell = row;
+            byCell.naming.clear();
+            const QList<Naming> keyed = namingsOf(section, byCell, fromLine);
+            if (!keyed.isEmpty() && keyed.front().opensEntry) {
+                row = byCell;
+                found = keyed;
+            }
+        }
         if (found.isEmpty()) {
             fault(row.showsNoValue()
                       ? QStringLiteral("%1, blank, is not in the print").arg(rows.at(r).named())
@@ -651,14 +743,30 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
             continue;
         }
         // Where the names open an entry, the places they stand as values
-        // are not the row's.
+        // are not the row's; but a row found by a cell (no naming cell shows
+        // a text) is named by a value, which may stand anywhere one does.
         QString missing;
         for (const Naming& naming : found) {
-            if (!naming.opensEntry && found.front().opensEntry)
+            if (!naming.opensEntry && found.front().opensEntry && !row.namedByACell())
                 break;
             missing = firstCellMissing(printed, row, naming, starts);
             if (missing.isEmpty())
                 break;
+        }
+        // A row's name may also be a word of the print's own ("VALUE" before
+        // a value's brackets): where no entry it opens holds the row, the
+        // places it stands as a value on the page's own lines may, up to
+        // another row's start.
+        if (!missing.isEmpty() && fromLine > 0) {
+            QList<QPair<int, qsizetype>> others = starts;
+            if (found.front().opensEntry)
+                others.removeOne({found.front().line, found.front().start});
+            for (const Naming& naming : found)
+                if (!naming.opensEntry && naming.line >= fromLine &&
+                    firstCellMissing(printed, row, naming, others).isEmpty()) {
+                    missing.clear();
+                    break;
+                }
         }
         if (!missing.isEmpty())
             fault(QStringLiteral("%1 shows %2, not printed on its lines")
