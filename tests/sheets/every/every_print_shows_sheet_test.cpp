@@ -378,7 +378,8 @@ bool followsLineLabel(const QString& line, qsizetype at)
 }
 
 // Whether the line opens with a bracketed tag (a station's "( 100)")
-// that closes at `close`: what follows it opens the line's first entry.
+// that closes at `close`: a key labelled by a colon after it opens the
+// line's first entry ("( 100) 00 : ").
 bool closesLineTag(const QString& line, qsizetype close)
 {
     if (line.at(close) != u')')
@@ -394,6 +395,17 @@ bool closesLineTag(const QString& line, qsizetype close)
     return true;
 }
 
+// Whether the word at `at` is followed by a colon, blanks aside.
+bool labelledByColon(const QString& line, qsizetype at)
+{
+    qsizetype end = at;
+    while (end < line.size() && isWordChar(line.at(end)))
+        ++end;
+    while (end < line.size() && line.at(end) == u' ')
+        ++end;
+    return end < line.size() && line.at(end) == u':';
+}
+
 bool opensEntry(const QString& line, qsizetype at)
 {
     if (followsLineLabel(line, at))
@@ -407,7 +419,7 @@ bool opensEntry(const QString& line, qsizetype at)
         if (c == u' ' && (i == 0 || line.at(i - 1) == u' '))
             return true;
         if (c != u' ' && c != u'(' && c != u'[' && c != u'<')
-            return i < at - 1 && closesLineTag(line, i);
+            return i < at - 1 && closesLineTag(line, i) && labelledByColon(line, at);
     }
     return true;
 }
