@@ -594,18 +594,18 @@ QList<Naming> namingsOf(PrintedSection& printed, const OwedRow& row, int fromLin
 
 // Where `text` stands inside one run of non-blank characters together with
 // `neighbour`, the text of the cell beside it, from the run that holds
-// `from` on: a text the print writes whole that the sheet shows split over
-// cells (a time "12:30a" as its mark, hour and minute). The run's start, or
-// -1 where no run holds both.
+// `from` on and starting before `until`: a text the print writes whole that
+// the sheet shows split over cells (a time "12:30a" as its mark, hour and
+// minute). The run's start, or -1 where no run holds both.
 qsizetype findJoined(const QString& block, const QString& text, const QString& neighbour,
-                     qsizetype from)
+                     qsizetype from, qsizetype until)
 {
     if (neighbour.isEmpty())
         return -1;
     qsizetype start = std::min(from, block.size());
     while (start > 0 && !block.at(start - 1).isSpace())
         --start;
-    while (start < block.size()) {
+    while (start < std::min(until, block.size())) {
         while (start < block.size() && block.at(start).isSpace())
             ++start;
         qsizetype end = start;
@@ -628,8 +628,13 @@ QString firstCellMissing(const PrintedLines& printed, const OwedRow& row, const 
     // The next entry's start after this one.
     auto next =
         std::upper_bound(starts.begin(), starts.end(), qMakePair(naming.line, naming.start));
-    const int endLine = next == starts.end() ? int(printed.lines().size()) : next->first;
-    const qsizetype endAt = next == starts.end() ? -1 : next->second;
+    // An entry takes a few lines: a row whose names open no later entry
+    // is looked for on the lines an entry can take, not to the print's end.
+    constexpr int kEntryLines = 64;
+    const bool bounded = next != starts.end() && next->first <= naming.line + kEntryLines;
+    const int endLine =
+        bounded ? next->first : std::min(int(printed.lines().size()), naming.line + kEntryLines);
+    const qsizetype endAt = bounded ? next->second : -1;
     QString block;
     for (int line = naming.line; line <= endLine && line < printed.lines().size(); ++line) {
         QString text = printed.lines().at(line);
@@ -652,15 +657,18 @@ QString firstCellMissing(const PrintedLines& printed, const OwedRow& row, const 
             continue;
         // A cell the print joins with a cell up to two before or after it
         // (a time's mark, hour and minute), where that stands first.
+        const qsizetype at = findCell(block, text, from);
         qsizetype joined = -1;
         for (const qsizetype other : {i - 2, i - 1, i + 1, i + 2}) {
             if (other < 0 || other >= shown.size())
                 continue;
-            const qsizetype run = findJoined(block, text, shown.at(other).second, from);
-            if (run >= 0 && (joined < 0 || run < joined))
+            const qsizetype run = findJoined(block, text, shown.at(other).second, from,
+                                             joined >= 0 ? joined
+                                             : at >= 0   ? at
+                                                         : block.size());
+            if (run >= 0)
                 joined = run;
         }
-        const qsizetype at = findCell(block, text, from);
         if (at >= 0 && (joined < 0 || at <= joined)) {
             from = at + text.size();
             continue;
