@@ -335,7 +335,11 @@ public:
     // a word leaves its line out unless told.
     void labelLine(int width, int item, const QString& value, bool always = false) const
     {
-        const QString label = word(item);
+        labelledLine(width, word(item), value, always);
+    }
+    void labelledLine(int width, const QString& label, const QString& value,
+                      bool always = false) const
+    {
         if (label.isEmpty() && !always)
             return;
         const QString separator = width == 16 ? QStringLiteral(": ") : QStringLiteral(" : ");
@@ -416,6 +420,9 @@ Result<void> printReferences(PrintFileContext& context, int mmc)
                 context.writeLine(shortTag(number) + u' ' + caption2 + QStringLiteral(" : ") +
                                   block.option(mmc));
                 block.destinations({{1, 1}, {3, 2}, {5, 3}, {7, 5}});
+                // The last destination, without digits, under its column's caption.
+                block.labelledLine(20, GetItemTextById(state, context.captions, columnOf(9)),
+                                   block.station(9));
                 break;
             case 1022:
                 context.writeLine(shortTag(number) + u' ' + fillLeft(caption2, 16) +

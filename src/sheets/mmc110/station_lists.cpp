@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <QMap>
+#include <QSet>
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/dao_error.h"
@@ -24,6 +25,7 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -203,6 +205,41 @@ void showGroup(Grid& grid, int row, const Record* record, const PlanIndex& plan,
     }
 }
 
+// The ports whose lists the sheet shows in tenant 1: the stations of its
+// line types that 611 (117) or 612 (118) marks as assigned, by the first
+// mark of each port.
+Result<QList<int>> listedStations(PrintFileContext& context, int mmc)
+{
+    auto marks = context.state.gWorkDb.openTable(isMessages(mmc) ? QStringLiteral("611")
+                                                                 : QStringLiteral("612"));
+    if (!marks)
+        return marks.error();
+    QHash<int, bool> assigned;
+    for (marks->moveFirst(); !marks->isEOF(); marks->moveNext()) {
+        const QVariant port = marks->value(0);
+        if (!port.isNull() && !assigned.contains(port.toInt()))
+            assigned.insert(port.toInt(),
+                            !marks->value(1).isNull() && marks->value(1).toInt() == 1);
+    }
+    QList<int> ports;
+    for (const int port : portsheet::lineTypePorts(context, mmc))
+        if (assigned.value(port))
+            ports << port;
+    return ports;
+}
+
+// The entries the sheet shows a row for: its layout's data rows.
+int shownEntries(PrintFileContext& context, int mmc)
+{
+    const auto layout =
+        firstApplicableRow(context.state, context.info, QStringLiteral("sheet_draw"),
+                           dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
+    if (!layout)
+        return 0;
+    return std::max(0, layout->value(QStringLiteral("row_count")).toInt() -
+                           layout->value(QStringLiteral("fixed_rows")).toInt());
+}
+
 } // namespace
 
 Result<void> displayStationList(SheetContext& context, int mmc, int tenant, int group)
@@ -337,28 +374,48 @@ Result<void> printStationList(PrintFileContext& context, int mmc)
     const AppState& state = context.state;
     const QString none = GetLangText(state, kNoneText);
     const QString indent(kStationListsIndent, u' ');
-    // Messages print every record of an entry, groups its first.
-    const QMap<int, AllEntries> stations = allRecordsOf(context.table, lastField(mmc));
+    // Messages print every record of an entry, groups its first. Every
+    // station the sheet lists prints the entries its rows show, those
+    // without a record blank; the stations and entries of records the sheet
+    // does not show print as well.
+    QMap<int, AllEntries> stations = allRecordsOf(context.table, lastField(mmc));
+    auto listed = listedStations(context, mmc);
+    if (!listed)
+        return listed.error();
+    for (const int port : *listed)
+        stations[port];
+    const QSet<int> shownStations(listed->cbegin(), listed->cend());
+    const int rows = shownEntries(context, mmc);
+    bool printed = false;
 
     for (auto station = stations.cbegin(); station != stations.cend(); ++station) {
         const QString number = plan->number(station.key(), 0);
         if (number.isEmpty())
             continue;
+        printed = true;
         context.writeLine(stationlines::stationTag(number));
         const AllEntries& entries = station.value();
+        // The entries the sheet shows a row for, where it lists the station.
+        const int shown = shownStations.contains(station.key()) ? rows : 0;
 
         if (isMessages(mmc)) {
             EntryLines lines(3, context.writeLine, indent,
                              EndRule::longerThan(kStationListsIndent));
             lines.startLine(indent);
-            for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
-                if (entry.key() == EmptyByte)
+            QList<int> printedEntries = entries.keys();
+            for (int entry = 0; entry < shown; ++entry)
+                if (!entries.contains(entry))
+                    printedEntries << entry;
+            std::sort(printedEntries.begin(), printedEntries.end());
+            for (const int entry : printedEntries) {
+                if (entry == EmptyByte)
                     continue;
-                for (const Record& record : entry.value()) {
+                const QList<Record> records = entries.value(entry, {Record()});
+                for (const Record& record : records) {
                     const QString text =
                         storedvalue::trimmedText(recordField(&record, kStationListsTextField));
-                    lines.add(fillLeft(clocktexts::twoDigits(entry.key() + 1) +
-                                           QStringLiteral(" : ") + (text.isEmpty() ? none : text),
+                    lines.add(fillLeft(clocktexts::twoDigits(entry + 1) + QStringLiteral(" : ") +
+                                           (text.isEmpty() ? none : text),
                                        kMessageEntryWidth));
                 }
             }
@@ -368,9 +425,9 @@ Result<void> printStationList(PrintFileContext& context, int mmc)
 
         for (int group = 0; group < kPrintedGroups; ++group) {
             const auto found = entries.constFind(group);
-            if (found == entries.cend())
+            if (found == entries.cend() && group >= shown)
                 continue;
-            const Record& record = found->constFirst();
+            const Record record = found == entries.cend() ? Record() : found->constFirst();
             const QString groupName =
                 storedvalue::trimmedText(recordField(&record, kStationListsTextField));
             context.writeLine(indent + GetLangText(state, kGroupLabel) + QStringLiteral(" : ") +
@@ -398,6 +455,9 @@ Result<void> printStationList(PrintFileContext& context, int mmc)
             }
         }
     }
+    // A sheet that lists no station shows no row.
+    if (!printed)
+        portsheet::printNoRows(context);
     return {};
 }
 

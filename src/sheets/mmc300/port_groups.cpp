@@ -151,18 +151,19 @@ Result<void> printPortGroups(PrintFileContext& context, int)
     const QString noValue = GetLangText(state, kNoValueText);
     dao::Recordset& table = context.table;
     for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
-        // A group whose first port has no tenant-1 number (the all-empty
-        // record among them) is left out.
-        const QString first = tenant1Number(*plan, table.value(0));
-        if (first.isEmpty())
+        // Each group as its row shows it, by the numbers of either tenant;
+        // a group the sheet shows no number of (the all-empty record) is
+        // left out.
+        QStringList shown;
+        for (int col = 0; col < kMembers; ++col)
+            shown << shownNumber(*plan, table.value(col));
+        if (shown.join(QString()).isEmpty())
             continue;
-        QString line = entryStart(first) + caption + QStringLiteral(" : ");
-        for (int j = 1; j <= perLine; ++j) {
-            const QString member = tenant1Number(*plan, table.value(j));
+        QString line = entryStart(shown.at(0)) + caption + QStringLiteral(" : ");
+        for (int j = 1; j <= perLine; ++j)
             line += fillLeft(u'(' + QString::number(j) + QStringLiteral(") ") +
-                                 (member.isEmpty() ? noValue : member),
+                                 (shown.at(j).isEmpty() ? noValue : shown.at(j)),
                              12);
-        }
         context.writeLine(line);
     }
     return {};

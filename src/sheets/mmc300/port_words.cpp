@@ -144,12 +144,19 @@ Result<void> printPortWords(PrintFileContext& context, int mmc)
     case 319:
         return printShownValueEntries(context, lineTypePorts(context, mmc), 16, 3, firstWord);
     case 312:
-        if (state.gCountryCode == 1)
-            return printShownValueEntries(context, lineTypePorts(context, mmc), 20, 3,
-                                          [&](const PlanIndex&, const PrintedPort& record) {
-                                              return caption(2) + QStringLiteral(" : ") +
-                                                     word(record, 1);
-                                          });
+        if (state.gCountryCode == 1) {
+            // Every option the sheet shows, each in the layout's 20 columns.
+            const int options = hasThirdOption(state.gSystemKind) ? 3 : 2;
+            return printShownValueEntries(
+                context, lineTypePorts(context, mmc), 20 * options, 3,
+                [&](const PlanIndex&, const PrintedPort& record) {
+                    QString entry;
+                    for (int option = 1; option <= options; ++option)
+                        entry += fillLeft(
+                            caption(option + 1) + QStringLiteral(" : ") + word(record, option), 20);
+                    return entry;
+                });
+        }
         if (hasThirdOption(state.gSystemKind))
             return forEachShownPort(
                 context, lineTypePorts(context, mmc),

@@ -138,17 +138,19 @@ Result<void> printNumberedWords(PrintFileContext& context)
 }
 
 // 413: two lines of two labelled fields each; the label of field j is
-// texts j + 1 and j + 7. A port without a record prints the column
-// defaults the sheet shows for it (field j in column j + 1).
+// texts j + 1 and j + 7. A field without a value, and every field of a port
+// without a record, prints the column default the sheet shows for it
+// (field j in column j + 1).
 Result<void> printLabelPairs(PrintFileContext& context)
 {
     dao::Recordset defaults = context.info.defaultRows(context.state, 413);
     auto entry = [&](const PrintedPort& port, int field) {
         const QString label = GetItemTextById(context.state, context.captions, field + 1) + u'_' +
                               GetItemTextById(context.state, context.captions, field + 7);
-        const QString word = port.hasRecord()
-                                 ? printedWord(context, port.value(field), 413)
-                                 : GetDefaultValue(context.state, defaults, field + 1, 1, 0, false);
+        const QVariant code = port.value(field);
+        const QString word = storedvalue::isEmptyByte(code)
+                                 ? GetDefaultValue(context.state, defaults, field + 1, 1, 0, false)
+                                 : GetItemTextById(context.state, context.items, code.toInt());
         return fillLeft(fillLeft(label, field % 2 == 1 ? 15 : 10) + QStringLiteral(" : ") + word,
                         35);
     };

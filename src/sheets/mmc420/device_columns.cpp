@@ -260,6 +260,9 @@ QString printedSetting(const DeviceColumn& column, storedvalue::ItemWords& words
                        const QVariantList& record)
 {
     const QVariant stored = recordField(&record, column.field);
+    // Printed as the sheet shows it: 255 too.
+    if (column.kind == Setting::Raw)
+        return stored.isNull() ? QString() : QString::number(stored.toInt());
     if (!storedvalue::isEmptyByte(stored))
         return shownValue(column, words, stored.toInt());
     if (column.kind == Setting::Word || isCode(column.kind))

@@ -35,7 +35,7 @@ enum class Setting
 {
     Word,    // item word of code + offset, one of the run offset to last
     Number,  // shown as stored; 255 no value
-    Raw,     // shown as stored, 255 too; no value only in the print
+    Raw,     // shown and printed as stored, 255 too
     FromOne, // stored from 0, shown from 1
     Low,     // the low four bits of the code byte
     High     // its high four bits

@@ -35,7 +35,7 @@ QString caption(int mmc, int id, const QString& text)
 QString sheetInfo()
 {
     QString rows = caption(102, 2, "CALL FORWARD") + caption(1021, 2, "CALL FORWARD") +
-                   caption(1022, 2, "FORWARD");
+                   caption(1021, 11, "FOLLOW ME") + caption(1022, 2, "FORWARD");
     const QStringList words{"OFF",      "ALL", "BUSY",     "NO ANSWER",  "",          "DND",
                             "EXTERNAL", "",    "EXT BUSY", "EXT NO ANS", "EXT BSY/NA"};
     for (int id = 0; id < words.size(); ++id)
@@ -125,7 +125,7 @@ void StationReferencesPrintTest::printFile_data()
                                         "       EXT BUSY             : 2001-45",
                                         "       EXT NO ANS           : ",
                                         "       EXT BSY/NA           : "};
-    // Field 9 is not printed.
+    // Field 9 prints under the caption of its column, as the sheet shows it.
     QTest::newRow("1021") << 1021
                           << records(1021, {"6, 1, '1', 1, '1', 1, '1', 1, '1', 1, 1",
                                             "1, 3, '9', 32767, ' 77 ', NULL, NULL, 2, NULL, 2, 5"})
@@ -133,7 +133,8 @@ void StationReferencesPrintTest::printFile_data()
                                          "       ALL                  : 2001-9",
                                          "       BUSY                 : 77",
                                          "       NO ANSWER            : ",
-                                         "       DND                  : 202"};
+                                         "       DND                  : 202",
+                                         "       FOLLOW ME            : 202"};
     // The last line without a label word; its digits print without a
     // station too, as the sheet shows them.
     QTest::newRow("1022") << 1022

@@ -124,6 +124,8 @@ private slots:
     void tenantChangeListsTheTenantsStations();
     void printMessages();
     void printGroups();
+    void printWithoutRecords_data();
+    void printWithoutRecords();
     void previewMessages();
     void previewGroups();
 };
@@ -404,7 +406,9 @@ void StationListsTest::printMessages()
     // Port 5 comes first in the table and prints after port 3; port 9 has
     // no tenant-1 number. Entry 255 is no entry and is not counted. A later
     // record of entry 0, which the sheet does not show, prints after the
-    // one it shows.
+    // one it shows. A station the sheet lists prints each of its ten rows,
+    // those without a record as a blank text; 1002, which it does not
+    // list, its record alone.
     const QString records = messageOf(5, 0, "ONLY ONE") + messageOf(3, 9, "LUNCH") +
                             messageOf(3, 0, "CALL ME") + messageOf(3, 255, "GONE") +
                             messageOf(3, 1, QString()) + messageOf(3, 8, "  ") +
@@ -420,7 +424,12 @@ void StationListsTest::printMessages()
     };
     QCOMPARE(printedLines(sheet, 117),
              QStringList({"( 203) ", line({"01 : CALL ME", "01 : LATER", "02 : NONE"}),
-                          line({"09 : NONE", "10 : LUNCH"}), "(  21) ", line({"01 : ONLY ONE"}),
+                          line({"03 : NONE", "04 : NONE", "05 : NONE"}),
+                          line({"06 : NONE", "07 : NONE", "08 : NONE"}),
+                          line({"09 : NONE", "10 : LUNCH"}), "(  21) ",
+                          line({"01 : ONLY ONE", "02 : NONE", "03 : NONE"}),
+                          line({"04 : NONE", "05 : NONE", "06 : NONE"}),
+                          line({"07 : NONE", "08 : NONE", "09 : NONE"}), line({"10 : NONE"}),
                           "(1002) ", line({"100 : SIXTEEN CHARS OK"})}));
 }
 
@@ -428,7 +437,9 @@ void StationListsTest::printGroups()
 {
     // Group 0: station and text, station only, text only, neither; group 3
     // without a name, its member 1 a port without a plan record. Group 6
-    // is past the printed five. A group prints its first record alone.
+    // is past the printed five. A group prints its first record alone. The
+    // five groups the sheet shows print for each station it lists, those
+    // without a record blank: 21 has none.
     const QString records =
         groupOf(3, 3, QString(),
                 {"40", "'LOST'", "32767", "NULL", "NULL", "NULL", "NULL", "NULL"}) +
@@ -443,12 +454,64 @@ void StationListsTest::printGroups()
     auto pair = [&indent](const QString& left, const QString& right) {
         return indent + left.leftJustified(35) + right.leftJustified(35);
     };
-    QCOMPARE(printedLines(sheet, 118), QStringList({"( 203) ", indent + "GROUP : 1   NAME : SALES",
-                                                    pair("MEMBER1 : 21-BOSS", "MEMBER2 : 1002"),
-                                                    pair("MEMBER3 : FRONT DESK", "MEMBER4 : NONE"),
-                                                    indent + "GROUP : 4   NAME : NONE",
-                                                    pair("MEMBER1 : -LOST", "MEMBER2 : NONE"),
-                                                    pair("MEMBER3 : NONE", "MEMBER4 : NONE")}));
+    auto blankGroup = [&](int group) {
+        return QStringList{indent + QStringLiteral("GROUP : %1   NAME : NONE").arg(group),
+                           pair("MEMBER1 : NONE", "MEMBER2 : NONE"),
+                           pair("MEMBER3 : NONE", "MEMBER4 : NONE")};
+    };
+    QCOMPARE(printedLines(sheet, 118),
+             QStringList({"( 203) ", indent + "GROUP : 1   NAME : SALES",
+                          pair("MEMBER1 : 21-BOSS", "MEMBER2 : 1002"),
+                          pair("MEMBER3 : FRONT DESK", "MEMBER4 : NONE")}) +
+                 blankGroup(2) + blankGroup(3) +
+                 QStringList({indent + "GROUP : 4   NAME : NONE",
+                              pair("MEMBER1 : -LOST", "MEMBER2 : NONE"),
+                              pair("MEMBER3 : NONE", "MEMBER4 : NONE")}) +
+                 blankGroup(5) + QStringList{"(  21) "} + blankGroup(1) + blankGroup(2) +
+                 blankGroup(3) + blankGroup(4) + blankGroup(5));
+}
+
+void StationListsTest::printWithoutRecords_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<bool>("assigned");
+    QTest::addColumn<QStringList>("section");
+
+    const QString noData = QStringLiteral("There is no data for this selection.");
+    QStringList messages;
+    for (const QString& number : {QStringLiteral("( 203) "), QStringLiteral("(  21) ")}) {
+        messages << number;
+        QString line(7, u' ');
+        for (int entry = 1; entry <= 10; ++entry) {
+            line += (QStringLiteral("%1 : NONE").arg(entry, 2, 10, QChar(u'0'))).leftJustified(25);
+            if (entry % 3 == 0 || entry == 10) {
+                messages << line;
+                line = QString(7, u' ');
+            }
+        }
+    }
+    QTest::newRow("117: the stations it lists, each row blank")
+        << 117 << true << QStringList{"[ TITLE ]"} + messages + QStringList{"", ""};
+    QTest::newRow("117: no station listed, the no-data text")
+        << 117 << false << QStringList{"[ TITLE ]", noData, ""};
+    QTest::newRow("118: no station listed, the no-data text")
+        << 118 << false << QStringList{"[ TITLE ]", noData, ""};
+}
+
+// An empty table: a station the sheet lists shows its rows, and prints
+// them; where it lists none, the sheet shows no row and the print says so.
+void StationListsTest::printWithoutRecords()
+{
+    QFETCH(int, mmc);
+    QFETCH(bool, assigned);
+    QFETCH(QStringList, section);
+
+    ListSheet sheet;
+    sheet.state.gLangTexts.insert(2247, 0, QStringLiteral("There is no data for this selection."));
+    if (!assigned)
+        QVERIFY_RESULT(sheet.state.gWorkDb.execute(
+            QStringLiteral("DELETE FROM \"%1\"").arg(mmc == 117 ? 611 : 612)));
+    QCOMPARE(printedSection(sheet, mmc), section);
 }
 
 void StationListsTest::previewMessages()

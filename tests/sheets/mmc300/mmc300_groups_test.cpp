@@ -259,18 +259,27 @@ void PortGroupsTest::printedLines_data()
     auto member = [](int j, const QString& number) {
         return padded(u'(' + QString::number(j) + QStringLiteral(") ") + number, 12);
     };
-    // Port 9 (tenant-2 only) prints as None; the group of port 9 and the
-    // all-empty record are left out.
+    // Each group as the sheet shows it: port 9 (tenant-2 only) by its
+    // tenant-2 number, a group without a first port under a blank key; the
+    // all-empty record, which shows no number, is left out.
     const QString start201 = QStringLiteral("( 201) MEMBER : ");
+    const QString start2709 = QStringLiteral("(2709) MEMBER : ");
+    const QString startNone = QStringLiteral("(    ) MEMBER : ");
     const QString start701 = QStringLiteral("( 701) MEMBER : ");
     QTest::newRow("kind 17: two members")
         << 17
-        << QStringList{start201 + member(1, "701") + member(2, "None"),
+        << QStringList{start201 + member(1, "701") + member(2, "2709"),
+                       start2709 + member(1, "201") + member(2, "None"),
+                       startNone + member(1, "202") + member(2, "None"),
                        start701 + member(1, "None") + member(2, "202")};
     QTest::newRow("kind 5: four members")
         << 5
-        << QStringList{start201 + member(1, "701") + member(2, "None") + member(3, "None") +
+        << QStringList{start201 + member(1, "701") + member(2, "2709") + member(3, "None") +
                            member(4, "202"),
+                       start2709 + member(1, "201") + member(2, "None") + member(3, "None") +
+                           member(4, "None"),
+                       startNone + member(1, "202") + member(2, "None") + member(3, "None") +
+                           member(4, "None"),
                        start701 + member(1, "None") + member(2, "202") + member(3, "None") +
                            member(4, "None")};
 }
@@ -282,6 +291,7 @@ void PortGroupsTest::printedLines()
 
     PortSheet sheet(group(11, "3, 9, NULL, 12") + group(9, "11, 32767, 32767, 32767") +
                         group(32767, "32767, 32767, 32767, 32767") +
+                        group(32767, "12, 32767, 32767, 32767") +
                         group(3, "32767, 12, 32767, 32767"),
                     kind);
     QCOMPARE(::printedLines(sheet, 303), lines);

@@ -142,10 +142,20 @@ void PortPrintTest::printedLines_data()
                            entries({"701", "703", "729", "702"}, "1", 4).join(QString())};
     const QString records312 = portRecordOf(312, 3, "0, 1, 2") + portRecordOf(312, 9, "0, 0, 0") +
                                portRecordOf(312, 5, "255, 255, 255");
-    QTest::newRow("312: country 1, the first option, 3 a line")
+    QTest::newRow("312: country 1, kind 17, the three options, 3 a line")
         << 312 << 17 << 1 << records312
-        << QStringList{entry("701", "OPT 1 : OFF", 20) + entry("702", "OPT 1 : ON", 20) +
-                       entry("703", "OPT 1 : ON", 20)};
+        << QStringList{
+               entry("701", padded("OPT 1 : OFF", 20) + padded("OPT 2 : ON", 20) + "OPT 3 : FAST",
+                     60) +
+               entry("702", padded("OPT 1 : ON", 20) + padded("OPT 2 : ON", 20) + "OPT 3 : NORMAL",
+                     60) +
+               entry("703", padded("OPT 1 : ON", 20) + padded("OPT 2 : ON", 20) + "OPT 3 : NORMAL",
+                     60)};
+    QTest::newRow("312: country 1, other kinds, both options, 3 a line")
+        << 312 << 1 << 1 << records312
+        << QStringList{entry("701", padded("OPT 1 : OFF", 20) + "OPT 2 : ON", 40) +
+                       entry("702", padded("OPT 1 : ON", 20) + "OPT 2 : ON", 40) +
+                       entry("703", padded("OPT 1 : ON", 20) + "OPT 2 : ON", 40)};
     QTest::newRow("312: kind 18, a line each with three options")
         << 312 << 18 << 0 << records312
         << QStringList{

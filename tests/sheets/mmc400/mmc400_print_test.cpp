@@ -180,6 +180,19 @@ void Mmc400PrintTest::printFile_data()
         << 415 << 1 << 0 << LinesOf{{3, "1"}, {4, "255"}, {5, "1"}, {8, "0"}, {10, "1"}, {11, "0"}}
         << QStringList{"( 701) ON   ( 702) ON   ( 703) ON   ( 201) OFF  ( 710) ON   ( 711) OFF  ",
                        "( 712) ON   ( 713) ON   ( 714) ON   ( 715) ON   ( 716) ON   "};
+    // The lines of 413 without a record: every column's default.
+    const QStringList defaults413 =
+        blocksOf(QStringList{"702"} + kPlanLines + QStringList{"703"},
+                 {"( %1) TRUNK_TYPE      : NORMAL           TONE_DETECT : ON                   ",
+                  "       LINE_REVERSAL   : OFF              CALL_LIMIT : OFF                  "
+                  " "});
+    QTest::newRow("413: 255 and Null print the column's default, as the sheet shows them")
+        << 413 << 1 << 0 << LinesOf{{3, "255, NULL, 1, 255"}}
+        << QStringList{"( 701) TRUNK_TYPE      : NORMAL           TONE_DETECT : ON                 "
+                       "  ",
+                       "       LINE_REVERSAL   : ON               CALL_LIMIT : OFF                 "
+                       "  "} +
+               defaults413;
     QTest::newRow("413: two lines a line, the second indented; a line without a record prints "
                   "the column defaults")
         << 413 << 1 << 0 << LinesOf{{3, "3, 0, 1, 0"}}
@@ -187,11 +200,7 @@ void Mmc400PrintTest::printFile_data()
                        "  ",
                        "       LINE_REVERSAL   : ON               CALL_LIMIT : OFF                 "
                        "  "} +
-               blocksOf(
-                   QStringList{"702"} + kPlanLines + QStringList{"703"},
-                   {"( %1) TRUNK_TYPE      : NORMAL           TONE_DETECT : ON                   ",
-                    "       LINE_REVERSAL   : OFF              CALL_LIMIT : OFF                  "
-                    " "});
+               defaults413;
 }
 
 void Mmc400PrintTest::printFile()

@@ -432,10 +432,11 @@ void Mmc420DevicePortsTest::printEmptiesAreDefaults_data()
     QTest::addColumn<int>("shownPort");  // a port without a record on the sheet
     QTest::addColumn<int>("fieldCount"); // of the record
     QTest::addColumn<int>("firstCol");
+    QTest::addColumn<int>("rawCol"); // shows and prints 255 as stored; -1 none
 
-    QTest::newRow("425") << 425 << 10 << 4 << 22 << 3;
-    QTest::newRow("4251") << 4251 << 6 << 16 << 20 << 3;
-    QTest::newRow("430") << 430 << 40 << 42 << 24 << 2;
+    QTest::newRow("425") << 425 << 10 << 4 << 22 << 3 << -1;
+    QTest::newRow("4251") << 4251 << 6 << 16 << 20 << 3 << -1;
+    QTest::newRow("430") << 430 << 40 << 42 << 24 << 2 << 6;
 }
 
 void Mmc420DevicePortsTest::printEmptiesAreDefaults()
@@ -445,6 +446,7 @@ void Mmc420DevicePortsTest::printEmptiesAreDefaults()
     QFETCH(int, shownPort);
     QFETCH(int, fieldCount);
     QFETCH(int, firstCol);
+    QFETCH(int, rawCol);
 
     const QList<int> ports = mmc == 430 ? QList{emptyPort} : QList{emptyPort, emptyPort + 1};
     Sheet420 sheet(records(mmc, ports, filled(fieldCount, 255)), 1, devicePlan());
@@ -456,7 +458,10 @@ void Mmc420DevicePortsTest::printEmptiesAreDefaults()
         printed << line.section(QStringLiteral(": "), 1);
     }
     sheet.show(mmc);
-    QCOMPARE(printed.join(u'|'), portCells(sheet, shownPort, firstCol));
+    QStringList expected = portCells(sheet, shownPort, firstCol).split(u'|');
+    if (rawCol >= 0)
+        expected[rawCol - firstCol] = QStringLiteral("255");
+    QCOMPARE(printed.join(u'|'), expected.join(u'|'));
 }
 
 void Mmc420DevicePortsTest::fixedWordsAreItems_data()

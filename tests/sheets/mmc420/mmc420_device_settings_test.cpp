@@ -203,6 +203,8 @@ void Mmc420DeviceSettingsTest::print()
 {
     // Port 41 has no tenant-1 number: nothing printed for it. Port 42 has
     // no record: it prints the defaults the sheet shows, after the records.
+    // Timer 1 prints 255 as its sheet shows it, where a port without a
+    // record shows the default.
     Sheet420 sheet(record(40, QList<int>(24, 255)) + record(41, kFull), 1, devicePlan());
     const QStringList lines = printedLines(sheet, 430);
     const QStringList unset =
@@ -220,7 +222,7 @@ void Mmc420DeviceSettingsTest::print()
                                                           "       SPEED DIAL     : NORMAL",
                                                           "       GAIN LEVEL     : LEVEL 1",
                                                           "       CLASS GROUP    : CLASS 5",
-                                                          "       TIMER 1        : 23",
+                                                          "       TIMER 1        : 255",
                                                           "       TIMER 2        : 10",
                                                           "       TIMER 3        : ",
                                                           "       TIMER 4        : 20",
