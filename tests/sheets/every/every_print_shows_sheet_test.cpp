@@ -61,24 +61,6 @@ const QList<ListedSheet> kPrintsOtherwise = {
 // its records alone says so first: its print does not yet take the rows
 // its sheet shows without a record.
 const QList<ListedSheet> kNotYetMended = {
-    {105, "row 1 (0) shows column 2 \"104\", not printed on its lines (kind 4 sparse)"},
-    {112, "row 2 (100) shows column 6 \"ONCE\", not printed on its lines (kind 1 offered)"},
-    {115, "row 2 (100) shows column 4 \"e\", not printed on its lines (kind 1 offered)"},
-    {117, "prints its records alone: table 117 emptied: prints \"There is no data for this "
-          "selection.\" while it shows row 1 (1) (kind 1 offered emptied)"},
-    {118, "prints its records alone: row 2 (1) shows column 1 \"301\", not printed on its "
-          "lines (kind 1 offered)"},
-    {212, "row 2 (100) shows column 2 \"ABCDEFGHIJKLMNOP\", not printed on its lines (kind "
-          "4 sparse)"},
-    {218, "row 1 (28) is not in the print (kind 9 offered)"},
-    {219, "row 3 (VALUE) shows column 1 \"20\", not printed on its lines (kind 1 offered)"},
-    {303, "prints its records alone: row 43 (112) shows column 3 \"114\", not printed on "
-          "its lines (kind 4 sparse)"},
-    {312, "row 1 (102) shows column 3 \"FAST\", not printed on its lines (kind 1 offered)"},
-    {413, "row 8 (201) shows column 4 \"NORMAL\", not printed on its lines (kind 1 offered)"},
-    {418, "row 1 (102) shows column 3 \"TONE\", not printed on its lines (kind 1 offered)"},
-    {427, "row 1 (102 | None) is not in the print (kind 1 offered)"},
-    {430, "row 1 (306) shows column 6 \"255\", not printed on its lines (kind 34 offered)"},
     {512, "row 2 (2) shows column 1 \"139\", not printed on its lines (kind 2 outside): the "
           "group selector's text, the tenant's group \"2\" (a value, not a page), is found first "
           "as the second tenant's heading, and the page's entries, one blank apart (\"01: "
@@ -91,8 +73,6 @@ const QList<ListedSheet> kNotYetMended = {
           "number, and no entry the sheet shows blank"},
     {999, "prints its records alone: row 2 (2) shows column 1 \"ISDN 2\", not printed on "
           "its lines (kind 1 offered)"},
-    {1021, "row 1 (300) shows column 11 \"452\", not printed on its lines (kind 34 offered)"},
-    {1151, "row 2 (300) shows column 4 \"e\", not printed on its lines (kind 34 offered)"},
 };
 
 // Sheets whose print keys a row by the station number in tenant 1 of the
@@ -121,15 +101,20 @@ QString scaledAsPrinted(int mmc, const QString& text)
     return number && isListed({&kPrintsTimesTen}, mmc) ? QString::number(value * 10) : text;
 }
 
+// The station number in tenant 1 of the port in column 0 of `row`; empty
+// where it has none.
+QString tenant1NumberOf(dao::Database& db, const Grid& grid, int row)
+{
+    auto number = db.scalar(QStringLiteral("SELECT tenant1_no FROM \"724\" WHERE port_no = ?"),
+                            {grid.TextMatrix(row, 0).trimmed().toInt()});
+    return !number || number->isNull() ? QString() : number->toString().trimmed();
+}
+
 // Whether the print of `mmc` leaves row `row` of its grid out, by the
 // number of the row's port.
 bool rowLeftOut(dao::Database& db, const Grid& grid, int mmc, int row)
 {
-    if (!isListed({&kPrintsNumberedPortsOnly}, mmc))
-        return false;
-    auto number = db.scalar(QStringLiteral("SELECT tenant1_no FROM \"724\" WHERE port_no = ?"),
-                            {grid.TextMatrix(row, 0).trimmed().toInt()});
-    return !number || number->isNull() || number->toString().trimmed().isEmpty();
+    return isListed({&kPrintsNumberedPortsOnly}, mmc) && tenant1NumberOf(db, grid, row).isEmpty();
 }
 
 // Sheets whose print leaves out an entry whose cells the sheet shows blank
@@ -377,15 +362,53 @@ struct Naming
     bool bracketed = false;
 };
 
+// Whether the line opens with a bracketed tag (a station's "( 100)")
+// that closes at `close`.
+bool closesLineTag(const QString& line, qsizetype close)
+{
+    if (line.at(close) != u')')
+        return false;
+    qsizetype open = 0;
+    while (open < close && line.at(open) == u' ')
+        ++open;
+    if (open == close || line.at(open) != u'(')
+        return false;
+    for (qsizetype i = open + 1; i < close; ++i)
+        if (line.at(i) != u' ' && !isWordChar(line.at(i)))
+            return false;
+    return true;
+}
+
+// Whether the word at `at` is followed by a colon, blanks aside.
+bool labelledByColon(const QString& line, qsizetype at)
+{
+    qsizetype end = at;
+    while (end < line.size() && isWordChar(line.at(end)))
+        ++end;
+    while (end < line.size() && line.at(end) == u' ')
+        ++end;
+    return end < line.size() && line.at(end) == u':';
+}
+
 // Where a key standing at `at` in `line` starts with the label it is
 // written after: right after its letters ("NO1"), or after a word and a
 // blank, or a colon and a blank, that a bracket opens ("(ENTRY: 2",
 // "(BLOCK 1", "(NO : 02)"). A number after a label and a colon outside
 // brackets is a value ("NUMBER : 2"), not a key, but where the label is
 // `ownLabel`, the one the row's name is written with ("MEMBER1"): the key
-// is then the first of its list's entries ("MEMBER : 01(201 )").
+// is then the first of its list's entries ("MEMBER : 01(201 )"); or where
+// the label is the one word opening the line ("       GROUP : 1"). A key
+// a colon labels after the bracketed tag a line opens with starts at the
+// tag ("( 100) 00 :"); a value after the tag does not.
 qsizetype keyStart(const QString& line, qsizetype at, const QString& ownLabel = {})
 {
+    if (at > 1 && line.at(at - 1) == u' ' && labelledByColon(line, at)) {
+        qsizetype close = at - 1;
+        while (close > 0 && line.at(close) == u' ')
+            --close;
+        if (closesLineTag(line, close))
+            return line.indexOf(u'(');
+    }
     if (!line.at(at).isDigit())
         return at;
     if (at > 0 && line.at(at - 1).isLetter()) {
@@ -415,6 +438,9 @@ qsizetype keyStart(const QString& line, qsizetype at, const QString& ownLabel = 
     if (afterColon && !ownLabel.isEmpty() &&
         QStringView(line).mid(label, end - label).compare(ownLabel, Qt::CaseInsensitive) == 0)
         return label;
+    if (afterColon && line.mid(end, at - end) == QStringLiteral(" : ") &&
+        QStringView(line).left(label).trimmed().isEmpty())
+        return label;
     return label > 0 && line.at(label - 1) == u'(' ? label : at;
 }
 
@@ -425,9 +451,10 @@ bool opensEntry(const QString& line, qsizetype at)
         const QChar c = line.at(i);
         if (c == u' ' && (i == 0 || line.at(i - 1) == u' '))
             return true;
-        // A key's bracket opens after a blank ("AUTO ( 522)").
+        // A key's bracket opens after a blank ("AUTO ( 522)"); one after a
+        // label's colon holds its value ("00 : (125   )").
         if (c == u'(' && i > 0 && line.at(i - 1) == u' ')
-            return true;
+            return i < 2 || line.at(i - 2) != u':';
         if (c != u' ' && c != u'(' && c != u'[' && c != u'<')
             return false;
     }
@@ -520,15 +547,20 @@ QList<OwedRow> owedRows(dao::Database& db, const Grid& grid, int mmc)
             continue;
         OwedRow owed;
         owed.row = row;
+        // A print keyed by tenant-1 numbers names the row so on every
+        // tenant's page, whatever numbers its fixed columns show there.
+        const bool keyedInTenant1 = isListed({&kPrintsNumberedPortsOnly}, mmc);
+        if (keyedInTenant1)
+            owed.naming << tenant1NumberOf(db, grid, row);
         for (int col = 0; col < grid.Cols(); ++col) {
             if (grid.ColWidth(col) == 0 || !printedByItsSheet(grid, mmc, row, col))
                 continue;
             // What the print's code page can carry of it.
             const QString text = asPrinted(grid.TextMatrix(row, col).trimmed());
-            if (col < grid.FixedCols())
-                owed.naming << text;
-            else
+            if (col >= grid.FixedCols())
                 owed.cells.append({col, scaledAsPrinted(mmc, text)});
+            else if (!keyedInTenant1)
+                owed.naming << text;
         }
         if (!owed.showsNothing() && !(owed.showsNoValue() && !notYetMendedChecked() &&
                                       isListed({&kBlankEntriesNotYetPrinted}, mmc)))
@@ -719,6 +751,63 @@ qsizetype findUntaken(const QString& block, const QString& text,
     return -1;
 }
 
+// Where `text` stands inside one run of non-blank characters together with
+// `neighbour`, the text of the cell beside it, from the run that holds
+// `from` on and starting before `until`: a text the print writes whole that
+// the sheet shows split over cells (a time "12:30a" as its mark, hour and
+// minute). The run's start, or -1 where no run holds both.
+qsizetype findJoined(const QString& block, const QString& text, const QString& neighbour,
+                     qsizetype from, qsizetype until)
+{
+    if (neighbour.isEmpty())
+        return -1;
+    qsizetype start = std::min(from, block.size());
+    while (start > 0 && !block.at(start - 1).isSpace())
+        --start;
+    while (start < std::min(until, block.size())) {
+        while (start < block.size() && block.at(start).isSpace())
+            ++start;
+        qsizetype end = start;
+        while (end < block.size() && !block.at(end).isSpace())
+            ++end;
+        const QString run = block.mid(start, end - start);
+        if (run.contains(text) && run.contains(neighbour) && end > from)
+            return start;
+        start = end;
+    }
+    return -1;
+}
+
+// Where the cell `i` of `shown` (the row's cells that show a text) stands
+// from `from` on, in the sheet's order: whole, or inside a run of non-blank
+// characters together with a cell up to two before or after it (a time's
+// mark, hour and minute), where that stands first. The place, and the
+// place the next cell is looked for from: the cells of a joined text stand
+// in it in any order, so from where the one before this ended. -1 where it
+// does not stand.
+QPair<qsizetype, qsizetype> findInOrder(const QString& block,
+                                        const QList<QPair<int, QString>>& shown, qsizetype i,
+                                        qsizetype from)
+{
+    const QString& text = shown.at(i).second;
+    // The first place it stands, padded or not ("06" before a later "6").
+    const qsizetype at = findCell(block, text, from);
+    qsizetype joined = -1;
+    for (const qsizetype other : {i - 2, i - 1, i + 1, i + 2}) {
+        if (other < 0 || other >= shown.size())
+            continue;
+        const qsizetype run = findJoined(block, text, shown.at(other).second, from,
+                                         joined >= 0 ? joined
+                                         : at >= 0   ? at
+                                                     : block.size());
+        if (run >= 0)
+            joined = run;
+    }
+    if (at >= 0 && (joined < 0 || at <= joined))
+        return {at, at + text.size()};
+    return {joined, from};
+}
+
 // The cell of the row that the print does not hold after `naming`, in the
 // sheet's order (in any order where `anyOrder`), up to where the next
 // row's entry starts (`starts`, sorted); empty when it holds every one.
@@ -728,8 +817,13 @@ QString firstCellMissing(const PrintedLines& printed, const OwedRow& row, const 
     // The next entry's start after this one.
     auto next =
         std::upper_bound(starts.begin(), starts.end(), qMakePair(naming.line, naming.start));
-    const int endLine = next == starts.end() ? int(printed.lines().size()) : next->first;
-    const qsizetype endAt = next == starts.end() ? -1 : next->second;
+    // An entry takes a few lines: a row whose names open no later entry
+    // is looked for on the lines an entry can take, not to the print's end.
+    constexpr int kEntryLines = 64;
+    const bool bounded = next != starts.end() && next->first <= naming.line + kEntryLines;
+    const int endLine =
+        bounded ? next->first : std::min(int(printed.lines().size()), naming.line + kEntryLines);
+    const qsizetype endAt = bounded ? next->second : -1;
     QString block;
     for (int line = naming.line; line <= endLine && line < printed.lines().size(); ++line) {
         QString text = printed.lines().at(line);
@@ -741,20 +835,23 @@ QString firstCellMissing(const PrintedLines& printed, const OwedRow& row, const 
     }
     qsizetype from = 0;
     QList<QPair<qsizetype, qsizetype>> taken;
+    QList<QPair<int, QString>> shown;
+    for (const auto& cell : row.cells)
+        if (!cell.second.isEmpty())
+            shown.append(cell);
     // A row found by its first cell holds that cell in its naming.
-    bool skip = row.namedByACell();
-    for (const auto& [col, text] : row.cells) {
-        if (text.isEmpty())
-            continue;
-        if (std::exchange(skip, false))
-            continue;
-        // The first place it stands, padded or not ("06" before a later
-        // "6").
-        const qsizetype at =
-            anyOrder ? findUntaken(block, text, taken) : findCell(block, text, from);
+    for (qsizetype i = row.namedByACell() ? 1 : 0; i < shown.size(); ++i) {
+        const auto& [col, text] = shown.at(i);
+        qsizetype at = -1;
+        if (anyOrder) {
+            at = findUntaken(block, text, taken);
+        } else {
+            const auto [place, next] = findInOrder(block, shown, i, from);
+            at = place;
+            from = next;
+        }
         if (at < 0)
             return QStringLiteral("column %1 \"%2\"").arg(col).arg(text);
-        from = at + text.size();
     }
     return {};
 }
@@ -898,6 +995,18 @@ void compareRows(PrintedSection& section, const QList<OwedRow>& rows, int fromLi
                 row.naming << name.toUpper();
             found = namingsOf(section, row, fromLine);
         }
+        // A row named by a number the print never writes (a port) may be
+        // keyed there by its first cell that shows a value (the port's
+        // station number), where that cell opens an entry as a key does.
+        if (found.isEmpty() && !row.namedByACell() && !row.showsNoValue()) {
+            OwedRow byCell = row;
+            byCell.naming.clear();
+            const QList<Naming> keyed = namingsOf(section, byCell, fromLine);
+            if (!keyed.isEmpty() && keyed.front().opensEntry) {
+                row = byCell;
+                found = keyed;
+            }
+        }
         if (found.isEmpty()) {
             fault(row.showsNoValue()
                       ? QStringLiteral("%1, blank, is not in the print").arg(rows.at(r).named())
@@ -906,30 +1015,40 @@ void compareRows(PrintedSection& section, const QList<OwedRow>& rows, int fromLi
         }
         const bool anyOrder = isListed({&kPrintsCellsInItsOwnOrder}, mmc);
         // Where the names open an entry, the places they stand as values
-        // are not the row's; those on lines before the page's own (found
-        // by a selector's text that another page's heading shows too) are
-        // tried after the others.
+        // are not the row's, but for a row found by a cell (no naming cell
+        // shows a text): a value may stand anywhere one does. Those on
+        // lines before the page's own (found by a selector's text that
+        // another page's heading shows too) are tried after the others.
         auto missingAfter = [&](const QList<Naming>& where) {
             QString missing;
             for (const Naming& naming : where) {
-                if (!naming.opensEntry && where.front().opensEntry)
+                if (!naming.opensEntry && where.front().opensEntry && !row.namedByACell())
                     continue;
                 missing = firstCellMissing(printed, row, naming, starts, anyOrder);
                 if (missing.isEmpty())
                     break;
             }
-            // Where the names open an entry only past the page's first
-            // lines (on another tenant's), a place on the page's lines
-            // before them may be the row's: a single blank may part an
-            // entry from the one before ("MORNING CALL(23:  ) NIGHT AUDIT").
-            if (missing.isEmpty() || fromLine == 0 || !where.front().opensEntry ||
-                where.front().line <= fromLine)
+            if (missing.isEmpty() || fromLine == 0)
                 return missing;
-            for (const Naming& naming : where)
-                if (!naming.opensEntry && naming.line >= fromLine &&
-                    naming.line < where.front().line &&
-                    firstCellMissing(printed, row, naming, starts, anyOrder).isEmpty())
+            // A place on the page's own lines where the names stand as a
+            // value may be the row's: before the place they open an entry
+            // past the page's first lines (on another tenant's), as a
+            // single blank may part an entry from the one before ("MORNING
+            // CALL(23:  ) NIGHT AUDIT"); or anywhere, up to another row's
+            // start, where the name is a word of the print's own too
+            // ("VALUE" before a value's brackets).
+            QList<QPair<int, qsizetype>> others = starts;
+            if (where.front().opensEntry)
+                others.removeOne({where.front().line, where.front().start});
+            for (const Naming& naming : where) {
+                if (naming.opensEntry || naming.line < fromLine)
+                    continue;
+                const bool beforeOwn = where.front().opensEntry && where.front().line > fromLine &&
+                                       naming.line < where.front().line;
+                if (firstCellMissing(printed, row, naming, beforeOwn ? starts : others, anyOrder)
+                        .isEmpty())
                     return QString();
+            }
             return missing;
         };
         QString missing = missingAfter(found);
