@@ -817,12 +817,14 @@ QString firstCellMissing(const PrintedLines& printed, const OwedRow& row, const 
     // The next entry's start after this one.
     auto next =
         std::upper_bound(starts.begin(), starts.end(), qMakePair(naming.line, naming.start));
-    // An entry takes a few lines: a row whose names open no later entry
-    // is looked for on the lines an entry can take, not to the print's end.
-    constexpr int kEntryLines = 64;
-    const bool bounded = next != starts.end() && next->first <= naming.line + kEntryLines;
+    // An entry takes a few lines a cell: a row whose names open no later
+    // entry is looked for on the lines its entry can take, not to the
+    // print's end (a print by column writes a row's cells a block apart).
+    constexpr int kLinesPerCell = 64;
+    const int entryLines = kLinesPerCell * int(std::max<qsizetype>(1, row.cells.size()));
+    const bool bounded = next != starts.end() && next->first <= naming.line + entryLines;
     const int endLine =
-        bounded ? next->first : std::min(int(printed.lines().size()), naming.line + kEntryLines);
+        bounded ? next->first : std::min(int(printed.lines().size()), naming.line + entryLines);
     const qsizetype endAt = bounded ? next->second : -1;
     QString block;
     for (int line = naming.line; line <= endLine && line < printed.lines().size(); ++line) {
