@@ -12,6 +12,7 @@
 #include "platform/grid/grid.h"
 #include "platform/grid/selector.h"
 #include "sheet/cell_rule_rows.h"
+#include "sheet/plan_index.h"
 #include "sheet/port_rows.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
@@ -25,7 +26,6 @@ const QString kBeforeEdit = QStringLiteral("BeforeEdit");
 const QString kPickListsItemInfo = QStringLiteral("item_info");
 const QString kPickListsCardDefine = QStringLiteral("card_define");
 const QString kLineType = QStringLiteral("LineType");
-const QString kPickListsPlan = QStringLiteral("724");
 const QString kPickListsMmcNo = QStringLiteral("mmc_no");
 
 constexpr int kKeyFeatureItems = 7223;
@@ -36,9 +36,6 @@ constexpr int kLastOption = 410;
 
 constexpr int kPickListsNoneText = 10000;
 constexpr int kAllText = 10001;
-
-// The station numbers of table 724 stand at positions 2 (first tenant) and 3.
-constexpr int kFirstStationField = 2;
 
 // A list parameter holds two three-digit byte values.
 constexpr int kBoundsLength = 6;
@@ -438,7 +435,8 @@ QString stationListStart(const AppState& state, int mmc, int col)
 }
 
 // Kind 1: the station numbers, in the sheet's tenant, of the ports of the
-// devices of a line type.
+// devices of a line type: device by device, each in the plan's order. The
+// plan is read once per content of the file, not once a device and cell.
 QString lineTypeStations(SheetContext& context, int mmc, int col, const QString& parameter)
 {
     bool isNumber = false;
@@ -450,18 +448,21 @@ QString lineTypeStations(SheetContext& context, int mmc, int col, const QString&
     const std::optional<QList<int>> devices = lineTypeDevices(context, lineType);
     if (!devices)
         return list;
-    const int field = kFirstStationField + selectorIndexOrZero(context.form.cboTenant);
-    for (const int device : *devices) {
-        auto ports = state.gWorkDb.openTable(kPickListsPlan,
-                                             dao::Criteria().eq(QStringLiteral("device"), device));
-        if (!ports || field >= ports->fieldCount())
-            return QString();
-        for (ports->moveFirst(); !ports->isEOF(); ports->moveNext()) {
-            const QString number = ports->value(field).toString().trimmed();
+    // The plan keeps a number for each of the two tenants alone.
+    const int tenant = selectorIndexOrZero(context.form.cboTenant);
+    const auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan || tenant > 1)
+        return QString();
+    QHash<int, QStringList> numbersOfDevice;
+    for (const PlanIndex::Record& record : plan->records())
+        if (record.device) {
+            const QString& number = tenant == 0 ? record.tenant1_no : record.tenant2_no;
             if (!number.isEmpty())
-                list += u'|' + number;
+                numbersOfDevice[*record.device] << number;
         }
-    }
+    for (const int device : *devices)
+        for (const QString& number : numbersOfDevice.value(device))
+            list += u'|' + number;
     return list;
 }
 
