@@ -239,14 +239,13 @@ Result<void> printPortEntries(PrintFileContext& context, int mmc)
     // Caption c heads column c, which shows field c - 1. A value past its
     // width stays apart from the next caption.
     auto writeEntry = [&](int entry, const std::array<QString, 5>& values) {
-        context.writeLine(QStringLiteral("(") +
-                          printlines::fillRight(QString::number(entry + 1), kEntryWidth) +
-                          QStringLiteral(") ") +
-                          fillApart(captioned(kNameField + 1, values[0]), kNameWidth) +
-                          fillApart(captioned(kFirstChoiceField + 1, values[1]), kChoiceWidth) +
-                          fillApart(captioned(kFirstNumberField + 1, values[2]), kNumberWidth) +
-                          fillApart(captioned(kSecondNumberField + 1, values[3]), kNumberWidth) +
-                          captioned(kDisplayField + 1, values[4]));
+        context.writeLine(
+            QStringLiteral("(") + printlines::fillRight(QString::number(entry + 1), kEntryWidth) +
+            QStringLiteral(") ") + fillApart(captioned(kNameField + 1, values[0]), kNameWidth) +
+            fillApart(captioned(kFirstChoiceField + 1, values[1]), kChoiceWidth) +
+            fillApart(captioned(kFirstNumberField + 1, values[2]), kNumberWidth) +
+            fillApart(captioned(kSecondNumberField + 1, values[3]), kNumberWidth) +
+            captioned(kDisplayField + 1, values[4]));
     };
     // The entries the sheet shows without a record print blank, as it
     // shows them, in entry order among the records.

@@ -636,9 +636,9 @@ Result<void> printCardLayout(PrintFileContext& context, int)
             const auto record = stored.bySlot.constFind(slot);
             if (record == stored.bySlot.cend())
                 continue;
-            if (auto printed = printSlot(*record,
-                                         GetLangText(state, kSlotText) + QString::number(slot + 1),
-                                         smallSlotPorts(slot));
+            if (auto printed =
+                    printSlot(*record, GetLangText(state, kSlotText) + QString::number(slot + 1),
+                              smallSlotPorts(slot));
                 !printed)
                 return printed;
         }
@@ -658,9 +658,10 @@ Result<void> printCardLayout(PrintFileContext& context, int)
             else if (names.card(record->at(2)) == kMiscCard)
                 ports = cardPorts(cabinet, 9);
             const QString label = slotLabel(kind, cabinet, row + 1);
-            const QString name = label.isEmpty() ? GetLangText(state, kSlotText) +
-                                                       QString::number(row + 1).rightJustified(2, u'0')
-                                                 : label;
+            const QString name = label.isEmpty()
+                                     ? GetLangText(state, kSlotText) +
+                                           QString::number(row + 1).rightJustified(2, u'0')
+                                     : label;
             if (auto printed = printSlot(*record, name, ports); !printed)
                 return printed;
         }

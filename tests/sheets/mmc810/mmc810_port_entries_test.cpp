@@ -249,8 +249,7 @@ void Mmc810PortEntriesTest::print_data()
                QStringLiteral("NAME : %1").arg(name).leftJustified(20) +
                QStringLiteral("MODE : %1").arg(mode).leftJustified(16) +
                QStringLiteral("DIGITS : %1").arg(digits).leftJustified(18) +
-               QStringLiteral("LENGTH : %1").arg(length).leftJustified(18) + "DISPLAY : " +
-               display;
+               QStringLiteral("LENGTH : %1").arg(length).leftJustified(18) + "DISPLAY : " + display;
     };
     auto blank = [&](int number) {
         return entry(QString::number(number), {}, {}, {}, {}, {});

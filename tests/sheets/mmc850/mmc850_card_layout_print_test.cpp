@@ -95,9 +95,8 @@ void Mmc850CardLayoutPrintTest::printFile_data()
         << kTitle + cabinetLines(1, kKind5FirstRows) +
                cabinetLines(2, kKind5Rows,
                             {{"SLOT01", "STN 16 )\r\n PORTS: " + entry(1, "SINGLE LINE") +
-                                            entry(2, "KEY PHONE 8") + entry(3, "CO LINE") +
-                                            kNext + entry(4, "DOOR PHONE") +
-                                            entry(5, "PAGING")}}) +
+                                            entry(2, "KEY PHONE 8") + entry(3, "CO LINE") + kNext +
+                                            entry(4, "DOOR PHONE") + entry(5, "PAGING")}}) +
                cabinetLines(3, kKind5Rows) + kEnd;
     // The first cabinet keeps its option slots in another order than its
     // rows: each prints under the row that shows it, in the rows' order.
@@ -140,8 +139,8 @@ void Mmc850CardLayoutPrintTest::printFile_data()
         << kTitle +
                cabinetLines(1, kKind1Rows,
                             {{"KVD-OP2", "TRK 8 )"},
-                             {"KVD-OP3", "MISC )\r\n PORTS: " + entry(1, "MUSIC") +
-                                             entry(2, "DOOR PHONE")}}) +
+                             {"KVD-OP3",
+                              "MISC )\r\n PORTS: " + entry(1, "MUSIC") + entry(2, "DOOR PHONE")}}) +
                kEnd;
     // A record of a cabinet the kind lacks prints after the shown ones.
     QTest::newRow("a cabinet the sheet does not show")
