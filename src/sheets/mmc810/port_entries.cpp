@@ -5,6 +5,8 @@
 // without a record shows nothing. The save writes the rows that were
 // changed, each over its entry's record.
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "platform/dao/criteria.h"
@@ -15,6 +17,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/keyed_records.h"
+#include "sheets/common/layout_rows.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc810/mmc810_cases.h"
@@ -232,28 +235,40 @@ Result<void> printPortEntries(PrintFileContext& context, int mmc)
         return GetItemTextById(state, context.items,
                                storedvalue::isEmptyByte(stored) ? 0 : stored.toInt());
     };
-    using printlines::fillLeft;
-    // Caption c heads column c, which shows field c - 1.
+    using printlines::fillApart;
+    // Caption c heads column c, which shows field c - 1. A value past its
+    // width stays apart from the next caption.
+    auto writeEntry = [&](int entry, const std::array<QString, 5>& values) {
+        context.writeLine(
+            QStringLiteral("(") + printlines::fillRight(QString::number(entry + 1), kEntryWidth) +
+            QStringLiteral(") ") + fillApart(captioned(kNameField + 1, values[0]), kNameWidth) +
+            fillApart(captioned(kFirstChoiceField + 1, values[1]), kChoiceWidth) +
+            fillApart(captioned(kFirstNumberField + 1, values[2]), kNumberWidth) +
+            fillApart(captioned(kSecondNumberField + 1, values[3]), kNumberWidth) +
+            captioned(kDisplayField + 1, values[4]));
+    };
+    // The entries the sheet shows without a record print blank, as it
+    // shows them, in entry order among the records.
+    const int shownEntries = layoutrows::dataRows(state, context.info, mmc);
+    int nextBlank = 0;
+    auto blanksBefore = [&](int entry) {
+        for (; nextBlank < std::min(entry, shownEntries); ++nextBlank)
+            writeEntry(nextBlank, {});
+        nextBlank = std::max(nextBlank, entry + 1);
+    };
     for (entries->moveFirst(); !entries->isEOF(); entries->moveNext()) {
         const keyedrecords::Values entry = keyedrecords::valuesOf(*entries);
         const QVariant key = fieldOf(entry, 0);
         if (storedvalue::isEmptyByte(key))
             continue;
-        context.writeLine(
-            QStringLiteral("(") +
-            printlines::fillRight(QString::number(key.toInt() + 1), kEntryWidth) +
-            QStringLiteral(") ") +
-            fillLeft(
-                captioned(kNameField + 1, storedvalue::trimmedText(fieldOf(entry, kNameField))),
-                kNameWidth) +
-            fillLeft(captioned(kFirstChoiceField + 1, choice(fieldOf(entry, kFirstChoiceField))),
-                     kChoiceWidth) +
-            fillLeft(captioned(kFirstNumberField + 1, number(fieldOf(entry, kFirstNumberField))),
-                     kNumberWidth) +
-            fillLeft(captioned(kSecondNumberField + 1, number(fieldOf(entry, kSecondNumberField))),
-                     kNumberWidth) +
-            captioned(kDisplayField + 1, choice(fieldOf(entry, kDisplayField))));
+        blanksBefore(key.toInt());
+        writeEntry(key.toInt(), {storedvalue::trimmedText(fieldOf(entry, kNameField)),
+                                 choice(fieldOf(entry, kFirstChoiceField)),
+                                 number(fieldOf(entry, kFirstNumberField)),
+                                 number(fieldOf(entry, kSecondNumberField)),
+                                 choice(fieldOf(entry, kDisplayField))});
     }
+    blanksBefore(shownEntries);
     return {};
 }
 

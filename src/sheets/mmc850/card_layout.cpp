@@ -28,6 +28,7 @@
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/layout_rows.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc850/mmc850_cases.h"
@@ -453,11 +454,12 @@ Result<void> printPorts(PrintFileContext& context, CatalogueNames& names, const 
     return {};
 }
 
+// A slot line: the cabinet's word and number, the slot's name (its word
+// and number, or the name its row shows) and the card.
 QString slotLine(const AppState& state, int cabinet, const QString& slot, const QString& card)
 {
     return QStringLiteral("( ") + GetLangText(state, kCabinetText) + QString::number(cabinet + 1) +
-           u'-' + GetLangText(state, kSlotText) + slot + QStringLiteral(" : ") + card +
-           QStringLiteral(" )");
+           u'-' + slot + QStringLiteral(" : ") + card + QStringLiteral(" )");
 }
 
 // The first record of each cabinet and slot, and of each slot whatever its
@@ -589,28 +591,35 @@ Result<void> saveCardLayout(SheetContext& context, int, int, int group)
     return {};
 }
 
-// Every cabinet and slot of table 999 with the ports of its card from 9991.
-// A slot of the kind's layout without a record shows the card the layout
-// gives it by default, and prints so; one that gives it none shows no card
-// and prints nothing, as before.
+// Every cabinet and slot of table 999 with the ports of its card from 9991,
+// each slot named as its row is, by its number or the name the row shows
+// in its place, in the rows' order. A slot of the kind's layout without a
+// record shows the card the layout gives it by default, and prints so; a
+// slot row the sheet shows without a card prints as an empty slot.
 Result<void> printCardLayout(PrintFileContext& context, int)
 {
     context.printItemCount = 1;
     const AppState& state = context.state;
+    const int kind = state.gSystemKind;
     CatalogueNames names(context.info, state);
     StoredSlots stored = StoredSlots::read(context.table);
-    if (const std::optional<KindCardLayout> layout = kindCardLayout(state.gSystemKind))
+    const std::optional<KindCardLayout> layout = kindCardLayout(kind);
+    if (layout) {
+        const int shownSlots =
+            std::min(layoutrows::dataRows(state, context.info, kCardLayoutSheet), kSlots);
         for (int cabinet = 0; cabinet < layout->cabinets; ++cabinet)
-            for (int slot = 0; slot < layout->slotCards.size(); ++slot) {
-                const int card = layout->slotCards.at(slot);
-                if (card == kNoCard)
+            for (int slot = 0; slot < kSlots; ++slot) {
+                const int card = layout->slotCards.value(slot, kNoCard);
+                const bool rowShown = arraySlotOfStored(*layout, cabinet, slot) < shownSlots;
+                if (card == kNoCard && !rowShown)
                     continue;
                 const QVariantList shown{cabinet, slot, card};
-                if (cabinet == 0 && !stored.bySlot.contains(slot))
+                if (card != kNoCard && cabinet == 0 && !stored.bySlot.contains(slot))
                     stored.bySlot.insert(slot, shown);
                 if (!stored.byPlace.contains(slotKey(cabinet, slot)))
                     stored.byPlace.insert(slotKey(cabinet, slot), shown);
             }
+    }
 
     // A slot line, and the ports of the card unless the slot is empty.
     auto printSlot = [&](const QVariantList& record, const QString& slot,
@@ -627,14 +636,17 @@ Result<void> printCardLayout(PrintFileContext& context, int)
             const auto record = stored.bySlot.constFind(slot);
             if (record == stored.bySlot.cend())
                 continue;
-            if (auto printed = printSlot(*record, QString::number(slot + 1), smallSlotPorts(slot));
+            if (auto printed =
+                    printSlot(*record, GetLangText(state, kSlotText) + QString::number(slot + 1),
+                              smallSlotPorts(slot));
                 !printed)
                 return printed;
         }
         return {};
     }
     for (int cabinet = 0; cabinet < kCabinets; ++cabinet)
-        for (int slot = 0; slot < kSlots; ++slot) {
+        for (int row = 0; row < kSlots; ++row) {
+            const int slot = layout ? storedSlotOfArray(*layout, cabinet, row) : row;
             const auto record = stored.byPlace.constFind(slotKey(cabinet, slot));
             if (record == stored.byPlace.cend())
                 continue;
@@ -645,8 +657,12 @@ Result<void> printCardLayout(PrintFileContext& context, int)
                 ports = cardPorts(cabinet, slot);
             else if (names.card(record->at(2)) == kMiscCard)
                 ports = cardPorts(cabinet, 9);
-            const QString number = QString::number(slot + 1).rightJustified(2, u'0');
-            if (auto printed = printSlot(*record, number, ports); !printed)
+            const QString label = slotLabel(kind, cabinet, row + 1);
+            const QString name = label.isEmpty()
+                                     ? GetLangText(state, kSlotText) +
+                                           QString::number(row + 1).rightJustified(2, u'0')
+                                     : label;
+            if (auto printed = printSlot(*record, name, ports); !printed)
                 return printed;
         }
     return {};

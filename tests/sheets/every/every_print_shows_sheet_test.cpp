@@ -68,11 +68,6 @@ const QList<ListedSheet> kNotYetMended = {
     {607, "row 6 (3) shows column 7 \"P17\", not printed on its lines (kind 1 offered): a group "
           "without a station number in the tenant prints under its tenant's heading alone, not "
           "named by its group number as its row is"},
-    {803, "row 1 (1 | STN 32) is not in the print (kind 1 offered)"},
-    {824, "row 1 (1 | 572) is not in the print (kind 1 offered): the print writes no station "
-          "number, and no entry the sheet shows blank"},
-    {999, "prints its records alone: row 2 (2) shows column 1 \"ISDN 2\", not printed on "
-          "its lines (kind 1 offered)"},
 };
 
 // Sheets whose print keys a row by the station number in tenant 1 of the
@@ -479,6 +474,9 @@ struct OwedRow
     int row = 0;
     QStringList naming;
     QList<QPair<int, QString>> cells;
+    // Whether the first naming cell numbers the row in the list (1 for the
+    // first row shown below the fixed ones, 2 for the next ...).
+    bool numberedInOrder = false;
 
     // Whether no naming cell shows a text: the row is found by its first
     // cell that shows one.
@@ -547,6 +545,8 @@ QList<OwedRow> owedRows(dao::Database& db, const Grid& grid, int mmc)
             continue;
         OwedRow owed;
         owed.row = row;
+        owed.numberedInOrder = numberKey(grid.TextMatrix(row, 0).trimmed()) ==
+                               QString::number(row - grid.FixedRows() + 1);
         // A print keyed by tenant-1 numbers names the row so on every
         // tenant's page, whatever numbers its fixed columns show there.
         const bool keyedInTenant1 = isListed({&kPrintsNumberedPortsOnly}, mmc);
@@ -609,6 +609,20 @@ QList<Naming> namingsOf(const PrintedLines& printed, const QStringList& names)
                 namings.append({line, at, after, opensEntry(text, at) && !labelsValue,
                                 at > 0 && text.at(at - 1).isLetter(), bracketedAt(text, at)});
         }
+        // A number after a label's letters ("SLOT02") names the row there
+        // too where it stands whole later on the line as the last word of a
+        // value ("ISDN 2"): a place of the row, though not one that opens
+        // its entry.
+        if (everyPlace || numberKey(first).isEmpty())
+            continue;
+        for (qsizetype at = findCell(text, first, 0, true, true); at >= 0;
+             at = findCell(text, first, at + 1, true, true))
+            if (at > 0 && text.at(at - 1).isLetter() &&
+                std::none_of(namings.begin(), namings.end(), [&](const Naming& naming) {
+                    return naming.line == line && naming.start == at;
+                }))
+                namings.append(
+                    {line, at, endOf(text, at, first), false, true, bracketedAt(text, at)});
     }
     // Places that open an entry first, those in brackets before the ones
     // after blanks (a value that reads as the key: "GW   4.0.1.2"), and of
@@ -667,25 +681,42 @@ QList<Naming> namingsOf(PrintedSection& printed, const OwedRow& row, int fromLin
     return namings;
 }
 
+// Where a row that a list numbers in order stands under its number alone,
+// opening an entry ("( 1)", "01("), as a print numbering its entries
+// writes it: the fixed columns after the number describe the row (a card's
+// name on every row, the station number of an entry's port in the shown
+// tenant) rather than name it.
+QList<Naming> numberedNamings(PrintedSection& section, const OwedRow& row, int fromLine)
+{
+    OwedRow numbered = row;
+    numbered.naming = {row.names().front()};
+    QList<Naming> found = namingsOf(section, numbered, fromLine);
+    found.removeIf([](const Naming& naming) { return !naming.opensEntry; });
+    return found;
+}
+
 // Where the print names a row more briefly than its sheet: a row named by
 // an item's number and name under its name alone, as a print listing items
 // by name writes it; one named by more than one fixed column otherwise (a
 // group's number and station number) under its last name alone; and a row
 // named by a label and a number ("MEMBER1") under its number, as a list
-// numbers its entries after its label written once ("MEMBER : 01(201 )").
+// numbers its entries after its label written once ("MEMBER : 01(201 )");
+// and a row a list numbers in order under that number alone besides.
 QList<Naming> briefNamings(PrintedSection& section, const OwedRow& row, int fromLine)
 {
     const QStringList names = row.names();
     if (row.namedByACell() || names.isEmpty())
         return {};
     OwedRow brief = row;
-    if (row.namedByNumberAndCaption()) {
-        brief.naming.removeFirst();
-        return namingsOf(section, brief, fromLine);
-    }
     if (names.size() > 1) {
-        brief.naming = {names.back()};
-        return namingsOf(section, brief, fromLine);
+        if (row.namedByNumberAndCaption())
+            brief.naming.removeFirst();
+        else
+            brief.naming = {names.back()};
+        QList<Naming> found = namingsOf(section, brief, fromLine);
+        if (row.numberedInOrder)
+            found.append(numberedNamings(section, row, fromLine));
+        return found;
     }
     static const QRegularExpression labelled(QStringLiteral("^([A-Za-z]+)([0-9]+)$"));
     const QRegularExpressionMatch match = labelled.match(names.front());
@@ -778,6 +809,25 @@ qsizetype findJoined(const QString& block, const QString& text, const QString& n
     return -1;
 }
 
+// Where the number `text` stands from `from` on joined to a word that a
+// bracket holds with it ("(TENANT6)"), as a print writes a value after its
+// word: the place of the number and the place after the bracket; -1 where
+// it does not stand so.
+QPair<qsizetype, qsizetype> findJoinedToWord(const QString& block, const QString& text,
+                                             qsizetype from)
+{
+    const QString value = numberKey(text);
+    if (value.isEmpty())
+        return {-1, from};
+    static const QRegularExpression joined(QStringLiteral("\\([A-Za-z]+([0-9]+)\\)"));
+    for (auto match = joined.globalMatch(block, from); match.hasNext();) {
+        const QRegularExpressionMatch next = match.next();
+        if (numberKey(next.captured(1)) == value)
+            return {next.capturedStart(1), next.capturedEnd()};
+    }
+    return {-1, from};
+}
+
 // Where the cell `i` of `shown` (the row's cells that show a text) stands
 // from `from` on, in the sheet's order: whole, or inside a run of non-blank
 // characters together with a cell up to two before or after it (a time's
@@ -805,6 +855,9 @@ QPair<qsizetype, qsizetype> findInOrder(const QString& block,
     }
     if (at >= 0 && (joined < 0 || at <= joined))
         return {at, at + text.size()};
+    if (joined < 0)
+        if (const auto [start, end] = findJoinedToWord(block, text, from); start >= 0)
+            return {start, end};
     return {joined, from};
 }
 

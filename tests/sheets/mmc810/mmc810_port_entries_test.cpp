@@ -78,6 +78,7 @@ private slots:
     void textCutToEightBytes();
     void refusals_data();
     void refusals();
+    void print_data();
     void print();
 };
 
@@ -236,27 +237,57 @@ void Mmc810PortEntriesTest::refusals()
     QCOMPARE(sheet.stored(kMmc), before);
 }
 
+void Mmc810PortEntriesTest::print_data()
+{
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QStringList>("lines");
+
+    // An entry as printed, its values in the sheet's order.
+    auto entry = [](const QString& number, const QString& name, const QString& mode,
+                    const QString& digits, const QString& length, const QString& display) {
+        return QStringLiteral("(%1) ").arg(number, 2) +
+               QStringLiteral("NAME : %1").arg(name).leftJustified(20) +
+               QStringLiteral("MODE : %1").arg(mode).leftJustified(16) +
+               QStringLiteral("DIGITS : %1").arg(digits).leftJustified(18) +
+               QStringLiteral("LENGTH : %1").arg(length).leftJustified(18) + "DISPLAY : " + display;
+    };
+    auto blank = [&](int number) {
+        return entry(QString::number(number), {}, {}, {}, {}, {});
+    };
+    // The ten entries the sheet shows, blank where `printed` has none.
+    auto shown = [&](const QMap<int, QString>& printed) {
+        QStringList lines;
+        for (int number = 1; number <= kEntries; ++number)
+            lines << printed.value(number, blank(number));
+        return lines;
+    };
+
+    // Out of entry order; entry 255 left out; entry 11, past the rows,
+    // without a name and with empty fields, printed as the sheet shows
+    // such fields; a choice longer than its width kept apart from the
+    // next caption; the entries without a record blank among them.
+    QTest::newRow("records among the shown entries")
+        << QStringList{"11, NULL, 255, 255, NULL, 1", "255, 'HIDDEN', 1, 1, 1, 1",
+                       "0, ' ALPHA ', 1, 3, 4, 1", "3, 'LONGNAME', 3, 12, 20, 0"}
+        << shown({{1, entry("1", "ALPHA", "ON", "3", "4", "ON")},
+                  {4, "( 4) NAME : LONGNAME     MODE : AUTOMATIC MODE  DIGITS : 12       "
+                      "LENGTH : 20       DISPLAY : OFF"}}) +
+               QStringList{entry("12", "", "OFF", "0", "0", "ON")};
+    // An empty table prints every entry the sheet shows.
+    QTest::newRow("empty table") << QStringList{} << shown({});
+}
+
 void Mmc810PortEntriesTest::print()
 {
-    // Out of entry order; entry 255 left out; entry 11 without a name and
-    // with empty fields, printed as the sheet shows them; a text longer
-    // than its width written whole.
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, lines);
+
     EntrySheet sheet;
     QVERIFY(sheet.state.gWorkDb.execute(QStringLiteral("DELETE FROM \"824\"")));
-    QVERIFY(sheet.state.gWorkDb.executeScript(
-        recordRows(kMmc, {"11, NULL, 255, 255, NULL, 1", "255, 'HIDDEN', 1, 1, 1, 1",
-                          "0, ' ALPHA ', 1, 3, 4, 1", "3, 'LONGNAME', 3, 12, 20, 0"}),
-        QStringLiteral("records")));
-    QCOMPARE(
-        printedLines(sheet, kMmc),
-        (QStringList{
-            "( 1) NAME : ALPHA        MODE : ON       DIGITS : 3        LENGTH : 4        "
-            "DISPLAY : ON",
-            "( 4) NAME : LONGNAME     MODE : AUTOMATIC MODEDIGITS : 12       LENGTH : 20       "
-            "DISPLAY : OFF",
-            "(12) NAME :              MODE : OFF      DIGITS : 0        LENGTH : 0        "
-            "DISPLAY : ON",
-        }));
+    if (!records.isEmpty())
+        QVERIFY(sheet.state.gWorkDb.executeScript(recordRows(kMmc, records),
+                                                  QStringLiteral("records")));
+    QCOMPARE(printedLines(sheet, kMmc), lines);
 }
 
 VARNIK_TEST_MAIN(Mmc810PortEntriesTest)

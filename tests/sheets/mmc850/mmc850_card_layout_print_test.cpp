@@ -42,6 +42,33 @@ QString cardPorts(int first, int cabinet, int slot, const QList<int>& devices)
     return sql;
 }
 
+// The names of a cabinet's slot rows: "SLOT01" on for the first `numbered`,
+// then the names the rows show in place of their numbers.
+QStringList rowNames(int numbered, const QStringList& named)
+{
+    QStringList names;
+    for (int slot = 1; slot <= numbered; ++slot)
+        names << QStringLiteral("SLOT%1").arg(slot, 2, 10, QChar(u'0'));
+    return names + named;
+}
+
+// The slot lines of cabinet `cabinet` (from 1), a line a row named as in
+// `names`, in their order: `cards` gives what follows " : " on the line of
+// a slot holding a card, by its row's name; every other row is empty.
+QByteArray cabinetLines(int cabinet, const QStringList& names,
+                        const QMap<QString, QByteArray>& cards = {})
+{
+    QByteArray bytes;
+    for (const QString& name : names)
+        bytes += QStringLiteral("\r\n( CAB%1-%2 : ").arg(cabinet).arg(name).toLatin1() +
+                 cards.value(name, "None )");
+    return bytes;
+}
+
+const QStringList kKind1Rows = rowNames(9, {"KVD-OP1", "KVD-OP2", "KVD-OP3"});
+const QStringList kKind5FirstRows = rowNames(8, {"GXR-OP1", "GXR-OP2", "GXR-OP3", "KVD-OP3"});
+const QStringList kKind5Rows = rowNames(9, {"NWZ-OP1", "NWZ-OP2", "NWZ-OP3"});
+
 } // namespace
 
 class Mmc850CardLayoutPrintTest : public QObject
@@ -62,31 +89,63 @@ void Mmc850CardLayoutPrintTest::printFile_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QByteArray>("bytes");
 
+    // Every slot row the sheet shows prints, an empty one as such.
     QTest::newRow("five ports, lines of three and two")
         << 5 << slotRecord(1, 0, 26) + cardPorts(200, 1, 0, {0, 25, 7, 5, 15})
-        << kTitle + "\r\n( CAB2-SLOT01 : STN 16 )\r\n PORTS: " + entry(1, "SINGLE LINE") +
-               entry(2, "KEY PHONE 8") + entry(3, "CO LINE") + kNext + entry(4, "DOOR PHONE") +
-               entry(5, "PAGING") + kEnd;
+        << kTitle + cabinetLines(1, kKind5FirstRows) +
+               cabinetLines(2, kKind5Rows,
+                            {{"SLOT01", "STN 16 )\r\n PORTS: " + entry(1, "SINGLE LINE") +
+                                            entry(2, "KEY PHONE 8") + entry(3, "CO LINE") + kNext +
+                                            entry(4, "DOOR PHONE") + entry(5, "PAGING")}}) +
+               cabinetLines(3, kKind5Rows) + kEnd;
+    // The first cabinet keeps its option slots in another order than its
+    // rows: each prints under the row that shows it, in the rows' order.
+    QTest::newRow("option slots under their rows")
+        << 5
+        << slotRecord(0, 8, 28) + slotRecord(0, 9, 26) + slotRecord(0, 11, 23) +
+               cardPorts(160, 0, 8, {7})
+        << kTitle +
+               cabinetLines(1, kKind5FirstRows,
+                            {{"GXR-OP1", "STN 16 )"},
+                             {"GXR-OP3", "STN 32 )"},
+                             {"KVD-OP3", "TRK 8 )\r\n PORTS: " + entry(1, "CO LINE")}}) +
+               cabinetLines(2, kKind5Rows) + cabinetLines(3, kKind5Rows) + kEnd;
     QTest::newRow("exactly three ports")
         << 1 << slotRecord(0, 2, 28) + cardPorts(64, 0, 2, {7, 7, 7})
-        << kTitle + "\r\n( CAB1-SLOT03 : TRK 8 )\r\n PORTS: " + entry(1, "CO LINE") +
-               entry(2, "CO LINE") + entry(3, "CO LINE") + kEnd;
+        << kTitle +
+               cabinetLines(1, kKind1Rows,
+                            {{"SLOT03", "TRK 8 )\r\n PORTS: " + entry(1, "CO LINE") +
+                                            entry(2, "CO LINE") + entry(3, "CO LINE")}}) +
+               kEnd;
     QTest::newRow("ports without a device, and a device without a row")
         << 1 << slotRecord(0, 1, 26) + cardPorts(32, 0, 1, {-1, 255, 99})
-        << kTitle + "\r\n( CAB1-SLOT02 : STN 16 )\r\n PORTS: " + entry(1, "None") +
-               entry(2, "None") + entry(3, "None") + kEnd;
+        << kTitle +
+               cabinetLines(1, kKind1Rows,
+                            {{"SLOT02", "STN 16 )\r\n PORTS: " + entry(1, "None") +
+                                            entry(2, "None") + entry(3, "None")}}) +
+               kEnd;
     QTest::newRow("empty slots, and a card without a row with its ports")
         << 1
         << slotRecord(0, 0, 255) + slotRecord(0, 1, -1) + slotRecord(0, 8, 99) +
                cardPorts(0, 0, 0, {0}) + cardPorts(176, 0, 8, {25})
-        << kTitle + "\r\n( CAB1-SLOT01 : None )\r\n( CAB1-SLOT02 : None )" +
-               "\r\n( CAB1-SLOT09 : None )\r\n PORTS: " + entry(1, "KEY PHONE 8") + kEnd;
+        << kTitle +
+               cabinetLines(1, kKind1Rows,
+                            {{"SLOT09", "None )\r\n PORTS: " + entry(1, "KEY PHONE 8")}}) +
+               kEnd;
     QTest::newRow("MISC in slot 12 lists slot 10's ports, another card in 11 none")
         << 1
         << slotRecord(0, 10, 28) + slotRecord(0, 11, 42) + cardPorts(180, 0, 9, {12, 5}) +
                cardPorts(192, 0, 10, {15})
-        << kTitle + "\r\n( CAB1-SLOT11 : TRK 8 )\r\n( CAB1-SLOT12 : MISC )\r\n PORTS: " +
-               entry(1, "MUSIC") + entry(2, "DOOR PHONE") + kEnd;
+        << kTitle +
+               cabinetLines(1, kKind1Rows,
+                            {{"KVD-OP2", "TRK 8 )"},
+                             {"KVD-OP3",
+                              "MISC )\r\n PORTS: " + entry(1, "MUSIC") + entry(2, "DOOR PHONE")}}) +
+               kEnd;
+    // A record of a cabinet the kind lacks prints after the shown ones.
+    QTest::newRow("a cabinet the sheet does not show")
+        << 1 << slotRecord(1, 3, 28)
+        << kTitle + cabinetLines(1, kKind1Rows) + "\r\n( CAB2-SLOT04 : TRK 8 )" + kEnd;
     const QString small = slotRecord(0, 0, 0) + slotRecord(0, 1, 1) + slotRecord(0, 2, 2) +
                           slotRecord(0, 3, 255) + portRecord(0, 7) + portRecord(1, 7) +
                           portRecord(4, 26) + portRecord(8, 5) + portRecord(9, 5) +
@@ -112,18 +171,21 @@ void Mmc850CardLayoutPrintTest::printFile()
 }
 
 // Kind 9 gives slot 1 its main card by default: the sheet shows it with
-// no record, and the print too, after the slots the table holds, an empty
-// table included.
+// no record, and the print too, among the slots the table holds, an empty
+// table included; each slot under the name its row shows.
 void Mmc850CardLayoutPrintTest::printOfSlotsWithoutRecords()
 {
-    for (const QString& rows : {QString(), slotRecord(0, 3, 0)}) {
-        cl::Sheet sheet(rows, 9);
+    const QStringList rows{"BASE",      "O.SLI",     "MISC",      "Uni-Slot1",
+                           "Uni-Slot2", "Uni-Slot3", "Uni-Slot4", "Uni-Slot5",
+                           "Uni-Slot6", "Uni-Slot7", "SLOT11",    "SLOT12"};
+    for (const QString& records : {QString(), slotRecord(0, 3, 0)}) {
+        cl::Sheet sheet(records, 9);
         sheet.open();
         QCOMPARE(sheet.grid().TextMatrix(1, 1), QStringLiteral("MAIN CPU"));
-        QByteArray bytes = kTitle + "\r\n( CAB1-SLOT01 : MAIN CPU )";
-        if (!rows.isEmpty())
-            bytes += "\r\n( CAB1-SLOT04 : MAIN CPU )";
-        QCOMPARE(printedSectionBytes(sheet, 999), bytes + kEnd);
+        QMap<QString, QByteArray> cards{{"BASE", "MAIN CPU )"}};
+        if (!records.isEmpty())
+            cards.insert("Uni-Slot1", "MAIN CPU )");
+        QCOMPARE(printedSectionBytes(sheet, 999), kTitle + cabinetLines(1, rows, cards) + kEnd);
     }
 }
 
