@@ -61,10 +61,6 @@ const QList<ListedSheet> kPrintsOtherwise = {
 // its records alone says so first: its print does not yet take the rows
 // its sheet shows without a record.
 const QList<ListedSheet> kNotYetMended = {
-    {512, "row 2 (2) shows column 1 \"139\", not printed on its lines (kind 2 outside): the "
-          "group selector's text, the tenant's group \"2\" (a value, not a page), is found first "
-          "as the second tenant's heading, and the page's entries, one blank apart (\"01: "
-          "212-248 02:\"), are looked for there"},
     {607, "row 6 (3) shows column 7 \"P17\", not printed on its lines (kind 1 offered): a group "
           "without a station number in the tenant prints under its tenant's heading alone, not "
           "named by its group number as its row is"},
@@ -623,6 +619,15 @@ QList<Naming> namingsOf(const PrintedLines& printed, const QStringList& names)
     return namings;
 }
 
+// Sheets whose group selector holds a setting the sheet saves, not a page:
+// its text (a value, "2") names no part of the print, so the page starts
+// at its tenant's. Each with the reason.
+const QList<ListedSheet> kGroupSelectorIsASetting = {
+    {512, "the selector holds the tenant's group, printed after its heading as a value"},
+    {816, "the selector holds a choice the sheet saves with its rows, not a page of them"},
+    {847, "the selector holds a choice the sheet saves with its rows, not a page of them"},
+};
+
 // The line where the page's own lines of the print start: the first that
 // the first selector's text of `selectorTexts` (a station, a tenant) opens
 // an entry on; 0 when none does. A row named alike on every page (key 1,
@@ -1169,7 +1174,10 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
 {
     const PrintedLines& printed = section.lines;
     const SheetForm& form = window.form();
-    const int fromLine = pageStart(section, {form.cboGroup.Text(), form.cboTenant.Text()});
+    const int fromLine =
+        pageStart(section, isListed({&kGroupSelectorIsASetting}, mmc)
+                               ? QStringList{form.cboTenant.Text()}
+                               : QStringList{form.cboGroup.Text(), form.cboTenant.Text()});
     // A page showing its second grid (a part of the table of its own) owes
     // that grid's rows.
     const Grid& grid = form.grdFormVisible ? form.grdForm : form.grdToll;
