@@ -61,9 +61,6 @@ const QList<ListedSheet> kPrintsOtherwise = {
 // its records alone says so first: its print does not yet take the rows
 // its sheet shows without a record.
 const QList<ListedSheet> kNotYetMended = {
-    {607, "row 6 (3) shows column 7 \"P17\", not printed on its lines (kind 1 offered): a group "
-          "without a station number in the tenant prints under its tenant's heading alone, not "
-          "named by its group number as its row is"},
     {803, "row 1 (1 | STN 32) is not in the print (kind 1 offered)"},
     {824, "row 1 (1 | 572) is not in the print (kind 1 offered): the print writes no station "
           "number, and no entry the sheet shows blank"},
@@ -934,12 +931,20 @@ struct RowPlaces
     QList<QPair<int, qsizetype>> starts;
 };
 
-RowPlaces placesOf(PrintedSection& section, const QList<OwedRow>& rows, int fromLine)
+// Sheets whose print writes its entries in an order of its own, not the
+// sheet's: a row's start is where its names first open an entry, wherever
+// the row before it starts. Each with the reason.
+const QList<ListedSheet> kPrintsEntriesInItsOwnOrder = {
+    {607, "the groups print by group number, the sheet sorts its rows by station number"},
+};
+
+RowPlaces placesOf(PrintedSection& section, const QList<OwedRow>& rows, int fromLine,
+                   bool inSheetOrder = true)
 {
     RowPlaces places;
     for (const OwedRow& row : rows) {
         places.namings.append(rowNamings(section, row, fromLine));
-        if (!places.starts.isEmpty())
+        if (inSheetOrder && !places.starts.isEmpty())
             startAfter(places.namings.back(), places.starts.back());
         const QList<Naming>& found = places.namings.back();
         if (!found.isEmpty() && found.front().opensEntry)
@@ -976,7 +981,8 @@ void compareRows(PrintedSection& section, const QList<OwedRow>& rows, int fromLi
     // cells are looked for from there to the next row's start. Names that
     // stand only where a value does (a station number as a destination)
     // start nothing.
-    const RowPlaces places = placesOf(section, rows, fromLine);
+    const RowPlaces places =
+        placesOf(section, rows, fromLine, !isListed({&kPrintsEntriesInItsOwnOrder}, mmc));
     const QList<QPair<int, qsizetype>>& starts = places.starts;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         OwedRow row = rows.at(r);
