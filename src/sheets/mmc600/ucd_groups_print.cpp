@@ -34,6 +34,15 @@ using printlines::fillRight;
 
 namespace {
 
+constexpr int kGroupNumberCaption = 0;
+
+// A group without a station number, named by its group number under the
+// caption of the column that shows it: "(GROUP 5)".
+QString groupName(const QString& caption, const QString& group)
+{
+    return u'(' + caption + u' ' + group + u')';
+}
+
 constexpr int kItemLabel = 15;
 constexpr int kPrintItem = 30;
 constexpr int kTimeItem = 23;
@@ -49,7 +58,7 @@ public:
           m_base(GroupPortBase(context.state.gSystemKind))
     {}
 
-    /// The group's station number; "" when it has none (nothing prints).
+    /// The group's station number; "" when it has none.
     QString station(const QVariantList& record) const
     {
         const QVariant group = recordField(&record, kGroupField);
@@ -58,6 +67,8 @@ public:
         return m_plan.number(group.toInt() + m_base, m_tenant);
     }
 
+    /// The lines of the group, headed by `number`, its station number; a
+    /// group without one is named by its group number, as its row is.
     void write(const QVariantList& record, const QString& number) const
     {
         auto field = [&record](int position) {
@@ -76,7 +87,11 @@ public:
                           u'(' + time(field(option + 1), field(option + 2)));
         };
 
-        m_context.writeLine(tenantrecords::heading(m_context.state, m_tenant) + number);
+        m_context.writeLine(tenantrecords::heading(m_context.state, m_tenant) +
+                            (number.isEmpty()
+                                 ? groupName(caption(kGroupNumberCaption),
+                                             recordField(&record, kGroupField).toString())
+                                 : number));
         // Empty fields 2 and 3 print as the sheet shows them, "61" and "62".
         line(item(pair(5, 4), oneBased(field(2), kUnsetFirst)),
              padded(item(pair(7, 6), oneBased(field(3), kUnsetSecond))));
@@ -306,7 +321,9 @@ Result<void> previewUcdGroups(PreviewContext& context, int)
         auto narrow = [&](int col, const QString& label) {
             return previewItem(grid, row, col, label, kNarrow);
         };
-        doc.addParagraph(u'(' + fillRight(gridprint::cell(grid, row, 1), 4) + u')');
+        const QString number = gridprint::cell(grid, row, 1);
+        doc.addParagraph(number.isEmpty() ? groupName(top(grid, 0), gridprint::cell(grid, row, 0))
+                                          : u'(' + fillRight(number, 4) + u')');
         doc.addParagraph(wide(2, lowTop(grid, 2)) + wide(3, lowTop(grid, 3)) +
                          narrow(4, top(grid, 4)) + narrow(5, top(grid, 5)));
         doc.addParagraph(wide(7, topLow(grid, 7)) + wide(8, lowTop(grid, 8)) +

@@ -61,13 +61,6 @@ const QList<ListedSheet> kPrintsOtherwise = {
 // its records alone says so first: its print does not yet take the rows
 // its sheet shows without a record.
 const QList<ListedSheet> kNotYetMended = {
-    {512, "row 2 (2) shows column 1 \"139\", not printed on its lines (kind 2 outside): the "
-          "group selector's text, the tenant's group \"2\" (a value, not a page), is found first "
-          "as the second tenant's heading, and the page's entries, one blank apart (\"01: "
-          "212-248 02:\"), are looked for there"},
-    {607, "row 6 (3) shows column 7 \"P17\", not printed on its lines (kind 1 offered): a group "
-          "without a station number in the tenant prints under its tenant's heading alone, not "
-          "named by its group number as its row is"},
 };
 
 // Sheets whose print keys a row by the station number in tenant 1 of the
@@ -637,6 +630,15 @@ QList<Naming> namingsOf(const PrintedLines& printed, const QStringList& names)
     return namings;
 }
 
+// Sheets whose group selector holds a setting the sheet saves, not a page:
+// its text (a value, "2") heads nothing in the print, so the page starts
+// at its tenant's heading. Each with the reason.
+const QList<ListedSheet> kGroupSelectorIsASetting = {
+    {512, "the selector holds the tenant's group, printed after its heading as a value"},
+    {816, "the selector holds a choice the sheet saves with its rows, not a page of them"},
+    {847, "the selector holds a choice the sheet saves with its rows, not a page of them"},
+};
+
 // The line where the page's own lines of the print start: the first that
 // the first selector's text of `selectorTexts` (a station, a tenant) opens
 // an entry on; 0 when none does. A row named alike on every page (key 1,
@@ -861,11 +863,125 @@ QPair<qsizetype, qsizetype> findInOrder(const QString& block,
     return {joined, from};
 }
 
+// The words and marks of `line`, blanks left out, each with its place; a
+// word as its shape, every run of digits in it read as one digit ("( 100)"
+// and "(1000)" both read "(", "9"; "TENANT1" reads "TENANT9").
+QList<QPair<QString, qsizetype>> shapesOf(const QString& line)
+{
+    QList<QPair<QString, qsizetype>> shapes;
+    for (qsizetype at = 0; at < line.size();) {
+        if (line.at(at).isSpace()) {
+            ++at;
+        } else if (!isWordChar(line.at(at))) {
+            shapes.append({line.mid(at, 1), at});
+            ++at;
+        } else {
+            QString shape;
+            const qsizetype start = at;
+            for (; at < line.size() && isWordChar(line.at(at)); ++at)
+                if (!line.at(at).isDigit() || shape.isEmpty() || !shape.back().isDigit())
+                    shape += line.at(at).isDigit() ? u'9' : line.at(at);
+            shapes.append({shape, start});
+        }
+    }
+    return shapes;
+}
+
+// Where the last of `shapes` (shapesOf) stands in `text` when the line
+// opens with them; -1 where it does not. Read without a string made, as it
+// is asked of many lines.
+qsizetype placeOfShapes(const QString& text, const QList<QPair<QString, qsizetype>>& shapes)
+{
+    qsizetype at = 0;
+    qsizetype place = -1;
+    for (const auto& [shape, ownPlace] : shapes) {
+        while (at < text.size() && text.at(at).isSpace())
+            ++at;
+        if (at == text.size())
+            return -1;
+        place = at;
+        if (!isWordChar(text.at(at))) {
+            if (shape.size() != 1 || shape.front() != text.at(at))
+                return -1;
+            ++at;
+            continue;
+        }
+        qsizetype read = 0;
+        while (at < text.size() && isWordChar(text.at(at))) {
+            const bool digit = text.at(at).isDigit();
+            if (read == shape.size() || shape.at(read) != (digit ? QChar(u'9') : text.at(at)))
+                return -1;
+            ++read;
+            ++at;
+            while (digit && at < text.size() && text.at(at).isDigit())
+                ++at;
+        }
+        if (read != shape.size())
+            return -1;
+    }
+    return place;
+}
+
+// The first line after the row's naming, up to `lastLine`, where the print
+// starts an entry like the row's under a key no row of the page has
+// (`shownKeys`): it opens with the same marks and words before the key as
+// the naming's line does, and a key of the same shape, starting or ending
+// in the same column, that opens an entry ("( 102)" after "( 100)"). A
+// print by station writes the entries of stations the page does not show
+// between two rows it shows: a row's cells are not looked for in those.
+// -1 where there is none.
+int nextEntryLike(const QStringList& lines, const Naming& naming, int lastLine,
+                  const QSet<QString>& shownKeys)
+{
+    const QString& own = lines.at(naming.line);
+    qsizetype keyStart = naming.start;
+    while (keyStart > 0 && isWordChar(own.at(keyStart - 1)))
+        --keyStart;
+    qsizetype keyEnd = naming.start;
+    while (keyEnd < own.size() && isWordChar(own.at(keyEnd)))
+        ++keyEnd;
+    if (keyEnd == keyStart)
+        return -1;
+    const auto shapes = shapesOf(own.left(keyEnd));
+    if (shapes.isEmpty() || shapes.back().second != keyStart)
+        return -1;
+    const QString key = own.mid(keyStart, keyEnd - keyStart);
+    // Whether a word starts at `start` or ends at `end` of `text`.
+    auto wordStarts = [](const QString& text, qsizetype start) {
+        return start < text.size() && isWordChar(text.at(start)) &&
+               (start == 0 || !isWordChar(text.at(start - 1)));
+    };
+    auto wordEnds = [](const QString& text, qsizetype end) {
+        return end > 0 && end <= text.size() && isWordChar(text.at(end - 1)) &&
+               (end == text.size() || !isWordChar(text.at(end)));
+    };
+    for (int line = naming.line + 1; line <= lastLine && line < lines.size(); ++line) {
+        const QString& text = lines.at(line);
+        if (!wordStarts(text, keyStart) && !wordEnds(text, keyEnd))
+            continue;
+        const qsizetype at = placeOfShapes(text, shapes);
+        if (at < 0)
+            continue;
+        qsizetype end = at;
+        while (end < text.size() && isWordChar(text.at(end)))
+            ++end;
+        const QString other = text.mid(at, end - at);
+        const bool shown =
+            other == key || shownKeys.contains(other) || shownKeys.contains(numberKey(other));
+        if (!shown && (at == keyStart || end == keyEnd) && opensEntry(text, at))
+            return line;
+    }
+    return -1;
+}
+
 // The cell of the row that the print does not hold after `naming`, in the
 // sheet's order (in any order where `anyOrder`), up to where the next
-// row's entry starts (`starts`, sorted); empty when it holds every one.
+// row's entry starts (`starts`, sorted) or, where the keys of the page's
+// rows are known (`shownKeys`), an entry like it of a row the page does
+// not show (nextEntryLike); empty when it holds every one.
 QString firstCellMissing(const PrintedLines& printed, const OwedRow& row, const Naming& naming,
-                         const QList<QPair<int, qsizetype>>& starts, bool anyOrder = false)
+                         const QList<QPair<int, qsizetype>>& starts, bool anyOrder = false,
+                         const QSet<QString>& shownKeys = {})
 {
     // The next entry's start after this one.
     auto next =
@@ -876,9 +992,15 @@ QString firstCellMissing(const PrintedLines& printed, const OwedRow& row, const 
     constexpr int kLinesPerCell = 64;
     const int entryLines = kLinesPerCell * int(std::max<qsizetype>(1, row.cells.size()));
     const bool bounded = next != starts.end() && next->first <= naming.line + entryLines;
-    const int endLine =
+    int endLine =
         bounded ? next->first : std::min(int(printed.lines().size()), naming.line + entryLines);
-    const qsizetype endAt = bounded ? next->second : -1;
+    qsizetype endAt = bounded ? next->second : -1;
+    if (naming.opensEntry && !shownKeys.isEmpty())
+        if (const int other = nextEntryLike(printed.lines(), naming, endLine, shownKeys);
+            other >= 0) {
+            endLine = other;
+            endAt = 0;
+        }
     QString block;
     for (int line = naming.line; line <= endLine && line < printed.lines().size(); ++line) {
         QString text = printed.lines().at(line);
@@ -914,8 +1036,8 @@ QString firstCellMissing(const PrintedLines& printed, const OwedRow& row, const 
 // Whether the print turns the sheet on its side: it writes each of the
 // row's cells right after a place of the row's names, one place a column
 // in the sheet's order (a line per column, the rows its entries).
-bool printedOnItsSide(const PrintedLines& printed, const OwedRow& row,
-                      const QList<Naming>& found, const QList<QPair<int, qsizetype>>& starts)
+bool printedOnItsSide(const PrintedLines& printed, const OwedRow& row, const QList<Naming>& found,
+                      const QList<QPair<int, qsizetype>>& starts, const QSet<QString>& shownKeys)
 {
     if (row.namedByACell() || found.size() != row.cells.size())
         return false;
@@ -926,7 +1048,7 @@ bool printedOnItsSide(const PrintedLines& printed, const OwedRow& row,
     for (qsizetype c = 0; c < row.cells.size(); ++c) {
         OwedRow cell = row;
         cell.cells = {row.cells.at(c)};
-        if (!firstCellMissing(printed, cell, places.at(c), starts).isEmpty())
+        if (!firstCellMissing(printed, cell, places.at(c), starts, false, shownKeys).isEmpty())
             return false;
     }
     return true;
@@ -980,14 +1102,32 @@ struct RowPlaces
 {
     QList<QList<Naming>> namings;
     QList<QPair<int, qsizetype>> starts;
+    // The words of the rows' names, numbers also as numberKey writes them.
+    QSet<QString> shownKeys;
 };
 
-RowPlaces placesOf(PrintedSection& section, const QList<OwedRow>& rows, int fromLine)
+// Sheets whose print writes its entries in an order of its own, not the
+// sheet's: a row's start is where its names first open an entry, wherever
+// the row before it starts. Each with the reason.
+const QList<ListedSheet> kPrintsEntriesInItsOwnOrder = {
+    {607, "the groups print by group number, the sheet sorts its rows by station number"},
+};
+
+RowPlaces placesOf(PrintedSection& section, const QList<OwedRow>& rows, int fromLine,
+                   bool inSheetOrder = true)
 {
     RowPlaces places;
+    static const QRegularExpression apart(QStringLiteral("\\W+"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
     for (const OwedRow& row : rows) {
+        for (const QString& name : row.names())
+            for (const QString& word : name.split(apart, Qt::SkipEmptyParts)) {
+                places.shownKeys << word;
+                if (const QString number = numberKey(word); !number.isEmpty())
+                    places.shownKeys << number;
+            }
         places.namings.append(rowNamings(section, row, fromLine));
-        if (!places.starts.isEmpty())
+        if (inSheetOrder && !places.starts.isEmpty())
             startAfter(places.namings.back(), places.starts.back());
         const QList<Naming>& found = places.namings.back();
         if (!found.isEmpty() && found.front().opensEntry)
@@ -1006,7 +1146,9 @@ bool holdsEveryRow(PrintedSection& section, const QList<OwedRow>& rows, int from
         const QList<Naming>& found = places.namings.at(r);
         const auto whole = std::find_if(found.begin(), found.end(), [&](const Naming& naming) {
             return (naming.opensEntry || !found.front().opensEntry) &&
-                   firstCellMissing(section.lines, rows.at(r), naming, places.starts).isEmpty();
+                   firstCellMissing(section.lines, rows.at(r), naming, places.starts, false,
+                                    places.shownKeys)
+                       .isEmpty();
         });
         if (whole == found.end())
             return false;
@@ -1024,7 +1166,8 @@ void compareRows(PrintedSection& section, const QList<OwedRow>& rows, int fromLi
     // cells are looked for from there to the next row's start. Names that
     // stand only where a value does (a station number as a destination)
     // start nothing.
-    const RowPlaces places = placesOf(section, rows, fromLine);
+    const RowPlaces places =
+        placesOf(section, rows, fromLine, !isListed({&kPrintsEntriesInItsOwnOrder}, mmc));
     const QList<QPair<int, qsizetype>>& starts = places.starts;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         OwedRow row = rows.at(r);
@@ -1079,7 +1222,8 @@ void compareRows(PrintedSection& section, const QList<OwedRow>& rows, int fromLi
             for (const Naming& naming : where) {
                 if (!naming.opensEntry && where.front().opensEntry && !row.namedByACell())
                     continue;
-                missing = firstCellMissing(printed, row, naming, starts, anyOrder);
+                missing =
+                    firstCellMissing(printed, row, naming, starts, anyOrder, places.shownKeys);
                 if (missing.isEmpty())
                     break;
             }
@@ -1100,14 +1244,15 @@ void compareRows(PrintedSection& section, const QList<OwedRow>& rows, int fromLi
                     continue;
                 const bool beforeOwn = where.front().opensEntry && where.front().line > fromLine &&
                                        naming.line < where.front().line;
-                if (firstCellMissing(printed, row, naming, beforeOwn ? starts : others, anyOrder)
+                if (firstCellMissing(printed, row, naming, beforeOwn ? starts : others, anyOrder,
+                                     places.shownKeys)
                         .isEmpty())
                     return QString();
             }
             return missing;
         };
         QString missing = missingAfter(found);
-        if (!missing.isEmpty() && printedOnItsSide(printed, row, found, starts))
+        if (!missing.isEmpty() && printedOnItsSide(printed, row, found, starts, places.shownKeys))
             missing.clear();
         // A row the print names more briefly may stand there so while its
         // full names stand together elsewhere by chance ("(TENANT2) 398"
@@ -1222,7 +1367,10 @@ int comparePage(Program& program, const SheetWindow& window, int mmc, PrintedSec
 {
     const PrintedLines& printed = section.lines;
     const SheetForm& form = window.form();
-    const int fromLine = pageStart(section, {form.cboGroup.Text(), form.cboTenant.Text()});
+    const int fromLine =
+        pageStart(section, isListed({&kGroupSelectorIsASetting}, mmc)
+                               ? QStringList{form.cboTenant.Text()}
+                               : QStringList{form.cboGroup.Text(), form.cboTenant.Text()});
     // A page showing its second grid (a part of the table of its own) owes
     // that grid's rows.
     const Grid& grid = form.grdFormVisible ? form.grdForm : form.grdToll;

@@ -49,6 +49,7 @@ private slots:
     void shownGroupsWithoutRecordsPrinted();
     void shownGroupsOfAnEmptyTablePrinted();
     void previewFixedLines();
+    void previewGroupWithoutNumber();
     void previewTime_data();
     void previewTime();
     void previewFurtherColumns();
@@ -95,14 +96,15 @@ void UcdPrintTest::groupsPrinted()
 
 // The groups the sheet shows print as it shows them: tenant 2's group 5
 // has no record and prints its default texts; tenant 1's group 5 has no
-// number there but a row on the sheet, so it prints with its record.
+// number there but a row on the sheet, so it prints with its record, named
+// by its group number as its row is.
 void UcdPrintTest::shownGroupsWithoutRecordsPrinted()
 {
     UcdSheet& sheet = m_sheet(5, ucdPlan(GroupPortBase(5)) + ucdGroup(5, 0, 5) + ucdGroup(5, 1, 5) +
                                      ucdRecord(0, 5, ucdFields("2=1,4=9")));
     const QStringList lines = printedLines(sheet, 607);
     QCOMPARE(lines.size(), 18);
-    QCOMPARE(lines.at(0), QStringLiteral("(TENANT1) "));
+    QCOMPARE(lines.at(0), QStringLiteral("(TENANT1) (GROUP 5)"));
     QCOMPARE(lines.at(1).left(32), "  " + filled("RING TIME      : 2", 30));
     QCOMPARE(lines.at(2).left(32), "  " + filled("RECALL         : 9", 30));
     QCOMPARE(
@@ -146,6 +148,16 @@ void UcdPrintTest::previewFixedLines()
                  // The empty first time keeps its 24 blanks.
                  "L14 T14        : v14    " + QString(24, u' ') + "L17 T17    : v17    07:05",
              }));
+}
+
+// A group without a station number in the tenant is named by its number,
+// as its row is.
+void UcdPrintTest::previewGroupWithoutNumber()
+{
+    Grid grid = previewGrid(23, {{0, "5"}});
+    grid.setTextMatrix(2, 1, QString());
+    UcdSheet& sheet = m_sheet(5, QString());
+    QCOMPARE(previewedLines(sheet, 607, {}, &grid).at(0), QStringLiteral("(T0 5)"));
 }
 
 void UcdPrintTest::previewTime_data()
