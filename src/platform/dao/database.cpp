@@ -404,7 +404,8 @@ Result<Recordset> Database::keptRows(const QString& table, const Criteria& where
         return openTable(table, where);
     // The same lookup, asked again for every message or cell, finds the
     // same rows: the whole table is searched only the first time.
-    m_connection->noteReads({table});
+    if (!m_connection->readWatches.empty())
+        m_connection->noteReads({table});
     const QString key = lookupKey(table, where);
     auto found = m_connection->keptLookups.find(key);
     if (found == m_connection->keptLookups.end()) {
