@@ -404,6 +404,8 @@ Result<Recordset> Database::keptRows(const QString& table, const Criteria& where
         return openTable(table, where);
     // The same lookup, asked again for every message or cell, finds the
     // same rows: the whole table is searched only the first time.
+    if (!m_connection->readWatches.empty())
+        m_connection->noteReads({table});
     const QString key = lookupKey(table, where);
     auto found = m_connection->keptLookups.find(key);
     if (found == m_connection->keptLookups.end()) {
@@ -858,6 +860,29 @@ Result<WriteLock> Database::lockForWriting(int waitMs)
     if (!begun)
         return begun.error();
     return WriteLock(m_connection);
+}
+
+// --- read watch -------------------------------------------------------------
+
+ReadWatch::ReadWatch(const Database& db) : m_connection(db.m_connection)
+{
+    if (const auto connection = m_connection.lock())
+        connection->startReadWatch(&m_tables);
+}
+
+ReadWatch::~ReadWatch()
+{
+    if (const auto connection = m_connection.lock())
+        connection->endReadWatch(&m_tables);
+}
+
+QStringList ReadWatch::tables() const
+{
+    if (const auto connection = m_connection.lock())
+        connection->placeReads();
+    QStringList names(m_tables.begin(), m_tables.end());
+    names.sort();
+    return names;
 }
 
 } // namespace dao

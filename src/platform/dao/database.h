@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -187,6 +188,7 @@ public:
     Result<WriteLock> lockForWriting(int waitMs);
 
 private:
+    friend class ReadWatch;
     explicit Database(std::shared_ptr<detail::Connection> connection);
     Result<void> rebuildTable(const QString& table, const QList<FieldDef>& newFields);
     /// Runs `work` with the file at `sourcePath` attached under the name it
@@ -195,6 +197,32 @@ private:
                               const std::function<Result<void>(const QString& source)>& work);
 
     std::shared_ptr<detail::Connection> m_connection;
+};
+
+/// Collects, while it lives, the names of the tables of a database's main
+/// file that its statements read: a table one of whose columns a statement
+/// reads, or that it reads for its rows alone (count(*)), in the case the
+/// table was made with; the engine's own schema tables left out. A table of
+/// another database read for its rows alone counts where the main file has
+/// one of its name: the engine does not tell which it reads. It changes
+/// no statement and no result. A statement the connection kept ready from
+/// before the watch is prepared again, once; a lookup a database opened for
+/// reading alone answers from the table it keeps (keptRows) counts as read.
+/// Watches may overlap: each collects what is read while it lives.
+class ReadWatch
+{
+public:
+    explicit ReadWatch(const Database& db);
+    ~ReadWatch();
+    ReadWatch(const ReadWatch&) = delete;
+    ReadWatch& operator=(const ReadWatch&) = delete;
+
+    /// The tables read so far, sorted.
+    QStringList tables() const;
+
+private:
+    std::weak_ptr<detail::Connection> m_connection;
+    QSet<QString> m_tables;
 };
 
 } // namespace dao

@@ -78,6 +78,23 @@ bool readsOrWritesRows(const QString& sql)
     return false;
 }
 
+// Notes each table a statement being prepared reads (a column of it, or
+// the table alone as count(*) reads it) that may be the main database's:
+// placeReads() keeps those that are. It allows every action: a watch
+// changes no statement.
+int noteRead(void* connection, int action, const char* table, const char*, const char* database,
+             const char*)
+{
+    // A table read for its rows alone comes without its database.
+    if (action != SQLITE_READ || !table || (database && qstrcmp(database, "main") != 0))
+        return SQLITE_OK;
+    const auto* const watched = static_cast<const Connection*>(connection);
+    const QString name = QString::fromUtf8(table);
+    if (!watched->unplacedReads.contains(name))
+        watched->unplacedReads.append(name);
+    return SQLITE_OK;
+}
+
 } // namespace
 
 void Connection::forgetKeptFields()
@@ -94,8 +111,8 @@ quint64 Connection::nextSerial()
 
 void Connection::close()
 {
-    for (auto& [sql, statement] : keptStatements)
-        sqlite3_finalize(statement);
+    for (const KeptStatement& kept : keptStatements)
+        sqlite3_finalize(kept.statement);
     keptStatements.clear();
     keptStatementOf.clear();
     for (sqlite3_stmt*& statement : schemaVersionStatements) {
@@ -136,18 +153,23 @@ qint64 Connection::schemaMark()
     return mark;
 }
 
-sqlite3_stmt* Connection::takeKeptStatement(const QString& sql) const
+std::optional<Connection::KeptStatement> Connection::takeKeptStatement(const QString& sql) const
 {
     const auto found = keptStatementOf.find(sql);
     if (found == keptStatementOf.end())
-        return nullptr;
-    sqlite3_stmt* statement = found->second->second;
+        return std::nullopt;
+    KeptStatement kept = std::move(*found->second);
     keptStatements.erase(found->second);
     keptStatementOf.erase(found);
-    return statement;
+    if (!readWatches.empty() && !kept.reads) {
+        sqlite3_finalize(kept.statement);
+        return std::nullopt;
+    }
+    return kept;
 }
 
-bool Connection::keepStatement(const QString& sql, sqlite3_stmt* statement) const
+bool Connection::keepStatement(const QString& sql, sqlite3_stmt* statement,
+                               const std::optional<QStringList>& reads) const
 {
     if (!handle || sqlite3_db_handle(statement) != handle || keptStatementOf.contains(sql) ||
         !readsOrWritesRows(sql))
@@ -155,14 +177,52 @@ bool Connection::keepStatement(const QString& sql, sqlite3_stmt* statement) cons
     // A reset statement holds no lock and no values of its last run.
     (void)sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    keptStatements.emplace_front(sql, statement);
+    keptStatements.push_front(KeptStatement{sql, statement, reads});
     keptStatementOf.emplace(sql, keptStatements.begin());
     if (keptStatements.size() > kKeptStatements) {
-        sqlite3_finalize(keptStatements.back().second);
-        keptStatementOf.erase(keptStatements.back().first);
+        sqlite3_finalize(keptStatements.back().statement);
+        keptStatementOf.erase(keptStatements.back().sql);
         keptStatements.pop_back();
     }
     return true;
+}
+
+void Connection::startReadWatch(QSet<QString>* tables) const
+{
+    if (readWatches.empty() && handle)
+        sqlite3_set_authorizer(handle, noteRead, const_cast<Connection*>(this));
+    readWatches.push_back(tables);
+}
+
+void Connection::endReadWatch(QSet<QString>* tables) const
+{
+    std::erase(readWatches, tables);
+    if (readWatches.empty() && handle)
+        sqlite3_set_authorizer(handle, nullptr, nullptr);
+}
+
+void Connection::placeReads() const
+{
+    // Only a table the main file stores counts: not the engine's schema,
+    // nor a table-valued function (pragma_table_info), which the schema
+    // lookup does not find.
+    for (const QString& table : std::as_const(unplacedReads))
+        if (handle && !table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) &&
+            sqlite3_table_column_metadata(handle, "main", table.toUtf8().constData(), nullptr,
+                                          nullptr, nullptr, nullptr, nullptr,
+                                          nullptr) == SQLITE_OK) {
+            if (!preparedReads.contains(table))
+                preparedReads.append(table);
+            noteReads({table});
+        }
+    unplacedReads.clear();
+}
+
+void Connection::noteReads(const QStringList& tables) const
+{
+    for (QSet<QString>* watch : readWatches)
+        for (const QString& table : tables)
+            watch->insert(table);
 }
 
 Error lastError(sqlite3* handle, int resultCode, const QString& context)
@@ -175,7 +235,8 @@ Error lastError(sqlite3* handle, int resultCode, const QString& context)
 
 Statement::Statement(Statement&& other) noexcept
     : m_stmt(std::exchange(other.m_stmt, nullptr)), m_handle(other.m_handle),
-      m_sql(std::move(other.m_sql)), m_keeper(std::move(other.m_keeper))
+      m_sql(std::move(other.m_sql)), m_reads(std::move(other.m_reads)),
+      m_keeper(std::move(other.m_keeper))
 {}
 
 Statement& Statement::operator=(Statement&& other) noexcept
@@ -185,6 +246,7 @@ Statement& Statement::operator=(Statement&& other) noexcept
         m_stmt = std::exchange(other.m_stmt, nullptr);
         m_handle = other.m_handle;
         m_sql = std::move(other.m_sql);
+        m_reads = std::move(other.m_reads);
         m_keeper = std::move(other.m_keeper);
     }
     return *this;
@@ -200,7 +262,7 @@ void Statement::release()
     if (!m_stmt)
         return;
     const auto keeper = m_keeper.lock();
-    if (!keeper || keeper->handle != m_handle || !keeper->keepStatement(m_sql, m_stmt))
+    if (!keeper || keeper->handle != m_handle || !keeper->keepStatement(m_sql, m_stmt, m_reads))
         sqlite3_finalize(m_stmt);
     m_stmt = nullptr;
 }
@@ -212,17 +274,30 @@ Result<Statement> Statement::prepare(const Connection& connection, const QString
     Statement statement;
     statement.m_handle = connection.handle;
     statement.m_sql = sql;
-    if (sqlite3_stmt* kept = connection.takeKeptStatement(sql)) {
-        statement.m_stmt = kept;
+    if (auto kept = connection.takeKeptStatement(sql)) {
+        statement.m_stmt = kept->statement;
+        statement.m_reads = std::move(kept->reads);
+        if (statement.m_reads)
+            connection.noteReads(*statement.m_reads);
         statement.m_keeper = connection.weak_from_this();
         return statement;
     }
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
+    // What a statement prepared again as it ran read is placed first.
+    if (!connection.readWatches.empty())
+        connection.placeReads();
+    connection.preparedReads.clear();
     const int rc = sqlite3_prepare_v2(connection.handle, utf8.constData(), int(utf8.size()),
                                       &statement.m_stmt, &tail);
-    if (rc != SQLITE_OK)
+    if (rc != SQLITE_OK) {
+        connection.unplacedReads.clear();
         return lastError(connection.handle, rc, sql);
+    }
+    if (!connection.readWatches.empty()) {
+        connection.placeReads();
+        statement.m_reads = connection.preparedReads;
+    }
     if (tail && QByteArray(tail).trimmed().size() > 0)
         return makeError(DaoErrc::SqlError, QStringLiteral("one statement expected: ") + sql);
     if (!statement.m_stmt)

@@ -6,9 +6,13 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -51,15 +55,34 @@ struct Connection : std::enable_shared_from_this<Connection>
     /// (see schemaMark), kept prepared.
     sqlite3_stmt* schemaVersionStatements[2] = {nullptr, nullptr};
 
+    /// A statement finished with and ready to run again, with the tables
+    /// of the main database it reads where it was prepared while a read
+    /// watch was alive (none otherwise: it was prepared unwatched).
+    struct KeptStatement
+    {
+        QString sql;
+        sqlite3_stmt* statement = nullptr;
+        std::optional<QStringList> reads;
+    };
     /// Statements that read or write rows, finished with and ready to run
     /// again, by their text, the one used last first: a sheet runs the same
     /// few statements for every row and page, and parsing them again took a
     /// tenth of its time. The engine prepares a kept statement again by
     /// itself after a change of the schema.
-    using KeptStatements = std::list<std::pair<QString, sqlite3_stmt*>>;
+    using KeptStatements = std::list<KeptStatement>;
     static constexpr std::size_t kKeptStatements = 128;
     mutable KeptStatements keptStatements;
     mutable std::unordered_map<QString, KeptStatements::iterator> keptStatementOf;
+
+    /// The tables each read watch alive on this connection collected
+    /// (Database::ReadWatch). The engine tells the tables a statement reads
+    /// only while it prepares it, through the authorizer, which is set only
+    /// while a watch is alive.
+    mutable std::vector<QSet<QString>*> readWatches;
+    /// The tables of the main database the statement being prepared reads,
+    /// and those the engine told of that are not placed yet (placeReads).
+    mutable QStringList preparedReads;
+    mutable QStringList unplacedReads;
 
     ~Connection() { close(); }
     static quint64 nextSerial();
@@ -71,10 +94,27 @@ struct Connection : std::enable_shared_from_this<Connection>
     /// the temporary database, whoever makes it; -1 when it cannot be read.
     qint64 schemaMark();
     /// The kept statement of `sql`, taken out of the keeping; null if none.
-    sqlite3_stmt* takeKeptStatement(const QString& sql) const;
-    /// Keeps `statement`, reset and without values, for its text; false
-    /// when it is not kept and the caller must finalize it.
-    bool keepStatement(const QString& sql, sqlite3_stmt* statement) const;
+    /// While a read watch is alive, a statement prepared unwatched is not
+    /// given (it is finalized): its tables are known only from preparing
+    /// it again.
+    std::optional<KeptStatement> takeKeptStatement(const QString& sql) const;
+    /// Keeps `statement`, reset and without values, for its text, with the
+    /// tables it reads where they are known; false when it is not kept and
+    /// the caller must finalize it.
+    bool keepStatement(const QString& sql, sqlite3_stmt* statement,
+                       const std::optional<QStringList>& reads) const;
+    /// Starts and ends a read watch collecting into `tables`.
+    void startReadWatch(QSet<QString>* tables) const;
+    void endReadWatch(QSet<QString>* tables) const;
+    /// Tells every read watch alive that `tables` are read.
+    void noteReads(const QStringList& tables) const;
+    /// Tells the watches each table told of that the main database stores;
+    /// one read for its rows alone, whose database the engine does not
+    /// tell, counts where the main file has a table of its name (one of the
+    /// same name elsewhere counts too: a watch may say too much, never too
+    /// little). Never while the engine prepares a statement, as it asks the
+    /// schema.
+    void placeReads() const;
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;
@@ -127,6 +167,9 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
     sqlite3* m_handle = nullptr;
     QString m_sql;
+    /// The tables it reads, where it was prepared while a read watch was
+    /// alive.
+    std::optional<QStringList> m_reads;
     /// The connection that keeps the statement once it is finished with.
     std::weak_ptr<const Connection> m_keeper;
 };

@@ -3,9 +3,9 @@
 // the print, named by its fixed columns (station number, port, entry), with
 // its other cells on the lines it takes, in the sheet's order and in the
 // words the sheet shows; and a sheet that shows a row never prints that
-// there is no data. The same holds with the table a sheet reads and prints
-// emptied, while the cards, the numbering plan and the tables its rows come
-// from stay; and a sheet saved there untouched leaves the emptied table
+// there is no data. The same holds with each table a sheet reads and
+// prints emptied in turn, while the cards, the numbering plan and the other
+// tables stay; and a sheet saved there untouched leaves the emptied table
 // as it was. The walk over the fills saves each page untouched too, once
 // its print is compared (untouched_save.h): one walk of a fill serves both.
 
@@ -1483,6 +1483,11 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
     // The walk saves every page untouched once its print is compared: one
     // walk of a fill serves both.
     UntouchedSave untouched(m_program, full);
+    // And the walk of the offered fill learns the tables each sheet reads,
+    // which the pass over emptied tables empties in turn.
+    SheetReads reads(m_program, kind,
+                     fill == Fill::Offered && version == kCurrentDbVersion &&
+                         emptiedTableKinds().contains(kind));
 
     FirstFaults faults;
     // Each MMC's section, printed once for the pages of its sheet.
@@ -1510,10 +1515,12 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
             }
             untouched.savePage(window, at);
         },
-        [&](int) {
+        [&](int mmc) {
             untouched.beforeOpen();
+            reads.beforeOpen(mmc);
             return true;
         });
+    reads.finish();
     coverage.settle(m_program, full);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
     QVERIFY2(untouched.faults().isEmpty(),
@@ -1535,15 +1542,19 @@ void EveryPrintShowsSheetTest::printShowsRowsOverAnEmptiedTable_data()
     addEmptiedTableRows();
 }
 
-// Each sheet with the table it reads and prints emptied: the rows it still
-// shows (the ports the plan or another table gives it, its defaults) are
-// printed, and its untouched save leaves the emptied table as it was.
+// Each sheet with each table it reads and prints emptied in turn, its own
+// and the others: the rows it still shows (the ports the plan or another
+// table gives it, its defaults) are printed, and its untouched save leaves
+// the emptied table as it was.
 void EveryPrintShowsSheetTest::printShowsRowsOverAnEmptiedTable()
 {
     QFETCH(int, kind);
     if (kind == 0)
         QSKIP("the run takes no kind of the emptied-table pass");
     const QString full = useCopyOf(m_program, kind, Fill::Offered, QStringLiteral("printed.wtq"));
+    // What each sheet reads, as the walk of the offered fill learned it,
+    // unless this run took no such walk.
+    learnReads(m_program, kind);
     WrittenTables written(m_program.state.gWorkDb, full);
 
     FirstFaults faults;
@@ -1552,13 +1563,13 @@ void EveryPrintShowsSheetTest::printShowsRowsOverAnEmptiedTable()
     // Sheets that showed a row with their table emptied, and the rows.
     QSet<int> showedRows;
     int rows = 0;
-    const int sheets = walkWithOwnTableEmptied(
-        m_program, written,
+    const EmptiedReach reach = walkWithEachTableEmptied(
+        m_program, written, kind,
         [&](SheetWindow& window, const SheetAt& at, const QString& table) {
             // A print fault and a save fault of a sheet are told apart.
             auto faultOf = [&](const QString& what) {
                 return [&faults, &at, &table, what](const QString& said) {
-                    faults.note(faultKey(at.mmc, said) + u' ' + what, at.name(),
+                    faults.note(faultKey(at.mmc, said) + u' ' + table + u' ' + what, at.name(),
                                 QStringLiteral("table %1 emptied: %2").arg(table, said));
                 };
             };
@@ -1611,16 +1622,21 @@ void EveryPrintShowsSheetTest::printShowsRowsOverAnEmptiedTable()
             m_program.takeMessages();
             return true;
         });
-    qInfo().noquote() << QStringLiteral("kind %1: %2 sheets walked with their table emptied, %3 "
-                                        "of them showed rows (%4 rows compared)")
+    qInfo().noquote() << QStringLiteral("kind %1: %2 sheets walked with a table emptied, %3 "
+                                        "sheets and tables in all (%4 of a table not the "
+                                        "sheet's own), %5 sheets showed rows (%6 rows compared)")
                              .arg(kind)
-                             .arg(sheets)
+                             .arg(reach.sheets)
+                             .arg(reach.cases)
+                             .arg(reach.others)
                              .arg(showedRows.size())
                              .arg(rows);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
     // A pass that emptied nothing, or whose sheets all showed nothing,
-    // proved nothing.
-    QVERIFY2(sheets > 0, "no sheet was walked with its table emptied");
+    // proved nothing; nor one that knew of no table a sheet read, which
+    // empties the sheets' own tables alone.
+    QVERIFY2(reach.cases > 0, "no sheet was walked with a table emptied");
+    QVERIFY2(reach.learned > 0, "no sheet's tables read were learned");
     if (!qEnvironmentVariableIsSet("EVERY_SHEET_ONLY"))
         QVERIFY2(!showedRows.isEmpty(), "no sheet showed a row with its table emptied");
 }

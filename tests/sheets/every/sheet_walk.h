@@ -443,6 +443,48 @@ inline SheetWindow* openAt(Program& program, int position, int tenant, int group
     return program.workspace->activeWindow() == window ? window : nullptr;
 }
 
+// Opens the sheet `mmc` at a position of the MMC list and, for every tenant
+// and group it offers, calls `visit` with the window showing that choice;
+// closes it after. False when it does not open.
+inline bool walkSheetAt(Program& program, int position, int mmc,
+                        const std::function<void(SheetWindow&, const SheetAt&)>& visit)
+{
+    SheetWindow* window = program.open(position);
+    if (!window)
+        return false;
+    SheetForm& form = window->form();
+    const int tenants = offersChoice(form.cboTenant) ? form.cboTenant.ListCount() : 1;
+    for (int tenant = 0; tenant < tenants; ++tenant) {
+        if (offersChoice(form.cboTenant) && form.cboTenant.ListIndex() != tenant)
+            form.cboTenant.userPick(tenant);
+        const int groups = offersChoice(form.cboGroup) ? form.cboGroup.ListCount() : 1;
+        for (int group = 0; group < groups; ++group) {
+            if (offersChoice(form.cboGroup) && form.cboGroup.ListIndex() != group)
+                form.cboGroup.userPick(group);
+            SheetAt at{mmc, tenant, group, form.cboTenant.Text(), form.cboGroup.Text()};
+            visit(*window, at);
+            if (program.workspace->activeWindow() != window)
+                break;
+        }
+        if (program.workspace->activeWindow() != window)
+            break;
+    }
+    program.workspace->CloseAllSheets();
+    return true;
+}
+
+// The positions of the kind's MMC list the run walks, with their MMCs, as
+// the list stood before the walk.
+inline QList<QPair<int, int>> positionsOfRun(const Program& program)
+{
+    QList<QPair<int, int>> positions;
+    const MmcList& list = program.state.gMmcList;
+    for (int position = 0; position < list.size(); ++position)
+        if (inThisPart(position) && isTheOnlyOneLookedAt(list.at(position).mmc_no))
+            positions.append({position, list.at(position).mmc_no});
+    return positions;
+}
+
 // Opens each sheet of the kind's MMC list in turn and, for every tenant and
 // group it offers, calls `visit` with the window showing that choice.
 // `beforeOpen` runs before each sheet opens, and says whether it is walked.
@@ -450,35 +492,9 @@ inline void walkEverySheet(Program& program,
                            const std::function<void(SheetWindow&, const SheetAt&)>& visit,
                            const std::function<bool(int mmc)>& beforeOpen = {})
 {
-    const MmcList list = program.state.gMmcList;
-    for (int position = 0; position < list.size(); ++position) {
-        const int mmc = list.at(position).mmc_no;
-        if (!inThisPart(position) || !isTheOnlyOneLookedAt(mmc))
-            continue;
-        if (beforeOpen && !beforeOpen(mmc))
-            continue;
-        SheetWindow* window = program.open(position);
-        if (!window)
-            continue;
-        SheetForm& form = window->form();
-        const int tenants = offersChoice(form.cboTenant) ? form.cboTenant.ListCount() : 1;
-        for (int tenant = 0; tenant < tenants; ++tenant) {
-            if (offersChoice(form.cboTenant) && form.cboTenant.ListIndex() != tenant)
-                form.cboTenant.userPick(tenant);
-            const int groups = offersChoice(form.cboGroup) ? form.cboGroup.ListCount() : 1;
-            for (int group = 0; group < groups; ++group) {
-                if (offersChoice(form.cboGroup) && form.cboGroup.ListIndex() != group)
-                    form.cboGroup.userPick(group);
-                SheetAt at{mmc, tenant, group, form.cboTenant.Text(), form.cboGroup.Text()};
-                visit(*window, at);
-                if (program.workspace->activeWindow() != window)
-                    break;
-            }
-            if (program.workspace->activeWindow() != window)
-                break;
-        }
-        program.workspace->CloseAllSheets();
-    }
+    for (const auto& [position, mmc] : positionsOfRun(program))
+        if (!beforeOpen || beforeOpen(mmc))
+            walkSheetAt(program, position, mmc, visit);
 }
 
 } // namespace everysheet
