@@ -60,8 +60,7 @@ const QList<ListedSheet> kPrintsOtherwise = {
 // first fault it showed (where and over which fill). A sheet that prints
 // its records alone says so first: its print does not yet take the rows
 // its sheet shows without a record.
-const QList<ListedSheet> kNotYetMended = {
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // Sheets whose print keys a row by the station number in tenant 1 of the
 // port in its column 0: a row whose port has none there takes no place in
