@@ -1515,22 +1515,13 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
     const int width = int(fields->size());
     const int places = keys == 0 ? recordsByPlaceOf(tableNumber) : 1;
     values.setOneRecord(keys == 0 && places == 1, showsValueAlonePerTenant(tableNumber));
-    // Many records to a statement: the values are drawn within their
-    // fields' types, so they need no check on the way in.
-    const int perStatement = std::max(1, 30000 / width);
-    const QString oneRecord = u'(' + QStringList(width, QStringLiteral("?")).join(u',') + u')';
+    // One statement, prepared once and kept, writes every record: a
+    // statement of many records costs more to parse than it saves.
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 VALUES (%2)")
+            .arg(dao::quoteIdentifier(table), QStringList(width, QStringLiteral("?")).join(u','));
     QVariantList bound;
-    int pending = 0;
-    auto flush = [&] {
-        if (pending == 0)
-            return;
-        QStringList records(pending, oneRecord);
-        QVERIFY_RESULT(db.execute(QStringLiteral("INSERT INTO %1 VALUES %2")
-                                      .arg(dao::quoteIdentifier(table), records.join(u',')),
-                                  bound));
-        bound.clear();
-        pending = 0;
-    };
+    bound.reserve(width);
     QList<int> at(keys, 0);
     const bool portFirst =
         keys > 0 && (fields->at(positions.first()).name.contains(u"port") ||
@@ -1552,15 +1543,14 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
                           ? values.memberPort(tableNumber, i, fields->at(i))
                           : values.valueOf(tableNumber, fields->at(i)));
         }
-        if (++pending == perStatement)
-            flush();
+        QVERIFY_RESULT(db.execute(insert, bound));
+        bound.clear();
         int k = keys - 1;
         while (k >= 0 && ++at[k] == keyValues.at(k).size())
             at[k--] = 0;
         if (k < 0 && ++place >= places)
             break;
     }
-    flush();
 }
 
 // What one table's records make another sheet show, drawn apart by the
