@@ -796,13 +796,17 @@ qsizetype findJoined(const QString& block, const QString& text, const QString& n
     qsizetype start = std::min(from, block.size());
     while (start > 0 && !block.at(start - 1).isSpace())
         --start;
+    // Most cells stand apart from their neighbours: a block that does not
+    // hold both is not read run by run.
+    if (block.indexOf(text, start) < 0 || block.indexOf(neighbour, start) < 0)
+        return -1;
     while (start < std::min(until, block.size())) {
         while (start < block.size() && block.at(start).isSpace())
             ++start;
         qsizetype end = start;
         while (end < block.size() && !block.at(end).isSpace())
             ++end;
-        const QString run = block.mid(start, end - start);
+        const QStringView run = QStringView(block).mid(start, end - start);
         if (run.contains(text) && run.contains(neighbour) && end > from)
             return start;
         start = end;
