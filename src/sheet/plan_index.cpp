@@ -11,16 +11,16 @@ bool stationNumbersCollide(const QString& number, const QString& other)
 Result<PlanIndex> PlanIndex::read(dao::Database& work)
 {
     // A display, save or print reads the plan again and again while it
-    // stays the same (every group of a sheet, every sheet of a print); the
-    // last plan read is kept while the file holds what it held. Copies
-    // share their data.
+    // stays the same (every group of a sheet, every sheet of a print), and
+    // a save of another table leaves it: the last plan read is kept while
+    // its table holds what it held. Copies share their data.
     struct Kept
     {
         dao::Database::ContentMark mark;
         PlanIndex plan;
     };
     thread_local Kept kept;
-    const dao::Database::ContentMark mark = work.contentMark();
+    const dao::Database::ContentMark mark = work.tableMark(QStringLiteral("724"));
     if (mark.mark >= 0 && mark == kept.mark)
         return kept.plan;
     auto plan = readFromTable(work);

@@ -29,8 +29,8 @@ public:
     PlanIndex() = default;
 
     /// Reads the plan of the working database; an error when table 724
-    /// cannot be read. The plan last read is given again while the file
-    /// holds what it held (see dao::Database::contentMark).
+    /// cannot be read. The plan last read is given again while table 724
+    /// holds what it held (see dao::Database::tableMark).
     static Result<PlanIndex> read(dao::Database& work);
 
     /// Whether the port has a record.

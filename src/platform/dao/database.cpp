@@ -133,25 +133,45 @@ bool Database::isOpen() const
     return m_connection && m_connection->handle;
 }
 
+namespace {
+
+// What moves every mark of a connection's content but its rollbacks:
+// another connection's commits and a change of the schema (a temporary
+// table may hide a table of the file); -1 when unknown.
+qint64 sharedMark(detail::Connection& connection)
+{
+    const qint64 schema = connection.schemaMark();
+    if (schema < 0)
+        return -1;
+    sqlite3_stmt* statement = nullptr;
+    const bool read = sqlite3_prepare_v2(connection.handle, "PRAGMA data_version", -1, &statement,
+                                         nullptr) == SQLITE_OK &&
+                      sqlite3_step(statement) == SQLITE_ROW;
+    const qint64 dataVersion = read ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    return dataVersion < 0 ? -1 : schema + dataVersion;
+}
+
+} // namespace
+
 Database::ContentMark Database::contentMark() const
 {
     if (!isOpen())
         return {};
-    sqlite3* handle = m_connection->handle;
-    // Each counter only grows, so their sum grows whenever one does.
-    qint64 mark = sqlite3_total_changes64(handle);
-    for (const char* pragma : {"PRAGMA data_version", "PRAGMA schema_version"}) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle, pragma, -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-            mark += sqlite3_column_int64(statement, 0);
-        else
-            mark = -1; // unknown: never equal to a mark taken before
-        sqlite3_finalize(statement);
-        if (mark < 0)
-            return {m_connection->serial, -1};
-    }
-    return {m_connection->serial, mark};
+    // Each counter only grows between rollbacks, so their sum grows
+    // whenever one does.
+    const qint64 shared = sharedMark(*m_connection);
+    return {m_connection->serial, m_connection->rollbacks,
+            shared < 0 ? -1 : shared + sqlite3_total_changes64(m_connection->handle)};
+}
+
+Database::ContentMark Database::tableMark(const QString& table) const
+{
+    if (!isOpen())
+        return {};
+    const qint64 shared = sharedMark(*m_connection);
+    return {m_connection->serial, m_connection->rollbacks,
+            shared < 0 ? -1 : shared + m_connection->rowsWrittenIn(table)};
 }
 
 bool Database::isReadOnly() const

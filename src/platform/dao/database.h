@@ -74,16 +74,24 @@ public:
     void close();
 
     /// What tells whether data derived from the file is still good: the
-    /// connection, and a mark that grows with every row this connection
-    /// writes, every commit another connection makes and every change of
-    /// the schema. Equal pairs mean the file holds what it held.
+    /// connection, its rollbacks, and a mark that grows with every row this
+    /// connection writes, every commit another connection makes and every
+    /// change of the schema between them (a rollback may take the schema's
+    /// version back). Equal marks mean the file holds what it held.
     struct ContentMark
     {
         quint64 connection = 0; // unique to each open; 0 when closed
-        qint64 mark = -1;       // -1: unknown, derived data is not to be kept
+        qint64 rollbacks = 0;
+        qint64 mark = -1; // -1: unknown, derived data is not to be kept
         bool operator==(const ContentMark&) const = default;
     };
     ContentMark contentMark() const;
+    /// The same for one table of the file (by name, in any of the
+    /// connection's databases): it moves with every row this connection
+    /// writes in it, and as the content mark does with every commit of
+    /// another connection, change of the schema and rollback. Data derived
+    /// from one table is kept while other tables are written.
+    ContentMark tableMark(const QString& table) const;
 
     // --- statements -------------------------------------------------------
 

@@ -1,6 +1,8 @@
 #include "platform/dao/sqlite_connection.h"
 
 #include <atomic>
+#include <cctype>
+#include <string>
 
 #include <QFileInfo>
 
@@ -95,12 +97,29 @@ int noteRead(void* connection, int action, const char* table, const char*, const
     return SQLITE_OK;
 }
 
+// Counts each row written by its table's lower-case name.
+void countRowWritten(void* connection, sqlite3*, int, const char*, const char* table, sqlite3_int64,
+                     sqlite3_int64)
+{
+    std::string name(table ? table : "");
+    for (char& letter : name)
+        letter = char(std::tolower(static_cast<unsigned char>(letter)));
+    ++static_cast<Connection*>(connection)->rowsWritten[name];
+}
+
 } // namespace
 
 void Connection::forgetKeptFields()
 {
     fieldsByTable.clear();
     fieldsMark = -1;
+    ++rollbacks;
+}
+
+qint64 Connection::rowsWrittenIn(const QString& table) const
+{
+    const auto found = rowsWritten.find(table.toLower().toStdString());
+    return found == rowsWritten.end() ? 0 : found->second;
 }
 
 quint64 Connection::nextSerial()
@@ -459,6 +478,7 @@ Result<ConnectionPtr> openConnection(const QString& path, int flags)
     // A rolled back schema change takes its version back with it, so a later
     // change may give the same version again: the kept columns go with it.
     sqlite3_rollback_hook(connection->handle, forgetKeptFields, connection.get());
+    sqlite3_preupdate_hook(connection->handle, countRowWritten, connection.get());
 
     // Opening is lazy; reading the schema is what tells a database from any other file.
     auto probe =

@@ -16,6 +16,11 @@
 #include <QVariant>
 #include <QVariantList>
 
+// The engine declares its pre-update hook only where it is asked for; the
+// Debian library is built with it (see Connection::rowsWrittenIn).
+#ifndef SQLITE_ENABLE_PREUPDATE_HOOK
+#define SQLITE_ENABLE_PREUPDATE_HOOK
+#endif
 #include <sqlite3.h>
 
 #include "platform/dao/dao_error.h"
@@ -84,12 +89,24 @@ struct Connection : std::enable_shared_from_this<Connection>
     mutable QStringList preparedReads;
     mutable QStringList unplacedReads;
 
+    /// Rows this connection inserted, updated or deleted in each table, by
+    /// lower-case name, whatever database holds it (a count may say too
+    /// much, never too little), counted by the engine's pre-update hook,
+    /// which sees every row a statement, a trigger or a conflict changes
+    /// and keeps the engine from emptying a table without telling.
+    std::unordered_map<std::string, qint64> rowsWritten;
+    /// Grows with every rollback, which puts rows back without a count.
+    qint64 rollbacks = 0;
+
     ~Connection() { close(); }
     static quint64 nextSerial();
     void close();
-    /// Forgets the kept columns of every table: after a rollback, whose
-    /// undone schema change takes its version back.
+    /// Forgets the kept columns of every table and counts a rollback: its
+    /// undone schema change takes its version back, its undone rows come
+    /// back uncounted.
     void forgetKeptFields();
+    /// The rows counted as written in `table` (see rowsWritten).
+    qint64 rowsWrittenIn(const QString& table) const;
     /// A number that grows with every change to the schema of the main or
     /// the temporary database, whoever makes it; -1 when it cannot be read.
     qint64 schemaMark();

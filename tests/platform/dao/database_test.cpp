@@ -181,50 +181,136 @@ void DatabaseTest::readOnlyOpenRefusesWrites()
 void DatabaseTest::contentMarkMovesWithEveryChange_data()
 {
     QTest::addColumn<QString>("change");
+    // Whether the file's mark moves, and table 724's.
     QTest::addColumn<bool>("moves");
-    QTest::newRow("a read") << "read" << false;
-    QTest::newRow("a row added") << "insert" << true;
-    QTest::newRow("a write rolled back") << "rollback" << true;
-    QTest::newRow("a commit of another connection") << "other" << true;
-    QTest::newRow("a table created") << "schema" << true;
-    QTest::newRow("the file opened again") << "reopen" << true;
+    QTest::addColumn<bool>("planMoves");
+    QTest::newRow("a read") << "read" << false << false;
+    QTest::newRow("a row added") << "insert" << true << true;
+    QTest::newRow("a row added to another table") << "insert other" << true << false;
+    QTest::newRow("a row changed") << "update" << true << true;
+    QTest::newRow("the table emptied at once") << "delete all" << true << true;
+    QTest::newRow("another table emptied") << "delete all other" << true << false;
+    QTest::newRow("a row replaced on its key") << "replace" << true << true;
+    QTest::newRow("a row a trigger writes") << "trigger" << true << true;
+    QTest::newRow("a row of a temporary table of the name") << "temp" << true << true;
+    QTest::newRow("a write rolled back") << "rollback" << true << true;
+    QTest::newRow("a read inside a write rolled back") << "read rolled back" << true << true;
+    QTest::newRow("a read inside a table's making rolled back")
+        << "schema rolled back" << true << true;
+    QTest::newRow("a read inside a savepoint undone") << "savepoint undone" << true << true;
+    QTest::newRow("a commit of another connection") << "other" << true << true;
+    QTest::newRow("a table created") << "schema" << true << true;
+    QTest::newRow("a temporary table hiding the plan") << "temp schema" << true << true;
+    QTest::newRow("the file opened again") << "reopen" << true << true;
 }
 
 // Data kept from a file (the numbering plan) is good only while the mark
-// stays: every way the file's content can change moves it.
+// stays: every way the file's content can change moves it, and every way
+// a table's can moves the table's.
 void DatabaseTest::contentMarkMovesWithEveryChange()
 {
     QFETCH(QString, change);
     QFETCH(bool, moves);
+    QFETCH(bool, planMoves);
     DaoFixture fx;
-    fx.make(QStringLiteral("mark.db"), kPlanScript).close();
+    fx.make(QStringLiteral("mark.db"), kPlanScript +
+                                           QStringLiteral("CREATE TABLE other (port_no INTEGER "
+                                                          "PRIMARY KEY, tag TEXT);"
+                                                          "INSERT INTO other VALUES (1, 'a');"))
+        .close();
     const QString path = fx.path(QStringLiteral("mark.db"));
     auto db = Database::open(path);
     QVERIFY_RESULT(db);
-    const Database::ContentMark before = db->contentMark();
-    QVERIFY(before.mark >= 0);
+    const QString plan = QStringLiteral("724");
+    const auto run = [&db](const char* sql) { QVERIFY_RESULT(db->execute(QLatin1String(sql))); };
+    Database::ContentMark before = db->contentMark();
+    Database::ContentMark planBefore = db->tableMark(plan);
+    QVERIFY(before.mark >= 0 && planBefore.mark >= 0);
     if (change == QLatin1String("read")) {
-        QVERIFY_RESULT(db->openTable(QStringLiteral("724")));
+        QVERIFY_RESULT(db->openTable(plan));
     } else if (change == QLatin1String("insert")) {
-        QVERIFY_RESULT(db->execute(QStringLiteral("INSERT INTO \"724\" (port_no) VALUES (77)")));
+        run("INSERT INTO \"724\" (port_no) VALUES (77)");
+    } else if (change == QLatin1String("insert other")) {
+        run("INSERT INTO other VALUES (2, 'b')");
+    } else if (change == QLatin1String("update")) {
+        run("UPDATE \"724\" SET device = 3 WHERE port_no = 20");
+    } else if (change == QLatin1String("delete all")) {
+        run("DELETE FROM \"724\"");
+    } else if (change == QLatin1String("delete all other")) {
+        run("DELETE FROM other");
+    } else if (change == QLatin1String("replace")) {
+        run("CREATE UNIQUE INDEX plan_port ON \"724\" (port_no)");
+        before = db->contentMark();
+        planBefore = db->tableMark(plan);
+        run("INSERT OR REPLACE INTO \"724\" VALUES (30, 4, '201', NULL)");
+    } else if (change == QLatin1String("trigger")) {
+        run("CREATE TRIGGER other_plan AFTER UPDATE ON other BEGIN "
+            "UPDATE \"724\" SET device = 5 WHERE port_no = new.port_no; END");
+        run("INSERT INTO \"724\" (port_no) VALUES (1)");
+        before = db->contentMark();
+        planBefore = db->tableMark(plan);
+        run("UPDATE other SET tag = 'c'");
+    } else if (change == QLatin1String("temp")) {
+        run("CREATE TEMP TABLE \"724\" (port_no INTEGER)");
+        before = db->contentMark();
+        planBefore = db->tableMark(plan);
+        run("INSERT INTO temp.\"724\" VALUES (1)");
     } else if (change == QLatin1String("rollback")) {
-        QVERIFY_RESULT(db->execute(QStringLiteral("BEGIN")));
-        QVERIFY_RESULT(db->execute(QStringLiteral("DELETE FROM \"724\"")));
-        QVERIFY_RESULT(db->execute(QStringLiteral("ROLLBACK")));
+        run("BEGIN");
+        run("DELETE FROM \"724\"");
+        run("ROLLBACK");
+    } else if (change == QLatin1String("read rolled back")) {
+        // Data read inside a write is not kept once the write is undone.
+        run("BEGIN");
+        run("DELETE FROM \"724\"");
+        before = db->contentMark();
+        planBefore = db->tableMark(plan);
+        run("ROLLBACK");
+    } else if (change == QLatin1String("schema rolled back")) {
+        // The schema's version goes back with the rollback.
+        run("BEGIN");
+        run("CREATE TABLE more (a INTEGER)");
+        before = db->contentMark();
+        planBefore = db->tableMark(plan);
+        run("ROLLBACK");
+    } else if (change == QLatin1String("savepoint undone")) {
+        auto transaction = db->transaction();
+        QVERIFY_RESULT(transaction);
+        {
+            auto inner = db->transaction();
+            QVERIFY_RESULT(inner);
+            run("DELETE FROM \"724\" WHERE port_no = 10");
+            before = db->contentMark();
+            planBefore = db->tableMark(plan);
+            inner->rollback();
+        }
+        QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM \"724\"")).value().toInt(), 3);
+        QCOMPARE(db->contentMark() != before, moves);
+        QCOMPARE(db->tableMark(plan) != planBefore, planMoves);
+        transaction->rollback();
+        return;
     } else if (change == QLatin1String("other")) {
         auto other = Database::open(path);
         QVERIFY_RESULT(other);
-        QVERIFY_RESULT(other->execute(QStringLiteral("DELETE FROM \"724\" WHERE port_no = 10")));
+        QVERIFY_RESULT(other->execute(QStringLiteral("DELETE FROM other WHERE port_no = 1")));
     } else if (change == QLatin1String("schema")) {
-        QVERIFY_RESULT(db->execute(QStringLiteral("CREATE TABLE more (a INTEGER)")));
+        run("CREATE TABLE more (a INTEGER)");
+    } else if (change == QLatin1String("temp schema")) {
+        run("CREATE TEMP TABLE \"724\" (port_no INTEGER)");
     } else if (change == QLatin1String("reopen")) {
         db->close();
         db = Database::open(path);
         QVERIFY_RESULT(db);
     }
     QCOMPARE(db->contentMark() != before, moves);
+    QCOMPARE(db->tableMark(plan) != planBefore, planMoves);
+    // The plan's mark stays while the plan is only read.
+    const Database::ContentMark planNow = db->tableMark(plan);
+    QVERIFY_RESULT(db->openTable(plan));
+    QVERIFY(db->tableMark(plan) == planNow);
     db->close();
     QCOMPARE(db->contentMark().connection, quint64(0));
+    QCOMPARE(db->tableMark(plan).connection, quint64(0));
 }
 
 void DatabaseTest::fieldsFollowEveryChangeOfTheSchema_data()
