@@ -86,6 +86,15 @@ Result<void> displayStationOptions(SheetContext& context, int mmc, int tenant, i
 {
     Grid& grid = context.form.grdForm;
     storedvalue::ItemWords words(context.state, itemsOf(context));
+    // A column's default, looked up once: every station without a value
+    // shows it.
+    QHash<int, QString> defaults;
+    const auto defaultOf = [&](int col) {
+        auto found = defaults.constFind(col);
+        if (found == defaults.cend())
+            found = defaults.insert(col, defaultText(context, col));
+        return *found;
+    };
     const Result<void> filled =
         fillStationRows(context, mmc, tenant, [&](int row, const QVariantList* record) {
             for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
@@ -93,7 +102,7 @@ Result<void> displayStationOptions(SheetContext& context, int mmc, int tenant, i
                 const QVariant code = recordField(record, field);
                 grid.setShownValue(row, col,
                                    storedvalue::isEmptyByte(code)
-                                       ? defaultText(context, col)
+                                       ? defaultOf(col)
                                        : words.text(code.toInt() + offsetOfField(field)),
                                    storedvalue::shownFrom(record, field));
             }
