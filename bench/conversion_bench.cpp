@@ -20,11 +20,14 @@ constexpr int kTargetKind = 5;
 constexpr int kPSystemKind = 37;
 constexpr int kCountry = 1;
 constexpr int kCabinetPorts = 600;
+// A small run fills as many ports as a test needs to see every table pass.
+constexpr int kSmallRunPorts = 60;
 
 // A row for every cabinet port in every table keyed by port, apart from
 // those New has filled already.
 int fillPerPortTables(dao::Database& db)
 {
+    const int portsFilled = sized(kCabinetPorts, kSmallRunPorts);
     int rows = 0;
     auto transaction = checked(db.transaction(), "start filling");
     for (const QString& table : checked(db.tableNames(), "list the tables")) {
@@ -35,10 +38,10 @@ int fillPerPortTables(dao::Database& db)
             fields.first().name.compare(QStringLiteral("port_no"), Qt::CaseInsensitive) != 0)
             continue;
         QList<dao::FieldValues> ports;
-        for (int port = 0; port < kCabinetPorts; ++port)
+        for (int port = 0; port < portsFilled; ++port)
             ports.append({{fields.first().name, port}});
         checked(db.insertRows(table, ports), "fill a per-port table");
-        rows += kCabinetPorts;
+        rows += portsFilled;
     }
     checked(transaction.commit(), "commit the rows");
     return rows;
