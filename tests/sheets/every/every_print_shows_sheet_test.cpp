@@ -569,6 +569,9 @@ struct PrintedSection
 
     PrintedLines lines;
     QHash<QString, QList<Naming>> namings;
+    // The same, those on the lines from a page's first on before the others,
+    // by names and that line.
+    QHash<std::pair<QString, int>, QList<Naming>> namingsFromLine;
 };
 
 // Where the names stand together, in their order, on one line: the places
@@ -675,10 +678,14 @@ QList<Naming> namingsOf(PrintedSection& printed, const OwedRow& row, int fromLin
         found = printed.namings.insert(key, namingsOf(printed.lines, names));
     if (fromLine == 0)
         return *found;
+    auto fromPage = printed.namingsFromLine.find({key, fromLine});
+    if (fromPage != printed.namingsFromLine.end())
+        return *fromPage;
     QList<Naming> namings = *found;
     std::stable_sort(namings.begin(), namings.end(), [&](const Naming& a, const Naming& b) {
         return (a.line >= fromLine) > (b.line >= fromLine);
     });
+    printed.namingsFromLine.insert({key, fromLine}, namings);
     return namings;
 }
 
