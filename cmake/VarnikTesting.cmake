@@ -25,9 +25,11 @@ target_compile_options(varnik_test_options INTERFACE
 # The test code itself compiles unoptimised in the sanitized build: its Qt Test
 # and fixture templates took two thirds of a fresh build at -O1, and the
 # program it drives keeps -O1. The suite takes about a seventh longer, a
-# fresh build on two cores about seven minutes less.
+# fresh build on two cores about seven minutes less. A test executable whose
+# own code does the heavy work (VARNIK_OPTIMISED_TEST) keeps -O1.
 if(VARNIK_SANITIZE AND NOT CMAKE_BUILD_TYPE)
-    target_compile_options(varnik_test_options INTERFACE -O0)
+    target_compile_options(varnik_test_options INTERFACE
+        $<$<NOT:$<BOOL:$<TARGET_PROPERTY:VARNIK_OPTIMISED_TEST>>>:-O0>)
 endif()
 if(VARNIK_PCH AND VARNIK_BUILD_TESTS)
     add_library(varnik_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/varnik_pch.cpp)
@@ -64,15 +66,21 @@ function(varnik_moc_topic target source topic)
     set_source_files_properties(${output} PROPERTIES HEADER_FILE_ONLY ON)
 endfunction()
 
-# varnik_add_test(<folder.topic> <source> LINK <targets...>)
+# varnik_add_test(<folder.topic> <source> [EXECUTABLE <name> [OPTIMISED]]
+#                 LINK <targets...>)
 # Adds a Qt Test topic to its folder's executable (linking a test executable
-# costs more than compiling a topic, so a folder shares one) and registers
-# it with CTest under its dotted name; each topic still runs in a process of
-# its own. The source registers its class with VARNIK_TEST_MAIN and friends
-# (support/test_main.h), and the topic is its file's base name.
+# costs more than compiling a topic, so a folder shares one), or to the one
+# EXECUTABLE names, and registers it with CTest under its dotted name; each
+# topic still runs in a process of its own. The source registers its class
+# with VARNIK_TEST_MAIN and friends (support/test_main.h), and the topic is
+# its file's base name. An OPTIMISED executable compiles its topics as the
+# program is compiled (see VARNIK_OPTIMISED_TEST above).
 function(varnik_add_test test_name source)
-    cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+    cmake_parse_arguments(ARG "OPTIMISED" "EXECUTABLE" "LINK" ${ARGN})
     varnik_test_target(target ${test_name})
+    if(ARG_EXECUTABLE)
+        set(target ${ARG_EXECUTABLE})
+    endif()
     if(NOT TARGET ${target})
         add_executable(${target} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
         # Each topic's moc runs on its own file (varnik_moc_topic), not by AUTOMOC.
@@ -88,7 +96,14 @@ function(varnik_add_test test_name source)
                                    ${CMAKE_BINARY_DIR}/tests/${target}_moc)
         target_link_libraries(${target} PRIVATE varnik_test_options SQLite::SQLite3 events)
         varnik_use_sanitizer_options(${target})
-        if(VARNIK_PCH)
+        if(ARG_OPTIMISED)
+            set_target_properties(${target} PROPERTIES VARNIK_OPTIMISED_TEST ON)
+        endif()
+        # The shared precompiled header is compiled unoptimised.
+        if(VARNIK_PCH AND ARG_OPTIMISED AND VARNIK_SANITIZE AND NOT CMAKE_BUILD_TYPE)
+            target_precompile_headers(${target} PRIVATE
+                                      ${PROJECT_SOURCE_DIR}/cmake/varnik_test_pch.h)
+        elseif(VARNIK_PCH)
             target_precompile_headers(${target} REUSE_FROM varnik_test_pch)
         endif()
         # Fixtures read the program databases of the build tree.
