@@ -16,7 +16,7 @@ bool maskAdmits(const QString& mask, int position)
 
 int versionBound(const QString& range, int from)
 {
-    return int(TextConv::leadingNumber(range.mid(from, 5)));
+    return int(TextConv::leadingNumber(QStringView(range).mid(from, 5)));
 }
 
 // Walks the rows meeting the criteria, in order, to the first one that

@@ -1,5 +1,6 @@
 #include "platform/text/conversions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,13 +9,21 @@
 
 namespace TextConv {
 
-double leadingNumber(const QString& text)
+double leadingNumber(QStringView text)
 {
-    QString compact;
-    compact.reserve(text.size());
-    for (const QChar ch : text)
-        if (ch != u' ' && ch != u'\t' && ch != u'\n' && ch != u'\r')
-            compact.append(ch);
+    // Most texts hold no blank: they are read as they stand, without a
+    // copy (a mask check reads two numbers of every rule row it meets).
+    const auto isBlank = [](QChar ch) {
+        return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r';
+    };
+    QString withoutBlanks;
+    if (std::any_of(text.begin(), text.end(), isBlank)) {
+        withoutBlanks.reserve(text.size());
+        for (const QChar ch : text)
+            if (!isBlank(ch))
+                withoutBlanks.append(ch);
+    }
+    const QStringView compact = withoutBlanks.isNull() ? text : QStringView(withoutBlanks);
 
     // Longest prefix shaped like [sign] digits [. digits] [e|d [sign] digits].
     qsizetype i = 0;
@@ -55,7 +64,7 @@ double leadingNumber(const QString& text)
             whole = whole * 10 + (compact.at(at).unicode() - u'0');
         return intStart > 0 && compact.at(0) == u'-' ? -double(whole) : double(whole);
     }
-    QString number = compact.left(end);
+    QString number = compact.left(end).toString();
     number.replace(u'd', u'e').replace(u'D', u'e');
     bool ok = false;
     const double value = number.toDouble(&ok);

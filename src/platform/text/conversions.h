@@ -14,7 +14,7 @@ namespace TextConv {
 /// exponent are read up to the first character that cannot continue the
 /// number; a text that does not begin with a number gives 0.
 /// ("9600 baud" gives 9600, " 1 2" gives 12, "abc" gives 0.)
-double leadingNumber(const QString& text);
+double leadingNumber(QStringView text);
 
 /// Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2);
 /// a value beyond the 64-bit range gives the nearer end, NaN gives 0.

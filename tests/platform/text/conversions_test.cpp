@@ -57,6 +57,7 @@ void ConversionsTest::leadingNumber_data()
     QTest::newRow("e without digits stops") << "12e" << 12.0;
     QTest::newRow("second point stops") << "1.2.3" << 1.2;
     QTest::newRow("tab and line feed skipped") << "\t4\n2" << 42.0;
+    QTest::newRow("blanks inside a fraction and an exponent") << " 2 . 5 d 1 V" << 25.0;
     QTest::newRow("full-width digits are no digits") << QStringLiteral("１２") << 0.0;
 }
 
