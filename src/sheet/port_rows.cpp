@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
+#include "platform/dao/database.h"
 #include "platform/grid/grid.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
@@ -109,12 +111,33 @@ std::optional<int> listedDevice(int systemKind, int code)
     return code == kStationAlias ? kStationDevice : code;
 }
 
-Result<dao::Recordset> numberedPorts(AppState& state, int device, int tenant)
+Result<QList<ListedPort>> numberedPorts(AppState& state, int device, int tenant)
 {
-    return state.gWorkDb.openTable(
-        kPortRowsPlan, dao::Criteria()
-                           .eq(QStringLiteral("device"), device)
-                           .ne(stationColumn(tenant), QStringLiteral(""))); // Null never matches
+    struct Kept
+    {
+        dao::Database::ContentMark mark;
+        std::map<std::pair<int, int>, QList<ListedPort>> ports;
+    };
+    thread_local Kept kept;
+    const dao::Database::ContentMark mark = state.gWorkDb.tableMark(kPortRowsPlan);
+    if (!(mark == kept.mark) || mark.mark < 0)
+        kept = {mark, {}};
+    if (const auto found = kept.ports.find({device, tenant}); found != kept.ports.end())
+        return found->second;
+    const QString station = stationColumn(tenant);
+    auto rows = state.gWorkDb.openTable(kPortRowsPlan,
+                                        dao::Criteria()
+                                            .eq(QStringLiteral("device"), device)
+                                            .ne(station, QStringLiteral(""))); // Null never matches
+    if (!rows)
+        return rows.error();
+    QList<ListedPort> listed;
+    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext())
+        listed.append({rows->value(kPortRowsPortNo).toInt(), rows->value(station).toString(),
+                       rows->value(QStringLiteral("device")).toString()});
+    if (mark.mark >= 0)
+        kept.ports.emplace(std::pair{device, tenant}, listed);
+    return listed;
 }
 
 std::optional<QList<int>> lineTypeDevices(SheetContext& context, int number, LineTypeRow which)
@@ -150,7 +173,6 @@ QList<ListedPort> listedPorts(AppState& state, SheetInfoCache& info, int mmc, in
     // No applicable row lists no ports.
     const QList<int> codes = lineTypeDevices(state, info, mmc).value_or(QList<int>());
     const int groupBase = GroupPortBase(kind);
-    const QString station = stationColumn(tenant);
     QList<ListedPort> listed;
     for (const int code : codes) {
         const std::optional<int> device = listedDevice(kind, code);
@@ -159,12 +181,11 @@ QList<ListedPort> listedPorts(AppState& state, SheetInfoCache& info, int mmc, in
         auto ports = numberedPorts(state, *device, tenant);
         if (!ports)
             continue;
-        for (ports->moveFirst(); !ports->isEOF(); ports->moveNext()) {
-            const int port = ports->value(kPortRowsPortNo).toInt();
-            if (mmc == 741 && port >= groupBase && isHuntPilot(state, tenant, port - groupBase))
+        for (const ListedPort& port : std::as_const(*ports)) {
+            if (mmc == 741 && port.port >= groupBase &&
+                isHuntPilot(state, tenant, port.port - groupBase))
                 continue;
-            listed.append({port, ports->value(station).toString(),
-                           ports->value(QStringLiteral("device")).toString()});
+            listed.append(port);
         }
     }
     return listed;

@@ -39,9 +39,13 @@ QString stationColumn(int tenant);
 /// code 53 lists the ports of device 39, and code 39 lists nothing.
 std::optional<int> listedDevice(int systemKind, int code);
 
+struct ListedPort;
 /// The numbering-plan records of a device that have a station number in the
-/// tenant (neither Null nor empty), in table order.
-Result<dao::Recordset> numberedPorts(AppState& state, int device, int tenant);
+/// tenant (neither Null nor empty), in table order: each its port, its
+/// number in the tenant and its device. Kept while table 724 holds what it
+/// held: every display of a sheet that lists ports asks, and every check of
+/// a typed station number.
+Result<QList<ListedPort>> numberedPorts(AppState& state, int device, int tenant);
 
 /// The sheets whose data rows are the ports of their LineType row: their
 /// display builds them with SetPortRowsOfLineType under their own number

@@ -185,7 +185,6 @@ Result<void> addLineTypeStations(const ListRun& run)
     const auto devices = lineTypeDevices(run.context, run.mmc);
     if (!devices)
         return missing(QStringLiteral("LineType has no row for %1").arg(run.mmc));
-    const QString station = stationColumn(run.tenant);
     for (const int code : *devices) {
         const auto device = listedDevice(run.state().gSystemKind, code);
         if (!device)
@@ -193,8 +192,8 @@ Result<void> addLineTypeStations(const ListRun& run)
         auto ports = numberedPorts(run.state(), *device, run.tenant);
         if (!ports)
             return ports.error();
-        for (ports->moveFirst(); !ports->isEOF(); ports->moveNext())
-            run.form().cboSort.AddItem(ports->value(station).toString());
+        for (const ListedPort& port : std::as_const(*ports))
+            run.form().cboSort.AddItem(port.station);
     }
     if (auto copied = copySortedStations(run); !copied)
         return copied;
@@ -305,8 +304,8 @@ Result<void> markMembers(const ListRun& run)
         auto ports = numberedPorts(run.state(), device, run.tenant);
         if (!ports)
             return ports.error();
-        for (ports->moveFirst(); !ports->isEOF(); ports->moveNext()) {
-            const int port = ports->value(QStringLiteral("port_no")).toInt();
+        for (const ListedPort& listed : std::as_const(*ports)) {
+            const int port = listed.port;
             if (port < 0 || port > *highest)
                 outside << QString::number(port);
             else

@@ -139,12 +139,14 @@ public:
 
     void devicePorts(int device, bool trimmedMatch)
     {
-        auto rows = numberedPorts(m_state, device, m_tenant);
-        if (!rows)
+        auto ports = numberedPorts(m_state, device, m_tenant);
+        if (!ports)
             return;
-        const QString column = stationColumn(m_tenant);
-        for (rows->moveFirst(); !rows->isEOF() && !m_accepted; rows->moveNext())
-            offer(rows->value(column), trimmedMatch);
+        for (const ListedPort& port : std::as_const(*ports)) {
+            if (m_accepted)
+                return;
+            offer(port.station, trimmedMatch);
+        }
     }
 
     void extraPort(bool trimmedMatch)
