@@ -826,36 +826,59 @@ inline int keyCountOf(int table, const QString& name)
 class FieldValues
 {
 public:
-    // `table` is the table the values are drawn for, `turn` where its
-    // fields start in their lists' codes: each kind another.
-    FieldValues(Program& program, Fill fill, quint32 seed, int table = 0, int turn = 0)
-        : m_fill(fill), m_random(seed), m_memberRandom(seed ^ 0x5eedu)
+    // The ports and stations of the numbering plan that values are drawn
+    // from: read once for every table a fill fills.
+    struct PlanPorts
     {
-        auto plan = program.state.gWorkDb.openQuery(QStringLiteral(
+        QList<int> ports;
+        QHash<int, QList<int>> portsOfDevice;
+        QList<int> firstPorts;
+        QStringList stations;
+        QList<int> trunkPorts;
+        QList<int> stationPorts;
+    };
+    static PlanPorts planPorts(Program& program)
+    {
+        PlanPorts plan;
+        auto rows = program.state.gWorkDb.openQuery(QStringLiteral(
             "SELECT port_no, tenant1_no, device, tenant2_no FROM \"724\" ORDER BY port_no"));
         QSet<int> devices;
-        for (; plan && !plan->isEOF(); plan->moveNext()) {
-            const int port = plan->value(0).toInt();
-            const int device = plan->value(2).toInt();
-            m_ports << port;
-            m_portsOfDevice[device] << port;
+        for (; rows && !rows->isEOF(); rows->moveNext()) {
+            const int port = rows->value(0).toInt();
+            const int device = rows->value(2).toInt();
+            plan.ports << port;
+            plan.portsOfDevice[device] << port;
             if (!devices.contains(device)) {
                 devices.insert(device);
-                m_firstPorts << port;
+                plan.firstPorts << port;
             }
-            const QString station = plan->value(1).toString().trimmed();
+            const QString station = rows->value(1).toString().trimmed();
             if (!station.isEmpty())
-                m_stations << station;
+                plan.stations << station;
             // A member shows as its number in the tenant of its record: the
             // fill keeps records of tenants 0 and 1, so a member is drawn
             // from the ports numbered in both.
-            if (station.isEmpty() || plan->value(3).toString().trimmed().isEmpty())
+            if (station.isEmpty() || rows->value(3).toString().trimmed().isEmpty())
                 continue;
             if (isTrunkDevice(device))
-                m_trunkPorts << port;
+                plan.trunkPorts << port;
             else if (device < kFirstGroupDevice)
-                m_stationPorts << port;
+                plan.stationPorts << port;
         }
+        return plan;
+    }
+
+    // `table` is the table the values are drawn for, `turn` where its
+    // fields start in their lists' codes: each kind another.
+    FieldValues(Program& program, Fill fill, quint32 seed, int table = 0, int turn = 0)
+        : FieldValues(program, planPorts(program), fill, seed, table, turn)
+    {}
+    FieldValues(Program& program, const PlanPorts& plan, Fill fill, quint32 seed, int table,
+                int turn)
+        : m_fill(fill), m_random(seed), m_memberRandom(seed ^ 0x5eedu), m_ports(plan.ports),
+          m_portsOfDevice(plan.portsOfDevice), m_stationPorts(plan.stationPorts),
+          m_trunkPorts(plan.trunkPorts), m_firstPorts(plan.firstPorts), m_stations(plan.stations)
+    {
         m_items = itemValues(program);
         m_itemIds = itemIds(program);
         m_portFields = portFields(program);
@@ -1740,6 +1763,8 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
     QVERIFY_RESULT(tables);
     auto transaction = db.transaction();
     QVERIFY_RESULT(transaction);
+    // The plan is kept as made (keptAsMade): read once for every table.
+    const FieldValues::PlanPorts plan = FieldValues::planPorts(program);
     for (const QString& table : *tables) {
         if (keptAsMade(table))
             continue;
@@ -1748,7 +1773,7 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
         QVERIFY_RESULT(count);
         if (count->toInt() > 0)
             continue;
-        FieldValues values(program, fill, quint32(kind * 100003 + qHash(table) % 100000),
+        FieldValues values(program, plan, fill, quint32(kind * 100003 + qHash(table) % 100000),
                            table.toInt(), kind);
         fillTable(db, table, values);
     }

@@ -68,6 +68,10 @@ public:
         for (const QString& trigger : triggers)
             QVERIFY_RESULT(db.execute(
                 QStringLiteral("DROP TRIGGER temp.%1").arg(dao::quoteIdentifier(trigger))));
+        // Made in one transaction: alone, each trigger would commit the
+        // connection's schema on its own.
+        auto transaction = db.transaction();
+        QVERIFY_RESULT(transaction);
         QVERIFY_RESULT(db.execute(QStringLiteral("DROP TABLE IF EXISTS temp.written")));
         QVERIFY_RESULT(db.execute(
             QStringLiteral("CREATE TEMP TABLE written (name TEXT PRIMARY KEY) WITHOUT ROWID")));
@@ -84,6 +88,7 @@ public:
                                         dao::quoteIdentifier(name).replace(u'"', u'\''))));
             }
         }
+        QVERIFY_RESULT(transaction->commit());
     }
 
     // The tables written since the last call. Each of them that holds
