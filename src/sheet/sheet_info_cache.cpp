@@ -54,8 +54,17 @@ const dao::Recordset* SheetInfoCache::table(const QString& name, const dao::Cond
 
 dao::Recordset SheetInfoCache::rows(const QString& name, const dao::Criteria& where)
 {
-    const dao::Recordset* read = table(name, mmcCondition(where));
-    return read ? read->filtered(where) : dao::Recordset();
+    const dao::Condition* ofMmc = mmcCondition(where);
+    const dao::Recordset* read = table(name, ofMmc);
+    if (!read)
+        return dao::Recordset();
+    // An MMC's rows asked with no other condition are the rows kept for it.
+    if (ofMmc && where.conditions().size() == 1) {
+        const auto kept = m_tables.find({name.toLower(), ofMmc->value.toInt()});
+        if (kept != m_tables.end() && &kept->second == read)
+            return read->filtered(dao::Criteria());
+    }
+    return read->filtered(where);
 }
 
 bool SheetInfoCache::has(const QString& name)

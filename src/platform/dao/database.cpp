@@ -141,15 +141,8 @@ namespace {
 qint64 sharedMark(detail::Connection& connection)
 {
     const qint64 schema = connection.schemaMark();
-    if (schema < 0)
-        return -1;
-    sqlite3_stmt* statement = nullptr;
-    const bool read = sqlite3_prepare_v2(connection.handle, "PRAGMA data_version", -1, &statement,
-                                         nullptr) == SQLITE_OK &&
-                      sqlite3_step(statement) == SQLITE_ROW;
-    const qint64 dataVersion = read ? sqlite3_column_int64(statement, 0) : -1;
-    sqlite3_finalize(statement);
-    return dataVersion < 0 ? -1 : schema + dataVersion;
+    const qint64 dataVersion = connection.dataVersion();
+    return schema < 0 || dataVersion < 0 ? -1 : schema + dataVersion;
 }
 
 } // namespace

@@ -513,6 +513,13 @@ Recordset Recordset::filtered(const Criteria& criteria) const
     if (!m_namesAsked)
         m_namesAsked = std::make_shared<NamesAsked>();
     copy.m_namesAsked = m_namesAsked;
+    // No condition and no row deleted: every row, shared rather than copied
+    // one by one.
+    if (criteria.conditions().isEmpty() && m_liveCount == m_rows.size()) {
+        copy.m_rows = m_rows;
+        copy.m_liveCount = m_liveCount;
+        return copy;
+    }
     const auto bound = bindCriteria(m_fields, criteria);
     for (const Row& row : m_rows)
         if (bound && !row.deleted && meetsAll(m_fields, row.values, *bound))

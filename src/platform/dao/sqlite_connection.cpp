@@ -134,9 +134,10 @@ void Connection::close()
         sqlite3_finalize(kept.statement);
     keptStatements.clear();
     keptStatementOf.clear();
-    for (sqlite3_stmt*& statement : schemaVersionStatements) {
-        sqlite3_finalize(statement);
-        statement = nullptr;
+    for (sqlite3_stmt** statement : {&schemaVersionStatements[0], &schemaVersionStatements[1],
+                                     &dataVersionStatement}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
     }
     if (handle) {
         sqlite3_close_v2(handle);
@@ -147,29 +148,33 @@ void Connection::close()
     forgetKeptFields();
 }
 
-qint64 Connection::schemaMark()
+qint64 Connection::keptPragmaValue(sqlite3_stmt*& statement, const char* pragma)
 {
     if (!handle)
         return -1;
-    // Each version only grows, so their sum grows whenever one does.
-    qint64 mark = 0;
-    const char* const pragmas[2] = {"PRAGMA main.schema_version", "PRAGMA temp.schema_version"};
-    for (int i = 0; i < 2; ++i) {
-        sqlite3_stmt*& statement = schemaVersionStatements[i];
-        if (!statement && sqlite3_prepare_v3(handle, pragmas[i], -1, SQLITE_PREPARE_PERSISTENT,
-                                             &statement, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(statement);
-            statement = nullptr;
-            return -1;
-        }
-        const bool read = sqlite3_step(statement) == SQLITE_ROW;
-        const qint64 version = read ? sqlite3_column_int64(statement, 0) : -1;
-        sqlite3_reset(statement);
-        if (version < 0)
-            return -1;
-        mark += version;
+    if (!statement && sqlite3_prepare_v3(handle, pragma, -1, SQLITE_PREPARE_PERSISTENT,
+                                         &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+        return -1;
     }
-    return mark;
+    const bool read = sqlite3_step(statement) == SQLITE_ROW;
+    const qint64 value = read ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_reset(statement);
+    return value;
+}
+
+qint64 Connection::schemaMark()
+{
+    // Each version only grows, so their sum grows whenever one does.
+    const qint64 main = keptPragmaValue(schemaVersionStatements[0], "PRAGMA main.schema_version");
+    const qint64 temp = keptPragmaValue(schemaVersionStatements[1], "PRAGMA temp.schema_version");
+    return main < 0 || temp < 0 ? -1 : main + temp;
+}
+
+qint64 Connection::dataVersion()
+{
+    return keptPragmaValue(dataVersionStatement, "PRAGMA data_version");
 }
 
 std::optional<Connection::KeptStatement> Connection::takeKeptStatement(const QString& sql) const
