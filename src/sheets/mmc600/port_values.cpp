@@ -178,12 +178,10 @@ struct PortValue
 {
     int port = 0;
     QVariant value;
-    bool edited = false;
 };
 
-// What a save of one value a port writes: the value of each port row (a
-// cell left as shown keeps its stored value, and a port without a record
-// left as shown is passed over: it gets none) and its record.
+// What a save of one value a port writes: the value of each port row
+// whose cell changed, and its record (a row left as shown is passed over).
 struct PortSave
 {
     portsheet::TableFields fields;
@@ -213,10 +211,12 @@ Result<PortSave> portSaveOf(SheetContext& context, int mmc, int highest)
             values.add(QString(), col, [&]() { return countOf(context, mmc, row, col, highest); });
         if (!read)
             return read.error();
-        if (!save.stored.of(*port) && values.allKept())
+        // A row left as shown is not written: its record holds what it
+        // shows, and a row without one gets none.
+        if (values.allKept())
             continue;
         const QVariant value = values.fields().constFirst().second;
-        save.ports.append({*port, value, !values.allKept()});
+        save.ports.append({*port, value});
         dao::FieldValues record;
         save.fields.put(record, kValueField, value);
         save.records.append({*port, record, {}});
@@ -312,8 +312,7 @@ Result<void> saveSpeedAllocation(SheetContext& context, int mmc, int, int)
     // already, or is a value 105 cannot take.
     QList<std::pair<int, int>> stations;
     for (const PortValue& port : save->ports)
-        if (port.edited)
-            stations.append({port.port, port.value.toInt()});
+        stations.append({port.port, port.value.toInt()});
     // The common record after the stations'; the link sends the table by
     // port. Written, and carried into 705, when the selector was changed.
     const int commonPortOfKind = speeddial::commonPort(context.state.gSystemKind);
