@@ -133,27 +133,13 @@ bool Database::isOpen() const
     return m_connection && m_connection->handle;
 }
 
-namespace {
-
-// What moves every mark of a connection's content but its rollbacks:
-// another connection's commits and a change of the schema (a temporary
-// table may hide a table of the file); -1 when unknown.
-qint64 sharedMark(detail::Connection& connection)
-{
-    const qint64 schema = connection.schemaMark();
-    const qint64 dataVersion = connection.dataVersion();
-    return schema < 0 || dataVersion < 0 ? -1 : schema + dataVersion;
-}
-
-} // namespace
-
 Database::ContentMark Database::contentMark() const
 {
     if (!isOpen())
         return {};
     // Each counter only grows between rollbacks, so their sum grows
     // whenever one does.
-    const qint64 shared = sharedMark(*m_connection);
+    const qint64 shared = m_connection->contentVersions();
     return {m_connection->serial, m_connection->rollbacks,
             shared < 0 ? -1 : shared + sqlite3_total_changes64(m_connection->handle)};
 }
@@ -162,7 +148,7 @@ Database::ContentMark Database::tableMark(const QString& table) const
 {
     if (!isOpen())
         return {};
-    const qint64 shared = sharedMark(*m_connection);
+    const qint64 shared = m_connection->contentVersions();
     return {m_connection->serial, m_connection->rollbacks,
             shared < 0 ? -1 : shared + m_connection->rowsWrittenIn(table)};
 }

@@ -135,7 +135,7 @@ void Connection::close()
     keptStatements.clear();
     keptStatementOf.clear();
     for (sqlite3_stmt** statement : {&schemaVersionStatements[0], &schemaVersionStatements[1],
-                                     &dataVersionStatement}) {
+                                     &fileVersionsStatement}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -172,9 +172,15 @@ qint64 Connection::schemaMark()
     return main < 0 || temp < 0 ? -1 : main + temp;
 }
 
-qint64 Connection::dataVersion()
+qint64 Connection::contentVersions()
 {
-    return keptPragmaValue(dataVersionStatement, "PRAGMA data_version");
+    // The file's two versions in one statement: one read of the file, where
+    // a statement each took a lock of it each.
+    const qint64 file = keptPragmaValue(
+        fileVersionsStatement, "SELECT data.data_version + layout.schema_version "
+                               "FROM pragma_data_version AS data, pragma_schema_version AS layout");
+    const qint64 temp = keptPragmaValue(schemaVersionStatements[1], "PRAGMA temp.schema_version");
+    return file < 0 || temp < 0 ? -1 : file + temp;
 }
 
 std::optional<Connection::KeptStatement> Connection::takeKeptStatement(const QString& sql) const

@@ -59,9 +59,9 @@ struct Connection : std::enable_shared_from_this<Connection>
     /// Read the schema versions of the main and the temporary database
     /// (see schemaMark), kept prepared.
     sqlite3_stmt* schemaVersionStatements[2] = {nullptr, nullptr};
-    /// Reads the version of the file's data that other connections' commits
-    /// move (see dataVersion), kept prepared.
-    sqlite3_stmt* dataVersionStatement = nullptr;
+    /// Reads the versions of the file's data and schema (see
+    /// contentVersions), kept prepared.
+    sqlite3_stmt* fileVersionsStatement = nullptr;
 
     /// A statement finished with and ready to run again, with the tables
     /// of the main database it reads where it was prepared while a read
@@ -113,11 +113,13 @@ struct Connection : std::enable_shared_from_this<Connection>
     /// A number that grows with every change to the schema of the main or
     /// the temporary database, whoever makes it; -1 when it cannot be read.
     qint64 schemaMark();
-    /// A number that moves with every commit of another connection to the
-    /// file; -1 when it cannot be read.
-    qint64 dataVersion();
-    /// The value a pragma of one number gives, its statement kept prepared
-    /// in `statement`; -1 when it cannot be read.
+    /// A number that grows with every commit of another connection to the
+    /// file and every change to the schema of the main or the temporary
+    /// database (between rollbacks, which may take a schema's version
+    /// back); -1 when it cannot be read.
+    qint64 contentVersions();
+    /// The number a statement of one number gives (a pragma), the statement
+    /// kept prepared in `statement`; -1 when it cannot be read.
     qint64 keptPragmaValue(sqlite3_stmt*& statement, const char* pragma);
     /// The kept statement of `sql`, taken out of the keeping; null if none.
     /// While a read watch is alive, a statement prepared unwatched is not
