@@ -83,24 +83,23 @@ std::optional<QString> wideLetterRefusal(const AppState& state, const Grid& grid
     return cellPlace(state, grid, mmc, row, col, text) + u' ' + wideLetterReason(state);
 }
 
-ShownTexts::ShownTexts(const Grid& grid) : m_rows(grid.Rows()), m_cols(grid.Cols())
-{
-    m_texts.reserve(qsizetype(m_rows) * m_cols);
-    for (int row = 0; row < m_rows; ++row)
-        for (int col = 0; col < m_cols; ++col)
-            m_texts.append(grid.TextMatrix(row, col));
-}
+ShownTexts::ShownTexts(const Grid& grid)
+    : m_rows(grid.Rows()), m_cols(grid.Cols()), m_texts(grid.texts())
+{}
 
 bool ShownTexts::unchanged(const Grid& grid, int row, int col) const
 {
-    return row < m_rows && col < m_cols &&
-           m_texts.at(qsizetype(row) * m_cols + col) == grid.TextMatrix(row, col);
+    if (row < 0 || row >= m_rows || col < 0 || col >= m_cols)
+        return false;
+    const auto brought = m_broughtSince.constFind({row, col});
+    const QString shown = brought != m_broughtSince.cend() ? *brought : m_texts.at(row, col);
+    return shown == grid.TextMatrix(row, col);
 }
 
 void ShownTexts::shows(int row, int col, const QString& text)
 {
     if (row >= 0 && row < m_rows && col >= 0 && col < m_cols)
-        m_texts[qsizetype(row) * m_cols + col] = text;
+        m_broughtSince.insert({row, col}, text);
 }
 
 Result<void> checkCells(const AppState& state, const Grid& grid, int mmc, const ShownTexts& shown,

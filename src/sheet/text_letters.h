@@ -3,15 +3,16 @@
 #include <functional>
 #include <optional>
 
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QSet>
 #include <QString>
 
+#include "platform/grid/grid.h"
 #include "platform/result.h"
 
 struct AppState;
-class Grid;
 
 /// The one rule of every text cell: the telephone system holds a text in
 /// the code page of the interface language, so a letter that code page
@@ -64,7 +65,9 @@ public:
 private:
     int m_rows = 0;
     int m_cols = 0;
-    QList<QString> m_texts;
+    Grid::Texts m_texts;
+    // Texts a rule brought since, by row and column.
+    QHash<std::pair<int, int>, QString> m_broughtSince;
 };
 
 /// The bytes a cell takes; none for a cell without a limit.

@@ -148,6 +148,13 @@ QString Grid::TextMatrix(int row, int col) const
     return inGrid(row, col) ? d.cells.at(row).at(col).text : QString();
 }
 
+QString Grid::Texts::at(int row, int col) const
+{
+    return row >= 0 && row < m_cells.size() && col >= 0 && col < m_cells.at(row).size()
+               ? m_cells.at(row).at(col).text
+               : QString();
+}
+
 void Grid::setTextMatrix(int row, int col, const QString& text)
 {
     if (!inGrid(row, col))

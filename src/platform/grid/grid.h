@@ -478,6 +478,24 @@ private:
 
     GridEvents m_events;
     std::function<void()> m_observer;
+
+public:
+    /// The texts of every cell at one moment, held without a copy: they
+    /// share the grid's cells until the grid changes one of them.
+    class Texts
+    {
+    public:
+        Texts() = default;
+        /// A cell's text at that moment; "" outside the grid it had then.
+        QString at(int row, int col) const;
+
+    private:
+        friend class Grid;
+        explicit Texts(QList<QList<Cell>> cells) : m_cells(std::move(cells)) {}
+        QList<QList<Cell>> m_cells;
+    };
+    /// Every cell's text as it stands now.
+    Texts texts() const { return Texts(d.cells); }
 };
 
 /// A list whose one editable column is a check box: only that column opens

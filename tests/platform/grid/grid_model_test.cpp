@@ -40,6 +40,7 @@ private slots:
     void wheelMovesTenRowsPerNotch();
     void cellFormatsFollowFillStyleAndClear();
     void resizingKeepsTextAndCutsTheRest();
+    void textsOfAMomentStayAsTheyWere();
     void copyTakesContentNotHandlers();
     void storedValueLastsWhileTheTextDoes_data();
     void storedValueLastsWhileTheTextDoes();
@@ -340,6 +341,27 @@ void GridModelTest::resizingKeepsTextAndCutsTheRest()
     grid.setTextMatrix(9, 9, QStringLiteral("ignored"));
     grid.setFixedRows(10);
     QCOMPARE(grid.FixedRows(), 4);
+}
+
+// The texts taken at a moment share the grid's cells: every way the grid
+// changes after it leaves them as they were.
+void GridModelTest::textsOfAMomentStayAsTheyWere()
+{
+    Grid grid = gridOf({QStringLiteral("a|b"), QStringLiteral("1|2"), QStringLiteral("3|4")});
+    const Grid::Texts before = grid.texts();
+    grid.setTextMatrix(1, 1, QStringLiteral("typed"));
+    grid.setEditable(GridEditable::KbdMouse);
+    grid.Select(2, 0);
+    grid.EditCell();
+    grid.setRows(2);
+    grid.setCols(1);
+    QCOMPARE(before.at(1, 1), QStringLiteral("2"));
+    QCOMPARE(before.at(2, 0), QStringLiteral("3"));
+    QCOMPARE(before.at(0, 1), QStringLiteral("b"));
+    QCOMPARE(before.at(3, 0), QString());
+    QCOMPARE(before.at(-1, 0), QString());
+    QCOMPARE(grid.texts().at(1, 0), QStringLiteral("1"));
+    QCOMPARE(grid.texts().at(1, 1), QString());
 }
 
 void GridModelTest::copyTakesContentNotHandlers()
