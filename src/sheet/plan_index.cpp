@@ -21,10 +21,10 @@ Result<PlanIndex> PlanIndex::read(dao::Database& work)
     };
     thread_local Kept kept;
     const dao::Database::ContentMark mark = work.tableMark(QStringLiteral("724"));
-    if (mark.mark >= 0 && mark == kept.mark)
+    if (mark.known() && mark == kept.mark)
         return kept.plan;
     auto plan = readFromTable(work);
-    if (plan && mark.mark >= 0)
+    if (plan && mark.known())
         kept = {mark, *plan};
     return plan;
 }

@@ -120,7 +120,7 @@ Result<QList<ListedPort>> numberedPorts(AppState& state, int device, int tenant)
     };
     thread_local Kept kept;
     const dao::Database::ContentMark mark = state.gWorkDb.tableMark(kPortRowsPlan);
-    if (!(mark == kept.mark) || mark.mark < 0)
+    if (!(mark == kept.mark) || !mark.known())
         kept = {mark, {}};
     if (const auto found = kept.ports.find({device, tenant}); found != kept.ports.end())
         return found->second;
@@ -135,7 +135,7 @@ Result<QList<ListedPort>> numberedPorts(AppState& state, int device, int tenant)
     for (rows->moveFirst(); !rows->isEOF(); rows->moveNext())
         listed.append({rows->value(kPortRowsPortNo).toInt(), rows->value(station).toString(),
                        rows->value(QStringLiteral("device")).toString()});
-    if (mark.mark >= 0)
+    if (mark.known())
         kept.ports.emplace(std::pair{device, tenant}, listed);
     return listed;
 }

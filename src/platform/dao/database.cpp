@@ -137,20 +137,14 @@ Database::ContentMark Database::contentMark() const
 {
     if (!isOpen())
         return {};
-    // Each counter only grows between rollbacks, so their sum grows
-    // whenever one does.
-    const qint64 shared = m_connection->contentVersions();
-    return {m_connection->serial, m_connection->rollbacks,
-            shared < 0 ? -1 : shared + sqlite3_total_changes64(m_connection->handle)};
+    return m_connection->contentMark(sqlite3_total_changes64(m_connection->handle));
 }
 
 Database::ContentMark Database::tableMark(const QString& table) const
 {
     if (!isOpen())
         return {};
-    const qint64 shared = m_connection->contentVersions();
-    return {m_connection->serial, m_connection->rollbacks,
-            shared < 0 ? -1 : shared + m_connection->rowsWrittenIn(table)};
+    return m_connection->contentMark(m_connection->rowsWrittenIn(table));
 }
 
 bool Database::isReadOnly() const

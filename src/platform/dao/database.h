@@ -74,15 +74,20 @@ public:
     void close();
 
     /// What tells whether data derived from the file is still good: the
-    /// connection, its rollbacks, and a mark that grows with every row this
-    /// connection writes, every commit another connection makes and every
-    /// change of the schema between them (a rollback may take the schema's
-    /// version back). Equal marks mean the file holds what it held.
+    /// connection, the rollbacks that put its rows back, the rows it wrote,
+    /// the file's version that other connections' commits move, and the
+    /// versions of the main and the temporary schema. Each is compared on
+    /// its own: a rollback takes a schema's version back. Equal marks mean
+    /// the file holds what it held.
     struct ContentMark
     {
         quint64 connection = 0; // unique to each open; 0 when closed
         qint64 rollbacks = 0;
-        qint64 mark = -1; // -1: unknown, derived data is not to be kept
+        qint64 rows = -1; // -1: unknown, derived data is not to be kept
+        qint64 dataVersion = 0;
+        qint64 mainSchema = 0;
+        qint64 tempSchema = 0;
+        bool known() const { return rows >= 0; }
         bool operator==(const ContentMark&) const = default;
     };
     ContentMark contentMark() const;

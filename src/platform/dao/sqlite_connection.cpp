@@ -64,9 +64,15 @@ DaoErrc codeFor(int resultCode, const QString& message)
     return DaoErrc::SqlError;
 }
 
-void forgetKeptFields(void* connection)
+void noteWholeRollback(void* connection)
 {
-    static_cast<Connection*>(connection)->forgetKeptFields();
+    static_cast<Connection*>(connection)->noteRollback(true);
+}
+
+int noteCommit(void* connection)
+{
+    static_cast<Connection*>(connection)->rowsSinceCommit = 0;
+    return 0; // the commit goes on
 }
 
 // Only statements of rows are kept: a definition, a savepoint or a pragma
@@ -104,7 +110,9 @@ void countRowWritten(void* connection, sqlite3*, int, const char*, const char* t
     std::string name(table ? table : "");
     for (char& letter : name)
         letter = char(std::tolower(static_cast<unsigned char>(letter)));
-    ++static_cast<Connection*>(connection)->rowsWritten[name];
+    auto* const counting = static_cast<Connection*>(connection);
+    ++counting->rowsWritten[name];
+    ++counting->rowsSinceCommit;
 }
 
 } // namespace
@@ -113,7 +121,17 @@ void Connection::forgetKeptFields()
 {
     fieldsByTable.clear();
     fieldsMark = -1;
-    ++rollbacks;
+}
+
+void Connection::noteRollback(bool whole)
+{
+    forgetKeptFields();
+    // Only rows put back change what a mark stands for: a schema change
+    // undone takes its version back by itself.
+    if (rowsSinceCommit > 0)
+        ++rollbacks;
+    if (whole)
+        rowsSinceCommit = 0;
 }
 
 qint64 Connection::rowsWrittenIn(const QString& table) const
@@ -172,15 +190,32 @@ qint64 Connection::schemaMark()
     return main < 0 || temp < 0 ? -1 : main + temp;
 }
 
-qint64 Connection::contentVersions()
+Database::ContentMark Connection::contentMark(qint64 rows)
 {
+    Database::ContentMark mark{serial, rollbacks, rows};
     // The file's two versions in one statement: one read of the file, where
     // a statement each took a lock of it each.
-    const qint64 file = keptPragmaValue(
-        fileVersionsStatement, "SELECT data.data_version + layout.schema_version "
-                               "FROM pragma_data_version AS data, pragma_schema_version AS layout");
-    const qint64 temp = keptPragmaValue(schemaVersionStatements[1], "PRAGMA temp.schema_version");
-    return file < 0 || temp < 0 ? -1 : file + temp;
+    sqlite3_stmt*& file = fileVersionsStatement;
+    if (!file && sqlite3_prepare_v3(handle,
+                                    "SELECT data.data_version, layout.schema_version FROM "
+                                    "pragma_data_version AS data, pragma_schema_version AS layout",
+                                    -1, SQLITE_PREPARE_PERSISTENT, &file, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(file);
+        file = nullptr;
+        mark.rows = -1;
+        return mark;
+    }
+    if (sqlite3_step(file) == SQLITE_ROW) {
+        mark.dataVersion = sqlite3_column_int64(file, 0);
+        mark.mainSchema = sqlite3_column_int64(file, 1);
+    } else {
+        mark.rows = -1;
+    }
+    sqlite3_reset(file);
+    mark.tempSchema = keptPragmaValue(schemaVersionStatements[1], "PRAGMA temp.schema_version");
+    if (mark.tempSchema < 0)
+        mark.rows = -1;
+    return mark;
 }
 
 std::optional<Connection::KeptStatement> Connection::takeKeptStatement(const QString& sql) const
@@ -488,7 +523,8 @@ Result<ConnectionPtr> openConnection(const QString& path, int flags)
                                nullptr, nullptr, nullptr);
     // A rolled back schema change takes its version back with it, so a later
     // change may give the same version again: the kept columns go with it.
-    sqlite3_rollback_hook(connection->handle, forgetKeptFields, connection.get());
+    sqlite3_rollback_hook(connection->handle, noteWholeRollback, connection.get());
+    sqlite3_commit_hook(connection->handle, noteCommit, connection.get());
     sqlite3_preupdate_hook(connection->handle, countRowWritten, connection.get());
 
     // Opening is lazy; reading the schema is what tells a database from any other file.

@@ -24,6 +24,7 @@
 #include <sqlite3.h>
 
 #include "platform/dao/dao_error.h"
+#include "platform/dao/database.h"
 #include "platform/dao/field.h"
 #include "platform/result.h"
 
@@ -98,26 +99,31 @@ struct Connection : std::enable_shared_from_this<Connection>
     /// which sees every row a statement, a trigger or a conflict changes
     /// and keeps the engine from emptying a table without telling.
     std::unordered_map<std::string, qint64> rowsWritten;
-    /// Grows with every rollback, which puts rows back without a count.
+    /// The rows counted since the last commit, which a rollback would put
+    /// back.
+    qint64 rowsSinceCommit = 0;
+    /// Grows with every rollback that may put rows back: it does so without
+    /// a count.
     qint64 rollbacks = 0;
 
     ~Connection() { close(); }
     static quint64 nextSerial();
     void close();
-    /// Forgets the kept columns of every table and counts a rollback: its
-    /// undone schema change takes its version back, its undone rows come
-    /// back uncounted.
+    /// Forgets the kept columns of every table: after a rollback, whose
+    /// undone schema change takes its version back.
     void forgetKeptFields();
+    /// After a rollback, of the whole transaction or of a savepoint in it:
+    /// forgets the kept columns and counts it where rows were written since
+    /// the last commit.
+    void noteRollback(bool whole);
     /// The rows counted as written in `table` (see rowsWritten).
     qint64 rowsWrittenIn(const QString& table) const;
     /// A number that grows with every change to the schema of the main or
     /// the temporary database, whoever makes it; -1 when it cannot be read.
     qint64 schemaMark();
-    /// A number that grows with every commit of another connection to the
-    /// file and every change to the schema of the main or the temporary
-    /// database (between rollbacks, which may take a schema's version
-    /// back); -1 when it cannot be read.
-    qint64 contentVersions();
+    /// The mark of the file's content (see Database::ContentMark) with
+    /// `rows` as the rows written; unknown when a version cannot be read.
+    Database::ContentMark contentMark(qint64 rows);
     /// The number a statement of one number gives (a pragma), the statement
     /// kept prepared in `statement`; -1 when it cannot be read.
     qint64 keptPragmaValue(sqlite3_stmt*& statement, const char* pragma);

@@ -60,7 +60,7 @@ void Transaction::rollback()
     // Undo, then end the savepoint. Both can fail only when the engine has
     // already rolled the whole transaction back, which leaves nothing to undo.
     // The engine tells of a whole rollback alone, not of a savepoint's.
-    m_connection->forgetKeptFields();
+    m_connection->noteRollback(false);
     (void)run(*m_connection, QStringLiteral("ROLLBACK TO ") + m_name);
     (void)run(*m_connection, QStringLiteral("RELEASE ") + m_name);
 }

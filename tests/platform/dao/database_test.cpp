@@ -197,6 +197,7 @@ void DatabaseTest::contentMarkMovesWithEveryChange_data()
     QTest::newRow("a read inside a write rolled back") << "read rolled back" << true << true;
     QTest::newRow("a read inside a table's making rolled back")
         << "schema rolled back" << true << true;
+    QTest::newRow("a savepoint undone that wrote nothing") << "empty savepoint" << false << false;
     QTest::newRow("a read inside a savepoint undone") << "savepoint undone" << true << true;
     QTest::newRow("a commit of another connection") << "other" << true << true;
     QTest::newRow("a table created") << "schema" << true << true;
@@ -225,7 +226,7 @@ void DatabaseTest::contentMarkMovesWithEveryChange()
     const auto run = [&db](const char* sql) { QVERIFY_RESULT(db->execute(QLatin1String(sql))); };
     Database::ContentMark before = db->contentMark();
     Database::ContentMark planBefore = db->tableMark(plan);
-    QVERIFY(before.mark >= 0 && planBefore.mark >= 0);
+    QVERIFY(before.known() && planBefore.known());
     if (change == QLatin1String("read")) {
         QVERIFY_RESULT(db->openTable(plan));
     } else if (change == QLatin1String("insert")) {
@@ -267,12 +268,27 @@ void DatabaseTest::contentMarkMovesWithEveryChange()
         planBefore = db->tableMark(plan);
         run("ROLLBACK");
     } else if (change == QLatin1String("schema rolled back")) {
-        // The schema's version goes back with the rollback.
+        // The schema's version goes back with the rollback, and a row
+        // written since takes the count of rows one up: summed, the two
+        // would give the mark read inside again.
         run("BEGIN");
         run("CREATE TABLE more (a INTEGER)");
         before = db->contentMark();
         planBefore = db->tableMark(plan);
         run("ROLLBACK");
+        run("INSERT INTO other VALUES (2, 'b')");
+    } else if (change == QLatin1String("empty savepoint")) {
+        // A save that looked and wrote nothing says it found nothing to
+        // change.
+        auto transaction = db->transaction();
+        QVERIFY_RESULT(transaction);
+        {
+            auto inner = db->transaction();
+            QVERIFY_RESULT(inner);
+            QVERIFY_RESULT(db->openTable(plan));
+            inner->rollback();
+        }
+        QVERIFY_RESULT(transaction->commit());
     } else if (change == QLatin1String("savepoint undone")) {
         auto transaction = db->transaction();
         QVERIFY_RESULT(transaction);
