@@ -224,8 +224,15 @@ void DatabaseTest::contentMarkMovesWithEveryChange()
     QVERIFY_RESULT(db);
     const QString plan = QStringLiteral("724");
     const auto run = [&db](const char* sql) { QVERIFY_RESULT(db->execute(QLatin1String(sql))); };
-    Database::ContentMark before = db->contentMark();
-    Database::ContentMark planBefore = db->tableMark(plan);
+    Database::ContentMark before;
+    Database::ContentMark planBefore;
+    // The marks a change is compared with: taken here, or where a case
+    // takes them again after setting its table up.
+    const auto takeMarks = [&] {
+        before = db->contentMark();
+        planBefore = db->tableMark(plan);
+    };
+    takeMarks();
     QVERIFY(before.known() && planBefore.known());
     if (change == QLatin1String("read")) {
         QVERIFY_RESULT(db->openTable(plan));
@@ -241,20 +248,17 @@ void DatabaseTest::contentMarkMovesWithEveryChange()
         run("DELETE FROM other");
     } else if (change == QLatin1String("replace")) {
         run("CREATE UNIQUE INDEX plan_port ON \"724\" (port_no)");
-        before = db->contentMark();
-        planBefore = db->tableMark(plan);
+        takeMarks();
         run("INSERT OR REPLACE INTO \"724\" VALUES (30, 4, '201', NULL)");
     } else if (change == QLatin1String("trigger")) {
         run("CREATE TRIGGER other_plan AFTER UPDATE ON other BEGIN "
             "UPDATE \"724\" SET device = 5 WHERE port_no = new.port_no; END");
         run("INSERT INTO \"724\" (port_no) VALUES (1)");
-        before = db->contentMark();
-        planBefore = db->tableMark(plan);
+        takeMarks();
         run("UPDATE other SET tag = 'c'");
     } else if (change == QLatin1String("temp")) {
         run("CREATE TEMP TABLE \"724\" (port_no INTEGER)");
-        before = db->contentMark();
-        planBefore = db->tableMark(plan);
+        takeMarks();
         run("INSERT INTO temp.\"724\" VALUES (1)");
     } else if (change == QLatin1String("rollback")) {
         run("BEGIN");
@@ -264,8 +268,7 @@ void DatabaseTest::contentMarkMovesWithEveryChange()
         // Data read inside a write is not kept once the write is undone.
         run("BEGIN");
         run("DELETE FROM \"724\"");
-        before = db->contentMark();
-        planBefore = db->tableMark(plan);
+        takeMarks();
         run("ROLLBACK");
     } else if (change == QLatin1String("schema rolled back")) {
         // The schema's version goes back with the rollback, and a row
@@ -273,8 +276,7 @@ void DatabaseTest::contentMarkMovesWithEveryChange()
         // would give the mark read inside again.
         run("BEGIN");
         run("CREATE TABLE more (a INTEGER)");
-        before = db->contentMark();
-        planBefore = db->tableMark(plan);
+        takeMarks();
         run("ROLLBACK");
         run("INSERT INTO other VALUES (2, 'b')");
     } else if (change == QLatin1String("empty savepoint")) {
@@ -296,8 +298,7 @@ void DatabaseTest::contentMarkMovesWithEveryChange()
             auto inner = db->transaction();
             QVERIFY_RESULT(inner);
             run("DELETE FROM \"724\" WHERE port_no = 10");
-            before = db->contentMark();
-            planBefore = db->tableMark(plan);
+            takeMarks();
             inner->rollback();
         }
         QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM \"724\"")).value().toInt(), 3);

@@ -868,11 +868,9 @@ public:
         return plan;
     }
 
-    // `table` is the table the values are drawn for, `turn` where its
-    // fields start in their lists' codes: each kind another.
-    FieldValues(Program& program, Fill fill, quint32 seed, int table = 0, int turn = 0)
-        : FieldValues(program, planPorts(program), fill, seed, table, turn)
-    {}
+    // `plan` is planPorts() of the file, `table` the table the values are
+    // drawn for, `turn` where its fields start in their lists' codes: each
+    // kind another.
     FieldValues(Program& program, const PlanPorts& plan, Fill fill, quint32 seed, int table,
                 int turn)
         : m_fill(fill), m_random(seed), m_memberRandom(seed ^ 0x5eedu), m_ports(plan.ports),
